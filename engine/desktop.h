@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the engine and the report writers need of the desktop, as small interfaces: the program
+// implements them with Qt, tests with scripted doubles.
+namespace grovix {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgAnswer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// One modal message box. An empty title means the application title "GROVIX".
+struct Message {
+  std::string text;
+  std::string title;
+  MsgIcon icon = MsgIcon::None;
+  MsgButtons buttons = MsgButtons::OK;
+  int defaultButton = 1;    // 1 first, 2 second, 3 third button
+  bool helpButton = false;  // a Help button opening the help viewer at helpContext
+  int helpContext = 0;
+  bool systemModal = false;
+};
+
+// One open or save dialog for a file.
+struct FileDialogRequest {
+  enum class Kind { Open, Save };
+  Kind kind = Kind::Open;
+  std::string title;
+  std::string filter;  // "Text Files (*.txt)|*.txt|..." pairs of description and pattern
+  int filterIndex = 1;
+  std::string initialFolder;
+  std::string fileName;
+  std::string defaultExtension;
+};
+
+// Message boxes and file dialogs: every one the program shows goes through here.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual MsgAnswer ShowMessage(const Message& message) = 0;
+  // The chosen path, or nothing when the user cancelled.
+  virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+};
+
+// Lets pending window events run (the screens repaint during a long run).
+class EventPump {
+ public:
+  virtual ~EventPump() = default;
+  virtual void DoEvents() = 0;
+};
+
+// Opens a finished report for the user; false when it could not be handed over.
+class DocumentOpener {
+ public:
+  virtual ~DocumentOpener() = default;
+  virtual bool OpenTextReport(const std::string& path) = 0;
+  virtual bool OpenWorkbook(const std::string& path) = 0;
+};
+
+// A local date and time.
+struct LocalDateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+// The clock and the locale's long date and time texts.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalDateTime Now() = 0;
+  virtual std::string LongDate() = 0;  // the current date in the locale's long format
+  virtual std::string LongTime() = 0;  // the current time in the locale's long format
+};
+
+// Ends the program at once; never returns.
+class ProgramEnd {
+ public:
+  virtual ~ProgramEnd() = default;
+  [[noreturn]] virtual void EndProgram() = 0;
+};
+
+// The desktop services handed to the engine and the report writers.
+struct Desktop {
+  Dialogs* dialogs = nullptr;
+  EventPump* events = nullptr;
+  DocumentOpener* opener = nullptr;
+  Clock* clock = nullptr;
+  ProgramEnd* ending = nullptr;
+};
+
+// Application title carried by message boxes without a title of their own.
+inline constexpr const char* kAppTitle = "GROVIX";
+
+}  // namespace grovix

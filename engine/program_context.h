@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/desktop.h"
+#include "engine/progress_log.h"
+#include "engine/report_file.h"
+#include "engine/run_parameters.h"
+#include "engine/stand_record.h"
+
+namespace grovix {
+
+// Program-wide state: the run parameters, the three stand arrays, the progress log, the open
+// report file and the desktop services. The program holds one; every test makes a fresh one.
+struct ProgramContext {
+  RunParameters params;
+  StandArray StandBefore;   // the stand grown to each age, before any thinning there
+  StandArray StandAfter;    // the residual stand after each age's thinning
+  StandArray StandRemoved;  // the component removed by each age's thinning
+  ProgressLog log;
+  ReportFile report;  // the text report of a run
+  Desktop desktop;
+
+  // Clears the three stand arrays: every number 0, every text empty.
+  void ClearStandArrays();
+};
+
+}  // namespace grovix

@@ -1,0 +1,94 @@
+#include "engine/progress_log.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "engine/program_context.h"
+
+namespace grovix {
+
+ProgressLog::~ProgressLog() {
+  Close();
+}
+
+bool ProgressLog::Create(const std::string& path) {
+  Close();
+  // Open without truncating first, so a second copy of the program that finds the file locked
+  // leaves the first copy's log alone; then take the file exclusively and empty it.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+void ProgressLog::WriteLine(const std::string& line) {
+  if (fd_ < 0) {
+    return;
+  }
+  // A failed write or flush is not reported; the next line is written as usual.
+  std::size_t done = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
+    if (n <= 0) {
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::fdatasync(fd_);
+}
+
+void ProgressLog::Close() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+namespace {
+std::string LogLine(const LocalDateTime& t, const std::string& message) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d  %02d:%02d:%02d   ", t.month % 100,
+                t.day % 100, t.year % 10000, t.hour % 100, t.minute % 100, t.second % 100);
+  return stamp + message + "\r\n";
+}
+
+void PumpEvents(ProgramContext& ctx) {
+  if (ctx.desktop.events != nullptr) {
+    ctx.desktop.events->DoEvents();
+  }
+}
+}  // namespace
+
+void WriteLog(ProgramContext& ctx, const std::string& message, bool OpenLog, bool CloseLog) {
+  ProgressLog& log = ctx.log;
+  if (OpenLog) {
+    try {
+      log.Create(kLogFileName);  // a refusal by the system is silent
+    } catch (...) {
+      log.Close();
+      Message box;
+      box.text = "An error log file could not be created so progress will not be logged.";
+      ctx.desktop.dialogs->ShowMessage(box);
+      return;
+    }
+  }
+  if (log.LogOpen()) {
+    log.WriteLine(LogLine(ctx.desktop.clock->Now(), message));
+    PumpEvents(ctx);
+  }
+  if (CloseLog && log.LogOpen()) {
+    PumpEvents(ctx);
+    log.Close();
+  }
+}
+
+}  // namespace grovix
