@@ -3,6 +3,7 @@
 #include "engine/desktop.h"
 #include "engine/progress_log.h"
 #include "engine/report_file.h"
+#include "engine/run_output.h"
 #include "engine/run_parameters.h"
 #include "engine/stand_record.h"
 
@@ -18,6 +19,7 @@ struct ProgramContext {
   ProgressLog log;
   ReportFile report;  // the text report of a run
   Desktop desktop;
+  RunOutputs outputs;  // the text report and workbook branches of a run
 
   // Clears the three stand arrays: every number 0, every text empty.
   void ClearStandArrays();
