@@ -21,6 +21,25 @@ constexpr HazardRating kTexasLow{"   Low", 2};
 constexpr HazardRating kTexasMedium{"Medium", 3};
 constexpr HazardRating kTexasHigh{"  High", 4};
 
+// Arkansas score = b0 A + b1 G - b2 BA.
+struct ArkansasScoreRow {
+  double b0, b1, b2;
+};
+constexpr ArkansasScoreRow ArkansasCoefficients{3.3, 64.3, 1.5};
+
+// Site index at base age 50 from site index at base age B:
+// SI50 = SI (c0 / (1 - exp(-c1 B)))^c2 ((1 - exp(-c3)) c4)^c2.
+struct SiteIndexRow {
+  double c0, c1, c2, c3, c4;
+};
+constexpr SiteIndexRow SiteIndex50Coefficients{0.4653, 0.025042, 0.75587, 1.2521, 2.14915};
+
+// Mississippi hazard-B score = b1 BA + b2 BA + b3 A + b4 N + b5 SI50 - b0.
+struct MississippiScoreRow {
+  double b0, b1, b2, b3, b4, b5;
+};
+constexpr MississippiScoreRow MississippiCoefficients{206.315, 0.4085, 1.8342, 0.705, 0.002, 0.88};
+
 // Five-year loss projection of a Texas rating.
 struct TexasLoss {
   const char* text;
@@ -53,7 +72,8 @@ double ArkansasGrowth(ProgramContext& ctx, std::int16_t i, double Age) {
 void RateArkansas(ProgramContext& ctx, StandRecord& stand, std::int16_t i) {
   const double Age = stand.Age;
   const double G = ArkansasGrowth(ctx, i, Age);
-  stand.ARScore = Checked(3.3 * Age + 64.3 * G - 1.5 * stand.BA);
+  const ArkansasScoreRow& b = ArkansasCoefficients;
+  stand.ARScore = Checked(b.b0 * Age + b.b1 * G - b.b2 * stand.BA);
   const HazardRating rating = ArkansasRating(stand.ARScore);
   stand.ARRating = rating.text;
   stand.ARClass = rating.hazardClass;
@@ -62,8 +82,9 @@ void RateArkansas(ProgramContext& ctx, StandRecord& stand, std::int16_t i) {
 // Site index at base age 50 from site index SI (feet) at base age BaseAge (years):
 // SI50 = SI (0.4653 / (1 - exp(-0.025042 BaseAge)))^0.75587 ((1 - exp(-1.2521)) 2.14915)^0.75587.
 double SiteIndex50(double SI, double BaseAge) {
-  const double toBaseAge = Pow(Div(0.4653, Checked(1.0 - Exp(-0.025042 * BaseAge))), 0.75587);
-  const double fromBaseAge = Pow(Checked((1.0 - Exp(-1.2521)) * 2.14915), 0.75587);
+  const SiteIndexRow& c = SiteIndex50Coefficients;
+  const double toBaseAge = Pow(Div(c.c0, Checked(1.0 - Exp(-c.c1 * BaseAge))), c.c2);
+  const double fromBaseAge = Pow(Checked((1.0 - Exp(-c.c3)) * c.c4), c.c2);
   return Checked(SI * toBaseAge * fromBaseAge);
 }
 
@@ -73,8 +94,9 @@ void RateMississippi(ProgramContext& ctx, StandRecord& stand) {
   const double SI50 = SiteIndex50(ctx.params.SI, ctx.params.BaseAge);
   const double BA = stand.BA;
   const double Age = stand.Age;
+  const MississippiScoreRow& b = MississippiCoefficients;
   stand.MSScore =
-      Checked(0.4085 * BA + 1.8342 * BA + 0.705 * Age + 0.002 * stand.TPA + 0.88 * SI50 - 206.315);
+      Checked(b.b1 * BA + b.b2 * BA + b.b3 * Age + b.b4 * stand.TPA + b.b5 * SI50 - b.b0);
   const HazardRating rating = MississippiRating(stand.MSScore);
   stand.MSRating = rating.text;
   stand.MSClass = rating.hazardClass;
