@@ -41,6 +41,8 @@ constexpr int kDoCords = 17;
 constexpr double kBasalAreaFactor = 0.005454;  // square feet per square inch of diameter
 constexpr double kEightInchTop = 8.0;          // inches, top of the log-rule stem
 constexpr std::int16_t kFirstSawlogClass = 10;
+constexpr double kDensityIndexExponent = 1.605;  // Reineke's slope
+constexpr double kDensityIndexDiameter = 10.0;   // inches, reference diameter
 
 // The three merchantable tops, inches, with their flags and outside-/inside-bark members.
 struct CubicTop {
@@ -215,8 +217,9 @@ void CalculateStemDetails(ProgramContext& ctx, StandArray& Stands, std::int16_t 
       ClassWork w{ctx, stand, i, static_cast<std::int16_t>(k), Age, IsThinned};
       FillClass(w);
     }
-    // SDI = N (Dq / 10)^1.605, Dq quadratic mean diameter in inches.
-    stand.SDI = Checked(Pow(Div(stand.QMD, 10.0), 1.605) * stand.TPA);
+    // SDI = N (Dq / 10)^1.605, N trees per acre, Dq quadratic mean diameter in inches.
+    stand.SDI =
+        Checked(Pow(Div(stand.QMD, kDensityIndexDiameter), kDensityIndexExponent) * stand.TPA);
   } catch (...) {
     ReportError(ctx, "CalculateStemDetails", CurrentError());
   }
