@@ -100,7 +100,7 @@ void TreeHeight(ClassWork& w) {
           Div(a.a4, Checked(k * A)) - Div(a.a5, k));
 }
 
-// Cubic feet per tree to a t-inch top: V for the whole stem, V R(t) above a 0-inch top.
+// Cubic feet per tree to a t-inch top: V for the whole stem (t = 0), V R(t) for a higher top.
 double CubicPerTree(const ClassWork& w, double top, std::int16_t bark, double H) {
   double volume = 0;
   TreeVolume(volume, w.IsThinned, bark, w.k, H);
@@ -161,7 +161,8 @@ void Weights(ClassWork& w, WeightProcedure weigh, int firstFlag, int firstMember
   if (!any) {
     return;
   }
-  double total, boleIB, boleOB, woodyIB, woodyOB, merch4IB, merch4OB, merch8IB, merch8OB;
+  double total = 0, boleIB = 0, boleOB = 0, woodyIB = 0, woodyOB = 0;
+  double merch4IB = 0, merch4OB = 0, merch8IB = 0, merch8OB = 0;
   weigh(w.k, CInt(w.Age), w.Class().Height, w.IsThinned, total, boleIB, boleOB, woodyIB, woodyOB,
         merch4IB, merch4OB, merch8IB, merch8OB);
   if (w.Chosen(firstFlag)) {
