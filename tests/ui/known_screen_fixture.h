@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,5 +57,18 @@ class KnownScreenTest : public ::testing::Test {
   frmKnown* known = nullptr;
   int beeps = 0;
 };
+
+}  // namespace grovix::testing
+
+namespace grovix::testing {
+
+// Sends one key press and release to a widget, as typing it would.
+inline void TypeKey(QWidget* widget, int key, const QString& text,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(widget, &release);
+}
 
 }  // namespace grovix::testing
