@@ -1,0 +1,32 @@
+#include "reports/spreadsheet/application.h"
+
+#include "reports/spreadsheet/sheet_errors.h"
+
+namespace grovix::sheet {
+
+bool SpreadsheetAvailable() {
+  return true;
+}
+
+Workbook* Application::ActiveWorkbook() {
+  return active_ && active_->IsOpen() ? active_ : nullptr;
+}
+
+CellRange Application::Union(const CellRange& first, const CellRange& second) {
+  if (&first.Parent() != &second.Parent()) {
+    Refuse("A union of ranges must lie on one worksheet");
+  }
+  std::vector<Area> areas = first.Areas();
+  areas.insert(areas.end(), second.Areas().begin(), second.Areas().end());
+  return CellRange(first.Parent(), std::move(areas));
+}
+
+Chart& Application::AddChart() {
+  Workbook* book = ActiveWorkbook();
+  if (!book) {
+    Refuse("A chart sheet needs an open workbook");
+  }
+  return book->AddChartSheet();
+}
+
+}  // namespace grovix::sheet

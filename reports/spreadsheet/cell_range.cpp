@@ -1,0 +1,252 @@
+#include "reports/spreadsheet/cell_range.h"
+
+#include <functional>
+
+#include "reports/spreadsheet/cell_style.h"
+#include "reports/spreadsheet/formula.h"
+#include "reports/spreadsheet/sheet_errors.h"
+#include "reports/spreadsheet/worksheet.h"
+
+namespace grovix::sheet {
+
+namespace {
+
+void ForEachCell(Worksheet& sheet, const std::vector<Area>& areas,
+                 const std::function<void(Cell&)>& change) {
+  for (const Area& area : areas) {
+    for (int row = area.firstRow; row <= area.lastRow; ++row) {
+      for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        change(sheet.CellAt(row, column));
+      }
+    }
+  }
+}
+
+const CellStyle& TopLeftStyle(const CellRange& range) {
+  static const CellStyle kUnformatted;
+  const Cell* cell = range.Parent().FindCell(range.Row(), range.Column());
+  return cell ? cell->style : kUnformatted;
+}
+
+}  // namespace
+
+CellRange::CellRange(Worksheet& sheet, std::vector<Area> areas)
+    : sheet_(&sheet), areas_(std::move(areas)) {
+  if (areas_.empty()) {
+    Refuse("A range needs at least one cell");
+  }
+}
+
+std::string CellRange::Address() const {
+  std::string address;
+  for (const Area& area : areas_) {
+    address += (address.empty() ? "" : ",") + AreaAddress(area);
+  }
+  return address;
+}
+
+void CellRange::SetValue(const CellValue& value) {
+  if (value.IsText() && !value.Text().empty() && value.Text().front() == '=') {
+    auto formula = ParseFormula(value.Text());
+    if (!formula) {
+      Refuse("The formula " + value.Text() + " cannot be evaluated");
+    }
+    ForEachCell(*sheet_, areas_, [&](Cell& cell) { cell.formula = formula->text; });
+    for (const Area& area : areas_) {
+      for (int row = area.firstRow; row <= area.lastRow; ++row) {
+        for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+          sheet_->CellAt(row, column).value = sheet_->ValueAt(row, column);
+        }
+      }
+    }
+    return;
+  }
+  ForEachCell(*sheet_, areas_, [&](Cell& cell) {
+    cell.formula.clear();
+    cell.value = value;
+  });
+}
+
+CellValue CellRange::Value() const {
+  return sheet_->ValueAt(Row(), Column());
+}
+
+std::string CellRange::Formula() const {
+  const Cell* cell = sheet_->FindCell(Row(), Column());
+  if (!cell) {
+    return "";
+  }
+  return cell->formula.empty() ? cell->value.ToText() : "=" + cell->formula;
+}
+
+bool CellRange::HasFormula() const {
+  const Cell* cell = sheet_->FindCell(Row(), Column());
+  return cell && !cell->formula.empty();
+}
+
+void CellRange::SetNumberFormat(const std::string& format) {
+  std::string code = NormalizeNumberFormat(format.empty() ? "General" : format);
+  ForEachCell(*sheet_, areas_, [&](Cell& cell) { cell.style.numberFormat = code; });
+}
+
+std::string CellRange::NumberFormat() const {
+  return TopLeftStyle(*this).numberFormat;
+}
+
+void CellRange::SetHorizontalAlignment(std::int16_t alignment) {
+  if (alignment != kAlignGeneral && alignment != kAlignCenter && alignment != kAlignLeft &&
+      alignment != kAlignRight) {
+    Refuse("Unknown horizontal alignment " + std::to_string(alignment));
+  }
+  ForEachCell(*sheet_, areas_, [&](Cell& cell) { cell.style.horizontalAlignment = alignment; });
+}
+
+std::int16_t CellRange::HorizontalAlignment() const {
+  return TopLeftStyle(*this).horizontalAlignment;
+}
+
+void CellRange::SetWrapText(bool wrap) {
+  ForEachCell(*sheet_, areas_, [&](Cell& cell) { cell.style.wrapText = wrap; });
+}
+
+bool CellRange::WrapText() const {
+  return TopLeftStyle(*this).wrapText;
+}
+
+RangeFont CellRange::Font() const {
+  return RangeFont(*this);
+}
+
+RangeBorder CellRange::Borders(std::int16_t edge) const {
+  if (edge < kEdgeLeft || edge > kEdgeRight) {
+    Refuse("Unknown border edge " + std::to_string(edge));
+  }
+  return RangeBorder(*this, edge);
+}
+
+RangeInterior CellRange::Interior() const {
+  return RangeInterior(*this);
+}
+
+void CellRange::SetColumnWidth(double width) {
+  for (const Area& area : areas_) {
+    for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+      sheet_->SetColumnWidthAt(column, width);
+    }
+  }
+}
+
+double CellRange::ColumnWidth() const {
+  return sheet_->ColumnWidthAt(Column());
+}
+
+void CellRange::Merge() {
+  for (const Area& area : areas_) {
+    const Cell* holder = nullptr;
+    int values = 0;
+    for (int row = area.firstRow; row <= area.lastRow; ++row) {
+      for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        const Cell* cell = sheet_->FindCell(row, column);
+        if (cell && (!cell->value.IsEmpty() || !cell->formula.empty())) {
+          holder = holder ? holder : cell;
+          ++values;
+        }
+      }
+    }
+    Cell& topLeft = sheet_->CellAt(area.firstRow, area.firstColumn);
+    if (values == 1 && holder != &topLeft) {
+      Cell moved = *holder;
+      moved.style.borders = topLeft.style.borders;
+      topLeft = moved;
+    }
+    for (int row = area.firstRow; row <= area.lastRow; ++row) {
+      for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        if (row != area.firstRow || column != area.firstColumn) {
+          Cell& other = sheet_->CellAt(row, column);
+          other.value = CellValue();
+          other.formula.clear();
+        }
+      }
+    }
+    sheet_->AddMergedArea(area);
+  }
+}
+
+bool CellRange::MergeCells() const {
+  for (const Area& merged : sheet_->MergedAreas()) {
+    if (merged.Contains(Row(), Column())) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void CellRange::Select() {
+  sheet_->SetSelection(areas_.front());
+}
+
+void RangeFont::SetBold(bool bold) {
+  ForEachCell(range_.Parent(), range_.Areas(), [&](Cell& cell) { cell.style.bold = bold; });
+}
+
+bool RangeFont::Bold() const {
+  return TopLeftStyle(range_).bold;
+}
+
+void RangeFont::SetItalic(bool italic) {
+  ForEachCell(range_.Parent(), range_.Areas(), [&](Cell& cell) { cell.style.italic = italic; });
+}
+
+bool RangeFont::Italic() const {
+  return TopLeftStyle(range_).italic;
+}
+
+void RangeFont::SetSize(double points) {
+  if (!(points >= 1 && points <= 409)) {
+    Refuse("A font size must lie between 1 and 409 points");
+  }
+  ForEachCell(range_.Parent(), range_.Areas(), [&](Cell& cell) { cell.style.fontSize = points; });
+}
+
+double RangeFont::Size() const {
+  return TopLeftStyle(range_).fontSize;
+}
+
+void RangeBorder::SetWeight(std::int16_t weight) {
+  if (weight != kWeightHairline && weight != kWeightThin && weight != kWeightMedium &&
+      weight != kWeightThick) {
+    Refuse("Unknown border weight " + std::to_string(weight));
+  }
+  Worksheet& sheet = range_.Parent();
+  std::size_t slot = static_cast<std::size_t>(edge_ - kEdgeLeft);
+  for (const Area& area : range_.Areas()) {
+    for (int row = area.firstRow; row <= area.lastRow; ++row) {
+      for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        bool onEdge = (edge_ == kEdgeLeft && column == area.firstColumn) ||
+                      (edge_ == kEdgeRight && column == area.lastColumn) ||
+                      (edge_ == kEdgeTop && row == area.firstRow) ||
+                      (edge_ == kEdgeBottom && row == area.lastRow);
+        if (onEdge) {
+          sheet.CellAt(row, column).style.borders[slot] = weight;
+        }
+      }
+    }
+  }
+}
+
+std::int16_t RangeBorder::Weight() const {
+  return TopLeftStyle(range_).borders[static_cast<std::size_t>(edge_ - kEdgeLeft)];
+}
+
+void RangeInterior::SetColorIndex(std::int16_t index) {
+  if (index != kColorIndexNone && (index < 1 || index > 56)) {
+    Refuse("Unknown colour index " + std::to_string(index));
+  }
+  ForEachCell(range_.Parent(), range_.Areas(), [&](Cell& cell) { cell.style.colorIndex = index; });
+}
+
+std::int16_t RangeInterior::ColorIndex() const {
+  return TopLeftStyle(range_).colorIndex;
+}
+
+}  // namespace grovix::sheet

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "reports/spreadsheet/cell_address.h"
+#include "reports/spreadsheet/cell_value.h"
+
+namespace grovix::sheet {
+
+class Worksheet;
+class RangeFont;
+class RangeBorder;
+class RangeInterior;
+
+// A handle on one or more rectangles of cells of a worksheet. It stays valid as long as its
+// worksheet does; the cells themselves live in the worksheet.
+class CellRange {
+ public:
+  CellRange(Worksheet& sheet, std::vector<Area> areas);
+
+  Worksheet& Parent() const { return *sheet_; }
+  const std::vector<Area>& Areas() const { return areas_; }
+  // Row and column of the top-left cell of the first rectangle.
+  int Row() const { return areas_.front().firstRow; }
+  int Column() const { return areas_.front().firstColumn; }
+  // "A1", "C7:C23", rectangles joined by ",".
+  std::string Address() const;
+
+  // A number or a text into every cell; a text beginning with "=" is a formula (SUM of cells
+  // and areas, a cell, or a number), which the worksheet evaluates, so its result is what the
+  // cell shows and what a saved file carries. A formula the component cannot evaluate is refused.
+  void SetValue(const CellValue& value);
+  // The top-left cell's value; for a formula its evaluated result.
+  CellValue Value() const;
+  // The top-left cell's formula ("=SUM(C12:C30)", names in capitals) or, without one, its value
+  // as text.
+  std::string Formula() const;
+  bool HasFormula() const;
+
+  void SetNumberFormat(const std::string& format);
+  std::string NumberFormat() const;
+  // kAlignGeneral, kAlignCenter, kAlignLeft or kAlignRight; anything else is refused.
+  void SetHorizontalAlignment(std::int16_t alignment);
+  std::int16_t HorizontalAlignment() const;
+  void SetWrapText(bool wrap);
+  bool WrapText() const;
+
+  RangeFont Font() const;
+  RangeBorder Borders(std::int16_t edge) const;
+  RangeInterior Interior() const;
+
+  // Width, in characters, of every column the range touches (0 to 255); reading answers for the
+  // first column.
+  void SetColumnWidth(double width);
+  double ColumnWidth() const;
+
+  // Merges each rectangle into one cell. A rectangle holding one value keeps it: the value, with
+  // the format of its cell, moves to the top-left cell; with several values the top-left one
+  // stays and the others are cleared. Merged areas that overlap the rectangle join it.
+  void Merge();
+  // True when the top-left cell lies in a merged area.
+  bool MergeCells() const;
+
+  // Makes the range the worksheet's selection.
+  void Select();
+
+ private:
+  Worksheet* sheet_;
+  std::vector<Area> areas_;
+};
+
+// Font of a range: setting changes every cell, reading answers for the top-left cell.
+class RangeFont {
+ public:
+  explicit RangeFont(CellRange range) : range_(std::move(range)) {}
+  void SetBold(bool bold);
+  bool Bold() const;
+  void SetItalic(bool italic);
+  bool Italic() const;
+  void SetSize(double points);
+  double Size() const;
+
+ private:
+  CellRange range_;
+};
+
+// One border edge of a range (kEdgeLeft ... kEdgeRight): the line along the range's outline.
+class RangeBorder {
+ public:
+  RangeBorder(CellRange range, std::int16_t edge) : range_(std::move(range)), edge_(edge) {}
+  // kWeightHairline, kWeightThin, kWeightMedium or kWeightThick; anything else is refused.
+  void SetWeight(std::int16_t weight);
+  // The weight of the top-left cell's edge; kWeightNone when it has no line.
+  std::int16_t Weight() const;
+
+ private:
+  CellRange range_;
+  std::int16_t edge_;
+};
+
+// Background of a range by colour index of the classic 56-colour palette.
+class RangeInterior {
+ public:
+  explicit RangeInterior(CellRange range) : range_(std::move(range)) {}
+  // 1 to 56, or kColorIndexNone to clear; anything else is refused.
+  void SetColorIndex(std::int16_t index);
+  std::int16_t ColorIndex() const;
+
+ private:
+  CellRange range_;
+};
+
+}  // namespace grovix::sheet

@@ -1,0 +1,63 @@
+#include "reports/spreadsheet/sheet.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "reports/spreadsheet/chart.h"
+#include "reports/spreadsheet/sheet_errors.h"
+#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/worksheet.h"
+
+namespace grovix::sheet {
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+}  // namespace
+
+bool SameSheetName(const std::string& a, const std::string& b) {
+  return SameName(a, b);
+}
+
+void Sheet::SetName(const std::string& name) {
+  if (name.empty() || name.size() > 31 || name.find_first_of(":\\/?*[]") != std::string::npos) {
+    Refuse("\"" + name + "\" cannot name a sheet");
+  }
+  for (int i = 1; i <= book_->SheetCount(); ++i) {
+    const Sheet& other = book_->Sheets(i);
+    if (&other != this && SameName(other.Name(), name)) {
+      Refuse("The workbook already has a sheet named " + name);
+    }
+  }
+  name_ = name;
+}
+
+void Sheet::Select() {
+  book_->ActivateSheet(*this);
+}
+
+void Sheet::Activate() {
+  book_->ActivateSheet(*this);
+}
+
+Worksheet& Sheet::AsWorksheet() {
+  if (SheetKind() != Kind::Worksheet) {
+    Refuse("The sheet " + name_ + " is no worksheet");
+  }
+  return static_cast<Worksheet&>(*this);
+}
+
+Chart& Sheet::AsChart() {
+  if (SheetKind() != Kind::Chart) {
+    Refuse("The sheet " + name_ + " is no chart sheet");
+  }
+  return static_cast<Chart&>(*this);
+}
+
+}  // namespace grovix::sheet

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reports/spreadsheet/cell_address.h"
+#include "reports/spreadsheet/cell_range.h"
+#include "reports/spreadsheet/cell_style.h"
+#include "reports/spreadsheet/cell_value.h"
+#include "reports/spreadsheet/sheet.h"
+
+namespace grovix::sheet {
+
+// One cell: its value (for a formula the last evaluated result), its formula without the
+// leading "=" ("" when it has none) and its style.
+struct Cell {
+  CellValue value;
+  std::string formula;
+  CellStyle style;
+};
+
+// A worksheet: cells by row and column, merged areas, column widths and the selection.
+class Worksheet : public Sheet {
+ public:
+  Worksheet(Workbook& book, std::string name) : Sheet(book, std::move(name)) {}
+  Kind SheetKind() const override { return Kind::Worksheet; }
+
+  // The cell (row, column); rows 1 to 1048576 and columns 1 to 16384, others are refused.
+  CellRange Cells(int row, int column);
+  // A range by address text: "A1", "C7:C23", "a1" (a list joined by "," is one range of several
+  // rectangles); an address that is no valid one is refused.
+  CellRange Range(const std::string& address);
+  // The rectangle spanned by two cells (their corners, in any order).
+  CellRange Range(const CellRange& corner1, const CellRange& corner2);
+
+  // Reading side, for the file writer and for anyone inspecting the sheet.
+  // The cell at (row, column), or nullptr while nothing was ever set there.
+  const Cell* FindCell(int row, int column) const;
+  // The value a cell shows: a formula's result is evaluated afresh.
+  CellValue ValueAt(int row, int column) const;
+  // Every cell that was ever set, in row-major order, keyed by CellKey(row, column).
+  const std::map<std::uint64_t, Cell>& AllCells() const { return cells_; }
+  const std::vector<Area>& MergedAreas() const { return merges_; }
+  // Widths of the columns that were sized (column -> characters).
+  const std::map<int, double>& ColumnWidths() const { return columnWidths_; }
+  double ColumnWidthAt(int column) const;
+  const Area& Selection() const { return selection_; }
+
+  static std::uint64_t CellKey(int row, int column) {
+    return (static_cast<std::uint64_t>(row) << 16) | static_cast<std::uint64_t>(column);
+  }
+  static int KeyRow(std::uint64_t key) { return static_cast<int>(key >> 16); }
+  static int KeyColumn(std::uint64_t key) { return static_cast<int>(key & 0xFFFF); }
+
+  // Writing side, used by ranges and by the file reader.
+  Cell& CellAt(int row, int column);
+  void SetColumnWidthAt(int column, double width);
+  void AddMergedArea(const Area& area);
+  void SetSelection(const Area& area) { selection_ = area; }
+  // Re-evaluates every formula and stores its result as the cell's value.
+  void Recalculate();
+
+ private:
+  std::map<std::uint64_t, Cell> cells_;
+  std::vector<Area> merges_;
+  std::map<int, double> columnWidths_;
+  Area selection_;
+};
+
+}  // namespace grovix::sheet
