@@ -20,9 +20,6 @@ struct OutputColumn {
 // column comes first.
 std::vector<OutputColumn> SelectedOutputColumns(const RunParameters& params);
 
-// Cords are shown when they are asked for and at least one cubic volume is selected.
-bool CordsShown(const RunParameters& params);
-
 // Any of the three cubic volumes (0-, 4-, 8-inch tops) selected.
 bool AnyCubicVolume(const RunParameters& params);
 
