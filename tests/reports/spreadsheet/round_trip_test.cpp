@@ -14,6 +14,18 @@ namespace {
 
 using grovix::testing::TempFolder;
 
+// Expects a refusal naming the spreadsheet component.
+template <typename Action>
+void ExpectFileRefused(Action action) {
+  try {
+    action();
+    FAIL() << "the operation was not refused";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.Source(), kSpreadsheetSource);
+    EXPECT_EQ(error.Number(), kErrFileAccess);
+  }
+}
+
 class RoundTripTest : public ::testing::Test {
  protected:
   // Saves the sample workbook, closes it and opens the file again.
@@ -163,16 +175,33 @@ TEST_F(RoundTripTest, SaveAndCloseWithSaveChangesKeepLaterChanges) {
   EXPECT_EQ(app.Workbooks().Count(), 1);
 }
 
-// Expects a refusal naming the spreadsheet component.
-template <typename Action>
-void ExpectFileRefused(Action action) {
-  try {
-    action();
-    FAIL() << "the operation was not refused";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.Source(), kSpreadsheetSource);
-    EXPECT_EQ(error.Number(), kErrFileAccess);
+TEST_F(RoundTripTest, ABandReachingBelowTheChartIsCutAtTheChartsEdgeWhenSaved) {
+  Workbook& book = testing::BuildSampleWorkbook(app);
+  Chart& ar = book.Sheets("AR SPB").AsChart();
+  // From the axis minimum 0 down to -200 lies well below the chart area.
+  Shape& below = testing::AddBand(ar, 0, -200, "Below", 4);
+  EXPECT_GT(below.Top() + below.Height(), ar.ChartAreaHeight());
+  book.SaveAs(path);
+  book.Close();
+  Chart& reopened = app.Workbooks().Open(path).Sheets("AR SPB").AsChart();
+  const Shape& cut = reopened.Shapes().Item("Below");
+  EXPECT_NEAR(cut.Top(), ar.PlotArea().InsideTop() + ar.PlotArea().InsideHeight(), 1e-3);
+  EXPECT_NEAR(cut.Top() + cut.Height(), reopened.ChartAreaHeight(), 1e-9);
+  EXPECT_EQ(cut.Fill().ForeColor().SchemeColor(), 4);
+}
+
+TEST_F(RoundTripTest, AReopenedWorkbookSavesAgainUnchanged) {
+  testing::BuildSampleWorkbook(app).SaveAs(path);
+  PackageParts first = ReadZipFile(path);
+  Workbook& reopened = app.Workbooks().Open(path);
+  reopened.Save();
+  PackageParts second = ReadZipFile(path);
+  ASSERT_EQ(first.size(), second.size());
+  for (const auto& [name, content] : first) {
+    EXPECT_EQ(second.at(name), content) << name;
   }
+  reopened.Close();
+  ExpectFileRefused([&] { reopened.Close(); });
 }
 
 TEST_F(RoundTripTest, APathThatCannotBeWrittenIsRefusedAndLeavesNothingBehind) {
