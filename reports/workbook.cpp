@@ -1,0 +1,77 @@
+#include "reports/workbook.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "engine/display_mask.h"
+#include "engine/error_reporter.h"
+#include "engine/program_context.h"
+#include "reports/workbook_charts.h"
+#include "reports/workbook_full_tables.h"
+#include "reports/workbook_setup.h"
+#include "reports/workbook_summary.h"
+
+namespace grovix {
+
+WorkbookOutput::WorkbookOutput(ProgramContext& ctx, SpreadsheetStarter start) : ctx_(ctx) {
+  wb_.Start = std::move(start);
+}
+
+WorkbookOutput::WorkbookOutput(ProgramContext& ctx, sheet::Application& app) : ctx_(ctx) {
+  wb_.SharedApp = &app;
+}
+
+void WorkbookOutput::Setup(WorkbookCounters& counters, bool& Failed) {
+  ExcelSetup(ctx_, wb_, counters.FullRow, counters.SummaryRow, counters.RemovedRow, Failed);
+}
+
+void WorkbookOutput::WriteAgeTable(WorkbookCounters& counters, const StandArray& Stands,
+                                   std::int16_t i) {
+  sheet::Application& app = HeldSheet(wb_.FullSheet).Parent().Parent();
+  app.SetStatusBar("Processing table for age " + FormatMask(Stands[i].Age, "##0"));
+  app.SetScreenUpdating(false);
+  NewExcelChart(ctx_, wb_, counters.FullRow, counters.BlockStart, Stands, i);
+  ExcelStandStock(ctx_, wb_, counters.FullRow, Stands, i);
+  ExcelChartTotals(ctx_, wb_, counters.FullRow, counters.LastCol);
+  ExcelHazardResults(ctx_, wb_, counters.FullRow, Stands, i);
+  ExcelShadeAgeBlock(wb_, i, counters.BlockStart, counters.FullRow, counters.LastCol);
+  app.SetScreenUpdating(true);
+  app.SetStatusBar("");
+}
+
+void WorkbookOutput::SummaryHeader(WorkbookCounters&) {
+  // The summary headings were written with the workbook's set-up.
+}
+
+void WorkbookOutput::SummaryRow(WorkbookCounters& counters, SummaryRows rows,
+                                const StandArray& Stands, std::int16_t i) {
+  std::int16_t& row = rows == SummaryRows::Removed ? counters.RemovedRow : counters.SummaryRow;
+  ExcelSummaryChart(ctx_, wb_, row, Stands, i);
+}
+
+void WorkbookOutput::Finish(WorkbookCounters& counters) {
+  ExcelGraphs(ctx_, wb_);
+  ExcelFinishWorkbook(wb_, counters.RemovedRow);
+  if (!ctx_.desktop.opener->OpenWorkbook(ctx_.params.OutputFile)) {
+    Message box;
+    box.text = "You will have to open the spreadsheet file manually";
+    box.title = "Excel Error";
+    box.icon = MsgIcon::Critical;
+    ctx_.desktop.dialogs->ShowMessage(box);
+    EndProgram(ctx_);
+  }
+}
+
+void WorkbookOutput::CloseAfterFailure() {
+  ExcelCloseWorkbook(wb_);
+}
+
+bool IsWorkbookFileName(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+  return extension == ".XLSX" || extension == ".XLS";
+}
+
+}  // namespace grovix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/run_parameters.h"
+#include "reports/workbook_state.h"
+
+namespace grovix {
+
+// The words that differ between the column headings of the two sheets.
+struct OutputHeadingWords {
+  const char* cubicTop;  // over each cubic pair, before the line feed and "of 0 inches"
+  const char* greenMerch4;
+  const char* greenMerch8;
+  const char* dryMerch4;
+  const char* dryMerch8;
+};
+
+inline constexpr OutputHeadingWords kFullTableWords = {
+    "To an O.B. top Diameter", "Green Weight of Merch. Stem 4 inch Top Diam.",
+    "Green Weight of Merch. Stem 8 inch Top Diam.", "Dry Weight of Merch. Stem 4 inch Top Diam.",
+    "Dry Weight of Merch. Stem 8 inch Top Diam."};
+
+inline constexpr OutputHeadingWords kSummaryTableWords = {
+    "To an O.B. top diameter", "Green Weight of Merch. Stem 4-inch top",
+    "Green Weight of Merch. Stem 8-inch top", "Dry Weight of Merch. Stem 4-inch top",
+    "Dry Weight of Merch. Stem 8-inch top"};
+
+// The three heading rows R to R + 2 of the selected outputs, from column c on: cubic pairs
+// under "Cubic-foot Volume per Acre", board feet, green and dry weights, cords under
+// "Cordwood Volume per Acre". Returns the column after the last heading.
+std::int16_t WriteOutputHeadings(WorkbookState& wb, sheet::Worksheet& Sheet,
+                                 const std::string& SheetName, const RunParameters& params,
+                                 std::int16_t R, std::int16_t c, const OutputHeadingWords& words);
+
+}  // namespace grovix

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/error_reporter.h"
+#include "engine/errors.h"
+#include "reports/spreadsheet/spreadsheet.h"
+
+namespace grovix {
+
+struct ProgramContext;
+
+// Starts the spreadsheet application of a workbook run; a start that fails raises its error.
+using SpreadsheetStarter = std::function<std::unique_ptr<sheet::Application>()>;
+
+// Sheet names of a workbook run.
+inline constexpr const char* kFullSheetName = "Full Tables";
+inline constexpr const char* kSummarySheetName = "Summary Tables";
+
+// The workbook writer's state, kept from one writer call to the next during a run.
+struct WorkbookState {
+  // Set-up: a fresh application per run from Start, or the program's one application.
+  SpreadsheetStarter Start;
+  sheet::Application* SharedApp = nullptr;
+  std::unique_ptr<sheet::Application> OwnedApp;
+
+  sheet::Application* ExcelApp = nullptr;  // the application of the run
+  sheet::Workbook* ExcelBook = nullptr;    // the open workbook, or none
+  sheet::Worksheet* FullSheet = nullptr;   // "Full Tables"
+  sheet::Worksheet* SummarySheet = nullptr;
+
+  // First and last class row of the class table written last on "Full Tables".
+  std::int16_t StockFirstRow = 0;
+  std::int16_t StockLastRow = 0;
+  // Columns of the Arkansas and Mississippi hazard-B scores on "Summary Tables".
+  std::int16_t SummaryARColumn = 0;
+  std::int16_t SummaryMSColumn = 0;
+
+  // True once an error has been handed to the error reporter: the reporter ends the program,
+  // so an enclosing handler lets the ending pass instead of reporting a second time.
+  bool ErrorReported = false;
+};
+
+// Runs a writer step under its own error handler: any error is reported under ProcName and
+// the program ends.
+template <typename Step>
+void WithErrorReport(ProgramContext& ctx, WorkbookState& wb, const char* ProcName, Step step) {
+  try {
+    step();
+  } catch (...) {
+    if (wb.ErrorReported) {
+      throw;
+    }
+    wb.ErrorReported = true;
+    ReportError(ctx, ProcName, CurrentError());
+  }
+}
+
+// The worksheet of that name in the open workbook, looked up afresh; an unknown name, or no
+// open workbook, raises an error.
+sheet::Worksheet& WorksheetNamed(WorkbookState& wb, const std::string& SheetName);
+
+// A worksheet the writer holds (FullSheet or SummarySheet); none held raises an error.
+sheet::Worksheet& HeldSheet(sheet::Worksheet* Sheet);
+
+}  // namespace grovix

@@ -1,0 +1,76 @@
+#include "engine/display_mask.h"
+
+#include <gtest/gtest.h>
+
+namespace grovix {
+namespace {
+
+struct NumberCase {
+  double value;
+  const char* mask;
+  const char* expected;
+};
+
+TEST(FormatRight, NumbersUnderMasks) {
+  const NumberCase cases[] = {
+      {0, "###", "   "},
+      {25, "   ### ", "    25 "},
+      {2.75, "###.0", "  2.8"},
+      {0.532, "###.000", "   .532"},
+      {0, "##0.0", "  0.0"},
+      {0.5, "###.0", "   .5"},
+      {0, "###.#", "    ."},
+      {12345, "###", "345"},                   // longer results lose their leftmost characters
+      {999.96, "##0.0", "000.0"},              // 1000.0 cut to the mask's five characters
+      {1234.5, "     ##0.0 ", "    1234.5 "},  // integer digits beyond the places all show
+      {-109, "  ###0 ", "  -109 "},            // minus right before the first digit
+      {-0.5, "###.0", "  -.5"},
+      {-0.04, "##0.0", "  0.0"},  // rounds to zero: no minus sign
+      {2.5, "###0", "   3"},      // halves away from zero
+      {-2.5, "###0", "  -3"},
+      {0.125, "0.00", "0.13"},
+      {1.005, "0.00", "1.01"},  // rounded as written, not as its binary neighbour
+      {7, "000", "007"},
+      {3.14159, "#0.000", " 3.142"},
+      {0.05, "0.000", "0.050"},
+      {2.5, "####.####", "      2.5"},  // trailing zeros of "#" places are dropped
+      {2.5, "###.##0", "  2.500"},      // a "0" place forces every decimal before it
+      {1.25, "#0.##", " 1.25"},
+      {9.99, "0.0", "0.0"},  // 10.0 cut to three characters
+      {0.96, "00.0", "01.0"},
+      {50, "    ####0 ", "       50 "},
+  };
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(FormatRight(c.value, c.mask), c.expected) << c.value << " under '" << c.mask << "'";
+  }
+}
+
+TEST(FormatRight, TextMaskPlacesTheThinningCode) {
+  EXPECT_EQ(FormatRight(std::string("N"), "   & "), "   N ");
+  EXPECT_EQ(FormatRight(std::string("C"), "&"), "C");
+  EXPECT_EQ(FormatRight(std::string(""), "   & "), "     ");
+  EXPECT_EQ(FormatRight(std::string("AB"), "  & "),
+            " AB ");  // extra characters at the left, then cut
+}
+
+TEST(CenterText, OddBlankGoesLeftAndLongTextsAreNeverCut) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ab", 5, "  ab "},          {"abcdef", 4, "abcdef"},
+      {"abcde", 4, " abcde"},      {" x ", 5, "   x   "},  // measured trimmed, returned as passed
+      {"DBH", 10, "    DBH   "},   {"(sqft./ac.)", 10, " (sqft./ac.)"},
+      {" Score", 7, "  Score "},   {"", 3, "   "},
+      {"Basal", 10, "   Basal  "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CenterText(c.text, static_cast<std::int16_t>(c.width)), c.expected)
+        << "'" << c.text << "' in " << c.width;
+  }
+}
+
+}  // namespace
+}  // namespace grovix
