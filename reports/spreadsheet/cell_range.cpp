@@ -1,5 +1,6 @@
 #include "reports/spreadsheet/cell_range.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "reports/spreadsheet/cell_style.h"
@@ -152,8 +153,32 @@ double CellRange::ColumnWidth() const {
   return sheet_->ColumnWidthAt(Column());
 }
 
+namespace {
+
+// The rectangle grown until no merged area sticks out of it.
+Area JoinedWithMerges(const Worksheet& sheet, Area area) {
+  bool grown = true;
+  while (grown) {
+    grown = false;
+    for (const Area& merged : sheet.MergedAreas()) {
+      if (merged.Overlaps(area)) {
+        Area joined{std::min(area.firstRow, merged.firstRow),
+                    std::min(area.firstColumn, merged.firstColumn),
+                    std::max(area.lastRow, merged.lastRow),
+                    std::max(area.lastColumn, merged.lastColumn)};
+        grown = grown || !(joined == area);
+        area = joined;
+      }
+    }
+  }
+  return area;
+}
+
+}  // namespace
+
 void CellRange::Merge() {
-  for (const Area& area : areas_) {
+  for (const Area& requested : areas_) {
+    const Area area = JoinedWithMerges(*sheet_, requested);
     const Cell* holder = nullptr;
     int values = 0;
     for (int row = area.firstRow; row <= area.lastRow; ++row) {

@@ -125,6 +125,13 @@ TEST_F(ObjectModelTest, MergingABlockWithOneValueKeepsItAndItsFormat) {
   EXPECT_EQ(AreaAddress(sheet.MergedAreas().front()), "B5:B7");
 }
 
+TEST_F(ObjectModelTest, MergingOverAMergedAreaJoinsIt) {
+  sheet.Range("B2:C2").Merge();
+  sheet.Range("C2:C4").Merge();
+  ASSERT_EQ(sheet.MergedAreas().size(), 1u);
+  EXPECT_EQ(AreaAddress(sheet.MergedAreas().front()), "B2:C4");
+}
+
 TEST_F(ObjectModelTest, ChartSheetsGoInFrontOfTheActiveSheetAndBecomeActive) {
   book.Sheets("Sheet2").Select();
   Chart& first = app.AddChart();
