@@ -31,6 +31,8 @@ constexpr WeightStyle kBorderStyles[] = {{kWeightHairline, "hair"},
 
 // Palette colour index n is the indexed colour n + 7 of the file.
 constexpr int kPaletteToIndexed = 7;
+// Key of the reserved gray125 fill in the table of fills.
+constexpr std::int16_t kGrayFill = -1;
 // Indexed colour of "automatic" (the system's window text colour).
 constexpr int kAutomaticColor = 64;
 
@@ -83,6 +85,33 @@ void WriteBorder(pugi::xml_node borders, const std::array<std::int16_t, 4>& edge
   border.append_child("diagonal");
 }
 
+// Applies every part of a cell format and writes its alignment.
+void WriteAlignment(pugi::xml_node xf, const CellStyle& style) {
+  for (const char* name :
+       {"applyNumberFormat", "applyFont", "applyFill", "applyBorder", "applyAlignment"}) {
+    xf.append_attribute(name) = 1;
+  }
+  pugi::xml_node alignment = xf.append_child("alignment");
+  for (const auto& known : kAlignments) {
+    if (known.alignment == style.horizontalAlignment) {
+      alignment.append_attribute("horizontal") = known.name;
+    }
+  }
+  if (style.wrapText) {
+    alignment.append_attribute("wrapText") = 1;
+  }
+}
+
+// The keys of a table of shared parts in the order of their indexes.
+template <typename Table>
+std::vector<typename Table::key_type> KeysInOrder(const Table& table) {
+  std::vector<typename Table::key_type> keys(table.size());
+  for (const auto& [key, index] : table) {
+    keys[static_cast<std::size_t>(index)] = key;
+  }
+  return keys;
+}
+
 // A text that tells styles apart, to find a style again quickly.
 std::string StyleKey(const CellStyle& style) {
   std::string key = style.numberFormat;
@@ -102,7 +131,7 @@ std::string StyleKey(const CellStyle& style) {
 StyleTable::StyleTable() {
   // Fills 0 and 1 are the reserved "none" and "gray125".
   fills_.emplace(kColorIndexNone, 0);
-  fills_.emplace(static_cast<std::int16_t>(-1), 1);
+  fills_.emplace(kGrayFill, 1);
   IndexOf(CellStyle{});
 }
 
@@ -135,42 +164,36 @@ int StyleTable::IndexOf(const CellStyle& style) {
   return static_cast<int>(styles_.size() - 1);
 }
 
-std::string StyleTable::Serialize() const {
-  pugi::xml_document document;
-  pugi::xml_node root = document.append_child("styleSheet");
-  root.append_attribute("xmlns") = xml::kMainNs;
-  if (!customFormats_.empty()) {
-    pugi::xml_node numFmts = root.append_child("numFmts");
-    numFmts.append_attribute("count") = customFormats_.size();
-    std::vector<std::pair<int, std::string>> byId;
-    for (const auto& [code, id] : customFormats_) {
-      byId.emplace_back(id, code);
-    }
-    std::sort(byId.begin(), byId.end());
-    for (const auto& [id, code] : byId) {
-      pugi::xml_node numFmt = numFmts.append_child("numFmt");
-      numFmt.append_attribute("numFmtId") = id;
-      numFmt.append_attribute("formatCode") = code.c_str();
-    }
+void StyleTable::WriteNumberFormats(pugi::xml_node root) const {
+  if (customFormats_.empty()) {
+    return;
   }
-  auto inOrder = [](const auto& table) {
-    std::vector<typename std::decay_t<decltype(table)>::key_type> keys(table.size());
-    for (const auto& [key, index] : table) {
-      keys[static_cast<std::size_t>(index)] = key;
-    }
-    return keys;
-  };
+  pugi::xml_node numFmts = root.append_child("numFmts");
+  numFmts.append_attribute("count") = customFormats_.size();
+  std::vector<std::pair<int, std::string>> byId;
+  for (const auto& [code, id] : customFormats_) {
+    byId.emplace_back(id, code);
+  }
+  std::sort(byId.begin(), byId.end());
+  for (const auto& [id, code] : byId) {
+    pugi::xml_node numFmt = numFmts.append_child("numFmt");
+    numFmt.append_attribute("numFmtId") = id;
+    numFmt.append_attribute("formatCode") = code.c_str();
+  }
+}
+
+void StyleTable::WriteParts(pugi::xml_node root) const {
   pugi::xml_node fonts = root.append_child("fonts");
   fonts.append_attribute("count") = fonts_.size();
-  for (const auto& key : inOrder(fonts_)) {
+  for (const auto& key : KeysInOrder(fonts_)) {
     WriteFont(fonts, key.first.first, key.first.second, key.second);
   }
   pugi::xml_node fills = root.append_child("fills");
   fills.append_attribute("count") = fills_.size();
-  for (std::int16_t colorIndex : inOrder(fills_)) {
+  for (std::int16_t colorIndex : KeysInOrder(fills_)) {
     if (colorIndex == kColorIndexNone) {
       WriteFill(fills, "none", 0);
-    } else if (colorIndex == -1) {
+    } else if (colorIndex == kGrayFill) {
       WriteFill(fills, "gray125", 0);
     } else {
       WriteFill(fills, "solid", colorIndex);
@@ -178,7 +201,7 @@ std::string StyleTable::Serialize() const {
   }
   pugi::xml_node borders = root.append_child("borders");
   borders.append_attribute("count") = borders_.size();
-  for (const auto& edges : inOrder(borders_)) {
+  for (const auto& edges : KeysInOrder(borders_)) {
     WriteBorder(borders, edges);
   }
   pugi::xml_node styleXfs = root.append_child("cellStyleXfs");
@@ -187,52 +210,46 @@ std::string StyleTable::Serialize() const {
   for (const char* name : {"numFmtId", "fontId", "fillId", "borderId"}) {
     normal.append_attribute(name) = 0;
   }
+}
+
+void StyleTable::WriteCellFormats(pugi::xml_node root) const {
   pugi::xml_node cellXfs = root.append_child("cellXfs");
   cellXfs.append_attribute("count") = formats_.size();
   for (std::size_t i = 0; i < formats_.size(); ++i) {
     const Format& format = formats_[i];
-    const CellStyle& style = styles_[i];
     pugi::xml_node xf = cellXfs.append_child("xf");
     xf.append_attribute("numFmtId") = format.numberFormat;
     xf.append_attribute("fontId") = format.font;
     xf.append_attribute("fillId") = format.fill;
     xf.append_attribute("borderId") = format.border;
     xf.append_attribute("xfId") = 0;
-    if (i == 0) {
-      continue;
-    }
-    xf.append_attribute("applyNumberFormat") = 1;
-    xf.append_attribute("applyFont") = 1;
-    xf.append_attribute("applyFill") = 1;
-    xf.append_attribute("applyBorder") = 1;
-    xf.append_attribute("applyAlignment") = 1;
-    pugi::xml_node alignment = xf.append_child("alignment");
-    for (const auto& known : kAlignments) {
-      if (known.alignment == style.horizontalAlignment) {
-        alignment.append_attribute("horizontal") = known.name;
-      }
-    }
-    if (style.wrapText) {
-      alignment.append_attribute("wrapText") = 1;
+    if (i > 0) {
+      WriteAlignment(xf, styles_[i]);
     }
   }
+}
+
+std::string StyleTable::Serialize() const {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("styleSheet");
+  root.append_attribute("xmlns") = xml::kMainNs;
+  WriteNumberFormats(root);
+  WriteParts(root);
+  WriteCellFormats(root);
   pugi::xml_node cellStyles = root.append_child("cellStyles");
   cellStyles.append_attribute("count") = 1;
   pugi::xml_node cellStyle = cellStyles.append_child("cellStyle");
   cellStyle.append_attribute("name") = "Normal";
   cellStyle.append_attribute("xfId") = 0;
   cellStyle.append_attribute("builtinId") = 0;
-  pugi::xml_node dxfs = root.append_child("dxfs");
-  dxfs.append_attribute("count") = 0;
-  pugi::xml_node tableStyles = root.append_child("tableStyles");
-  tableStyles.append_attribute("count") = 0;
+  root.append_child("dxfs").append_attribute("count") = 0;
+  root.append_child("tableStyles").append_attribute("count") = 0;
   return xml::Serialize(document);
 }
 
-std::vector<CellStyle> StyleTable::Parse(const std::string& content, const std::string& path) {
-  pugi::xml_document document;
-  xml::Parse(document, content, path, "styles");
-  pugi::xml_node root = document.child("styleSheet");
+namespace {
+
+std::map<int, std::string> ParseNumberFormats(pugi::xml_node root) {
   std::map<int, std::string> codes;
   for (const auto& builtin : kBuiltinFormats) {
     codes[builtin.id] = builtin.code;
@@ -240,6 +257,11 @@ std::vector<CellStyle> StyleTable::Parse(const std::string& content, const std::
   for (pugi::xml_node numFmt : root.child("numFmts").children("numFmt")) {
     codes[numFmt.attribute("numFmtId").as_int()] = numFmt.attribute("formatCode").value();
   }
+  return codes;
+}
+
+// Fonts as styles holding only their font.
+std::vector<CellStyle> ParseFonts(pugi::xml_node root) {
   std::vector<CellStyle> fonts;
   for (pugi::xml_node node : root.child("fonts").children("font")) {
     CellStyle font;
@@ -248,6 +270,10 @@ std::vector<CellStyle> StyleTable::Parse(const std::string& content, const std::
     font.fontSize = xml::NumberOr(node.child("sz").attribute("val"), kDefaultFontSize);
     fonts.push_back(font);
   }
+  return fonts;
+}
+
+std::vector<std::int16_t> ParseFills(pugi::xml_node root) {
   std::vector<std::int16_t> fills;
   for (pugi::xml_node node : root.child("fills").children("fill")) {
     pugi::xml_node pattern = node.child("patternFill");
@@ -257,6 +283,10 @@ std::vector<CellStyle> StyleTable::Parse(const std::string& content, const std::
                         ? static_cast<std::int16_t>(indexed.as_int() - kPaletteToIndexed)
                         : kColorIndexNone);
   }
+  return fills;
+}
+
+std::vector<std::array<std::int16_t, 4>> ParseBorders(pugi::xml_node root) {
   std::vector<std::array<std::int16_t, 4>> borders;
   for (pugi::xml_node node : root.child("borders").children("border")) {
     std::array<std::int16_t, 4> edges{};
@@ -270,6 +300,29 @@ std::vector<CellStyle> StyleTable::Parse(const std::string& content, const std::
     }
     borders.push_back(edges);
   }
+  return borders;
+}
+
+void ParseAlignment(pugi::xml_node alignment, CellStyle& style) {
+  std::string horizontal = alignment.attribute("horizontal").value();
+  for (const auto& known : kAlignments) {
+    if (horizontal == known.name) {
+      style.horizontalAlignment = known.alignment;
+    }
+  }
+  style.wrapText = alignment.attribute("wrapText").as_bool();
+}
+
+}  // namespace
+
+std::vector<CellStyle> StyleTable::Parse(const std::string& content, const std::string& path) {
+  pugi::xml_document document;
+  xml::Parse(document, content, path, "styles");
+  pugi::xml_node root = document.child("styleSheet");
+  auto codes = ParseNumberFormats(root);
+  auto fonts = ParseFonts(root);
+  auto fills = ParseFills(root);
+  auto borders = ParseBorders(root);
   std::vector<CellStyle> styles;
   for (pugi::xml_node xf : root.child("cellXfs").children("xf")) {
     CellStyle style;
@@ -287,13 +340,7 @@ std::vector<CellStyle> StyleTable::Parse(const std::string& content, const std::
     if (border < borders.size()) {
       style.borders = borders[border];
     }
-    std::string horizontal = xf.child("alignment").attribute("horizontal").value();
-    for (const auto& known : kAlignments) {
-      if (horizontal == known.name) {
-        style.horizontalAlignment = known.alignment;
-      }
-    }
-    style.wrapText = xf.child("alignment").attribute("wrapText").as_bool();
+    ParseAlignment(xf.child("alignment"), style);
     styles.push_back(style);
   }
   return styles;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pugixml.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +30,9 @@ class StyleTable {
     int border;
   };
   int NumberFormatId(const std::string& code);
+  void WriteNumberFormats(pugi::xml_node root) const;
+  void WriteParts(pugi::xml_node root) const;
+  void WriteCellFormats(pugi::xml_node root) const;
   template <typename Key>
   static int Intern(std::map<Key, int>& table, const Key& key);
 

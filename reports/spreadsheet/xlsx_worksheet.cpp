@@ -106,6 +106,28 @@ Area UsedArea(const Worksheet& sheet) {
   return used;
 }
 
+// One cell of a row: its style, its formula and its value by the cell's type.
+void ParseCell(Cell& cell, pugi::xml_node c, const std::vector<CellStyle>& styles,
+               const std::vector<std::string>& strings) {
+  std::size_t style = c.attribute("s").as_uint();
+  if (style < styles.size()) {
+    cell.style = styles[style];
+  }
+  std::string type = c.attribute("t").value();
+  std::string value = c.child("v").text().get();
+  cell.formula = c.child("f").text().get();
+  if (type == "s") {
+    std::size_t index = c.child("v").text().as_uint();
+    cell.value = index < strings.size() ? CellValue(strings[index]) : CellValue();
+  } else if (type == "str") {
+    cell.value = CellValue(xml::DecodeText(value));
+  } else if (type == "inlineStr") {
+    cell.value = CellValue(xml::DecodeText(c.child("is").child("t").text().get()));
+  } else if (auto number = xml::NumberOf(value.c_str())) {
+    cell.value = CellValue(*number);
+  }
+}
+
 }  // namespace
 
 int SharedStrings::IndexOf(const std::string& text) {
@@ -198,24 +220,7 @@ void ParseWorksheet(Worksheet& sheet, const std::string& content,
       if (!area) {
         continue;
       }
-      Cell& cell = sheet.CellAt(area->firstRow, area->firstColumn);
-      std::size_t style = c.attribute("s").as_uint();
-      if (style < styles.size()) {
-        cell.style = styles[style];
-      }
-      std::string type = c.attribute("t").value();
-      std::string value = c.child("v").text().get();
-      cell.formula = c.child("f").text().get();
-      if (type == "s") {
-        std::size_t index = c.child("v").text().as_uint();
-        cell.value = index < strings.size() ? CellValue(strings[index]) : CellValue();
-      } else if (type == "str") {
-        cell.value = CellValue(xml::DecodeText(value));
-      } else if (type == "inlineStr") {
-        cell.value = CellValue(xml::DecodeText(c.child("is").child("t").text().get()));
-      } else if (auto number = xml::NumberOf(value.c_str())) {
-        cell.value = CellValue(*number);
-      }
+      ParseCell(sheet.CellAt(area->firstRow, area->firstColumn), c, styles, strings);
     }
   }
   for (pugi::xml_node merge : root.child("mergeCells").children("mergeCell")) {
