@@ -244,6 +244,11 @@ TEST_F(RoundTripTest, FilesThatAreNoWorkbookAreRefused) {
     out << "Age  TPA\n";
   }
   ExpectFileRefused([&] { app.Workbooks().Open(folder.File("text.xlsx")); });
+  // A zip container whose workbook part is cut short, and one without a workbook part.
+  WriteZipFile({{"xl/workbook.xml", "<workbook><sheets><sheet name="}}, folder.File("cut.xlsx"));
+  ExpectFileRefused([&] { app.Workbooks().Open(folder.File("cut.xlsx")); });
+  WriteZipFile({{"readme.txt", "Age"}}, folder.File("other.xlsx"));
+  ExpectFileRefused([&] { app.Workbooks().Open(folder.File("other.xlsx")); });
   EXPECT_EQ(app.Workbooks().Count(), 0);
 }
 
