@@ -36,6 +36,18 @@ TEST_F(ObjectModelTest, NewWorkbookHoldsSheet1AndSheet2AndFindsThemByNameInAnyCa
   EXPECT_EQ(app.ActiveWorkbook(), &book);
 }
 
+TEST_F(ObjectModelTest, ClosingTheActiveWorkbookActivatesTheLastOpenOne) {
+  Workbook& second = app.Workbooks().Add();
+  EXPECT_EQ(app.ActiveWorkbook(), &second);
+  book.Sheets(1).Activate();
+  EXPECT_EQ(app.ActiveWorkbook(), &book);
+  book.Close();
+  EXPECT_EQ(app.ActiveWorkbook(), &second);
+  second.Close();
+  EXPECT_EQ(app.ActiveWorkbook(), nullptr);
+  ExpectRefused([&] { app.AddChart(); }, kErrRefused);
+}
+
 TEST_F(ObjectModelTest, UnknownSheetsAndBadNamesAreRefused) {
   ExpectRefused([&] { book.Sheets("Summary Tables"); }, kErrUnknownSheet);
   ExpectRefused([&] { book.Sheets(3); }, kErrUnknownSheet);
