@@ -24,9 +24,15 @@ struct RoundedDigits {
 RoundedDigits RoundDecimal(double value, int decimals) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  std::string digits(1, buf[0]);
-  digits.append(buf + 2, 14);
-  int point = std::atoi(std::strchr(buf, 'e') + 1) + 1;  // digits before the decimal point
+  // "d.dddddddddddddde+XX", the point in the locale's (possibly multi-byte) form.
+  const char* exponent = std::strchr(buf, 'e');
+  std::string digits;
+  for (const char* c = buf; c != exponent; ++c) {
+    if (*c >= '0' && *c <= '9') {
+      digits += *c;
+    }
+  }
+  int point = std::atoi(exponent + 1) + 1;  // digits before the decimal point
   if (point <= 0) {
     digits.insert(0, static_cast<std::size_t>(1 - point), '0');
     point = 1;

@@ -14,6 +14,13 @@ void ReportFile::Write(std::string_view text) {
   }
 }
 
+bool ReportFile::Flush() {
+  if (stream_.is_open()) {
+    stream_.flush();
+  }
+  return Good();
+}
+
 void ReportFile::Close() {
   if (stream_.is_open()) {
     stream_.close();

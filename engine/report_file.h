@@ -16,6 +16,10 @@ class ReportFile {
   // Closing a file that was never opened is harmless.
   void Close();
   bool IsOpen() const { return stream_.is_open(); }
+  // False once a write, flush or close has failed (a full disk, a lost device).
+  bool Good() const { return !stream_.fail() && !stream_.bad(); }
+  // Hands what was written so far to the system; false when that fails.
+  bool Flush();
 
  private:
   std::ofstream stream_;

@@ -71,6 +71,16 @@ TEST(WriteLog, RefusedLogIsSilentAndLaterLinesDoNothing) {
   EXPECT_FALSE(std::filesystem::exists(kLogFileName));
 }
 
+TEST(WriteLog, LogBlockedByAFolderOfTheSameNameIsRefusedSilently) {
+  TempFolder folder;
+  std::filesystem::create_directory(kLogFileName);
+  TestDesktop t;
+  WriteLog(t.ctx, "GROVIX execution begins.", true);
+  WriteLog(t.ctx, "later");
+  EXPECT_FALSE(t.ctx.log.LogOpen());
+  EXPECT_TRUE(t.dialogs.shown.empty());
+}
+
 TEST(WriteLog, LogInAFolderThatIsNotThereIsRefusedSilently) {
   TempFolder folder;
   TestDesktop t;

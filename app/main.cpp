@@ -1,0 +1,38 @@
+// Grovix: loblolly pine growth and yield with southern pine beetle hazard. The program starts
+// with its splash screen, which hands over to the stand description screen.
+#include <QApplication>
+
+#include <memory>
+
+#include "engine/program_context.h"
+#include "ui/frm_known.h"
+#include "ui/frm_splash.h"
+#include "ui/qt_desktop.h"
+#include "ui/screens.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+
+  grovix::QtDialogs dialogs;
+  grovix::QtEventPump events;
+  grovix::QtDocumentOpener opener;
+  grovix::QtClock clock;
+  grovix::QtProgramEnd ending;
+  auto ctx = std::make_unique<grovix::ProgramContext>();
+  ctx->desktop = grovix::Desktop{&dialogs, &events, &opener, &clock, &ending};
+
+  grovix::Screens screens(*ctx);
+  auto loader = [&screens](grovix::ScreenId id) -> auto& {
+    return screens.loaders[static_cast<std::size_t>(id)];
+  };
+  loader(grovix::ScreenId::Splash) = grovix::LoadSplash;
+  loader(grovix::ScreenId::Known) = grovix::LoadKnown;
+  dialogs.help = [&screens](int context) {
+    if (screens.help) {
+      screens.help(nullptr, 1, context);
+    }
+  };
+
+  screens.Show(grovix::ScreenId::Splash);
+  return app.exec();
+}

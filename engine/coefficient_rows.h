@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace grovix {
+
+// Bark side of a stem equation: 0 outside bark, -1 inside bark (any non-zero value reads as
+// inside bark).
+inline constexpr std::int16_t kOutsideBark = 0;
+inline constexpr std::int16_t kInsideBark = -1;
+
+// One coefficient row per stand type (not thinned, thinned) and bark side (outside, inside).
+template <typename Row>
+struct StandBarkRows {
+  Row NotThinnedOutside;
+  Row NotThinnedInside;
+  Row ThinnedOutside;
+  Row ThinnedInside;
+
+  // The row of the stand type and bark side; InsideBark non-zero selects the inside-bark row.
+  constexpr const Row& For(bool IsThinned, std::int16_t InsideBark) const {
+    if (IsThinned) {
+      return InsideBark != 0 ? ThinnedInside : ThinnedOutside;
+    }
+    return InsideBark != 0 ? NotThinnedInside : NotThinnedOutside;
+  }
+};
+
+}  // namespace grovix

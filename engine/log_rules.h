@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace grovix {
+
+// The larger of two values; on a tie the second one.
+template <typename T>
+constexpr T MaxOf(const T& a, const T& b) {
+  return a > b ? a : b;
+}
+// The smaller of two values; on a tie the second one.
+template <typename T>
+constexpr T MinOf(const T& a, const T& b) {
+  return a < b ? a : b;
+}
+// Mixed number types compare as doubles.
+constexpr double MaxOf(double a, double b) {
+  return MaxOf<double>(a, b);
+}
+constexpr double MinOf(double a, double b) {
+  return MinOf<double>(a, b);
+}
+
+// Board feet of one log of small-end diameter d (inches, inside bark) and length L (feet).
+// A log of exactly 16.3 feet is scaled by the rule's 16-foot formula.
+double InternationalVolume(double d, double L);  // International 1/4-inch rule
+double DoyleVolume(double d, double L);
+double ScribnerVolume(double d, double L);
+
+// Board feet per tree of class k under the International 1/4-inch, Doyle and Scribner rules: the
+// stem from a 0.5-foot stump up to MH (feet, the 8-inch outside-bark top; -1 when none) is cut
+// into 16.3-foot logs, each scaled by its inside-bark small-end diameter on a tree H feet tall.
+void LogRuleVolumes(std::int16_t k, double MH, double H, bool IsThinned, double& Intl,
+                    double& Doyle, double& Scribner);
+
+}  // namespace grovix

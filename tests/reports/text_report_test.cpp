@@ -1,0 +1,412 @@
+#include "reports/text_report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/display_mask.h"
+#include "grovix_version.h"
+#include "tests/support/test_desktop.h"
+
+namespace grovix {
+namespace {
+
+using testing::ProgramEnded;
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::TestDesktop;
+
+std::string Blanks(std::size_t n) {
+  return std::string(n, ' ');
+}
+
+// Every line of a report; fails the test when a line does not end with CR LF.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "unterminated last line: " << text.substr(start);
+      break;
+    }
+    EXPECT_EQ(text.substr(start, end - start).find('\n'), std::string::npos);
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// A report written in a temporary folder; Text() closes it and reads it back.
+struct ReportFixture : ::testing::Test {
+  TempFolder folder;
+  TestDesktop t;
+  TextReportOutput report{t.ctx};
+
+  ReportFixture() {
+    t.ctx.params.OutputFile = folder.File("run.txt");
+    t.ctx.params.BaseAge = 25;
+  }
+  void OpenEmpty() { ASSERT_TRUE(t.ctx.report.Open(t.ctx.params.OutputFile)); }
+  std::vector<std::string> Text() {
+    t.ctx.report.Close();
+    return Lines(ReadFile(t.ctx.params.OutputFile));
+  }
+  StandRecord& Before(int i) { return t.ctx.StandBefore[i]; }
+};
+
+std::string VersionLine() {
+  return "Grovix  Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+         "." + std::to_string(kVersionRevision) + Blanks(10) +
+         "Tuesday, November 05, 2024  9:05:07 PM";
+}
+
+TEST_F(ReportFixture, HeaderOfAnUnthinnedStandWithBasalArea) {
+  t.ctx.params.SI = 60;
+  t.ctx.params.BA = 85.25;
+  bool failed = true;
+  report.TextFileSetup(failed);
+  EXPECT_FALSE(failed);
+  const auto lines = Text();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], VersionLine());
+  EXPECT_EQ(lines[1], "Previously Unthinned Stand");
+  EXPECT_EQ(lines[2], "   Current basal area:   85.3");
+  EXPECT_EQ(lines[3], std::string(130, '-'));
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(lines[5], "");
+}
+
+TEST_F(ReportFixture, HeaderOfAThinnedStandWithoutResidualBasalArea) {
+  RunParameters& p = t.ctx.params;
+  p.StandIsThinned = true;
+  p.TimesPrevThin = 2;
+  p.AgeThinned = 15;
+  p.ThinTS = 300;
+  p.TS = 450;
+  p.TP = 700;
+  bool failed = true;
+  report.TextFileSetup(failed);
+  const auto lines = Text();
+  EXPECT_EQ(lines[1], "Previously Thinned Stand");
+  EXPECT_EQ(lines[2],
+            "Times previously thinned:   2   Age at last thinning:  15"
+            "   Residual trees after last thinning:   300");
+  EXPECT_EQ(lines[3], "Surviving trees:  450   Trees planted:  700");
+}
+
+TEST_F(ReportFixture, FileThatCannotBeCreated) {
+  t.ctx.params.OutputFile = folder.File("no-such-folder/run.txt");
+  bool failed = false;
+  report.TextFileSetup(failed);
+  EXPECT_TRUE(failed);
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile);
+  EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
+  EXPECT_EQ(t.dialogs.shown[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(t.dialogs.shown[0].buttons, MsgButtons::OK);
+  report.CloseAfterFailure();  // closing a file that never opened is harmless
+}
+
+TEST_F(ReportFixture, HeaderThatCannotBeWrittenFails) {
+  if (!std::filesystem::exists("/dev/full")) {
+    GTEST_SKIP() << "no full device to write to";
+  }
+  t.ctx.params.OutputFile = "/dev/full";
+  bool failed = false;
+  report.TextFileSetup(failed);
+  EXPECT_TRUE(failed);
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
+  report.CloseAfterFailure();
+}
+
+TEST(NumberItem, ShortestFormBetweenBlanks) {
+  EXPECT_EQ(NumberItem(120), " 120 ");
+  EXPECT_EQ(NumberItem(12.25), " 12.25 ");
+  EXPECT_EQ(NumberItem(0.5), " .5 ");
+  EXPECT_EQ(NumberItem(-0.5), "-.5 ");
+  EXPECT_EQ(NumberItem(1.0 / 3), " .333333333333333 ");
+  EXPECT_EQ(PlainNumber(25), "25");
+}
+
+TEST_F(ReportFixture, AgeLineWithoutATrigger) {
+  OpenEmpty();
+  Before(3).Age = 25;
+  Before(3).ThinCode = "N";
+  report.TextAgeHeader(t.ctx.StandBefore, 3);
+  const auto lines = Text();
+  EXPECT_EQ(lines[0], "  Age    25" + Blanks(5) + "Thinning Trigger:  No thinning requested.");
+  EXPECT_EQ(lines[1], Blanks(9) + "No Thinning this year");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3].substr(0, 2), "  ");
+}
+
+TEST_F(ReportFixture, BasalAreaTriggerAndTreesPerAcreTargetShareTheAgeLine) {
+  OpenEmpty();
+  t.ctx.params.ThinTriggerMethod = kTriggerBasalArea;
+  t.ctx.params.ThinMethod = kTargetTreesPerAcre;
+  t.ctx.params.ThinTrigger[4] = 120;
+  t.ctx.params.ThinTarget[4] = 300;
+  Before(4).Age = 30;
+  Before(4).ThinCode = "B";
+  report.TextAgeHeader(t.ctx.StandBefore, 4);
+  const auto lines = Text();
+  EXPECT_EQ(lines[0], "  Age    30     Thinning Trigger:  Basal Area >  120 " + Blanks(16) +
+                          "Thinning Target:  Trees per Acre =  300 ");
+  EXPECT_EQ(lines[1], Blanks(9) + "Before Thinning Information");
+}
+
+TEST_F(ReportFixture, MississippiTriggerPutsTheTargetOnTheNextLine) {
+  OpenEmpty();
+  t.ctx.params.ThinTriggerMethod = kTriggerMississippi;
+  t.ctx.params.ThinMethod = kTargetBasalArea;
+  t.ctx.params.ThinTrigger[2] = 4;
+  t.ctx.params.ThinTarget[2] = 80;
+  Before(2).Age = 20;
+  Before(2).ThinCode = "B";
+  report.TextAgeHeader(t.ctx.StandBefore, 2);
+  const auto lines = Text();
+  EXPECT_EQ(lines[0],
+            "  Age    20     Thinning Trigger:  Mississippi B SPB Hazard Rating at least high");
+  EXPECT_EQ(lines[1], Blanks(16) + "Thinning Target:  Basal Area (sqft/acre) =  80 ");
+  EXPECT_EQ(lines[1].find("Thinning Target"), lines[0].find("Thinning Trigger"));
+}
+
+TEST_F(ReportFixture, ArkansasAndTexasTriggersUseThreeClassWords) {
+  OpenEmpty();
+  t.ctx.params.ThinTriggerMethod = kTriggerTexas;
+  t.ctx.params.ThinMethod = kTargetDensityIndex;
+  t.ctx.params.ThinTrigger[0] = 2;
+  t.ctx.params.ThinTarget[0] = 250;
+  Before(0).Age = 10;
+  Before(0).ThinCode = "N";
+  report.TextAgeHeader(t.ctx.StandBefore, 0);
+  const auto lines = Text();
+  EXPECT_EQ(lines[0], "  Age    10     Thinning Trigger:  Texas SPB Hazard Rating at least low" +
+                          Blanks(16) + "Thinning Target:  Stand Density Index =  250 ");
+}
+
+TEST_F(ReportFixture, StandAttributesOfABeforeThinningRecord) {
+  OpenEmpty();
+  t.ctx.params.SI = 62;
+  StandRecord& r = Before(1);
+  r.Age = 15;
+  r.ThinCode = "N";
+  r.HD = 31.46;
+  r.QMD = 5.5;
+  r.D93 = 7.1234;
+  r.Weibull = {1.5, 4.25, 3.0};
+  r.SDI = 0;
+  report.TextAgeHeader(t.ctx.StandBefore, 1);
+  const auto lines = Text();
+  EXPECT_EQ(lines[3], "  Dominant Height         31.5        Weibull Parameters");
+  EXPECT_EQ(lines[4], "  SI(Base Age 25)         62.0       A=      1.500");
+  EXPECT_EQ(lines[5], "  Quadratic Mean DBH       5.500     B=      4.250");
+  EXPECT_EQ(lines[6], "  93rd Percentile          7.123     C=      3.000");
+  EXPECT_EQ(lines[7], "  Stand Density Index        .");  // a zero index shows only the point
+  EXPECT_EQ(lines[8], std::string(40, '-'));              // the stand table heading follows
+  EXPECT_EQ(report.LineWidth, 40);
+}
+
+TEST_F(ReportFixture, RemovedComponentBlock) {
+  OpenEmpty();
+  t.ctx.params.SPB.AR = true;
+  StandRecord& r = t.ctx.StandRemoved[3];
+  r.Age = 25;
+  r.ThinCode = "C";
+  r.HD = 40;
+  r.QMD = 4.25;
+  r.MinClass = 3;
+  r.MaxClass = 2;  // no class rows
+  report.TextAgeHeader(t.ctx.StandRemoved, 3);
+  report.TextStandStock(t.ctx.StandRemoved, 3);
+  report.TextStandTotals(t.ctx.StandRemoved, 3);
+  report.TextHazardResults(t.ctx.StandRemoved, 3);
+  const auto lines = Text();
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "  Age    25" + Blanks(9) + "Component Removed from Thinning");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "\tDominant Height        40.0");
+  EXPECT_EQ(lines[3], "\tQuadratic Mean DBH       4.25");
+  EXPECT_EQ(lines[4], std::string(40, '-'));
+  EXPECT_EQ(lines[12], std::string(40, '-'));  // heading rule, then directly the totals rule
+  EXPECT_EQ(lines[13], std::string(40, '-'));
+  EXPECT_EQ(lines[14].substr(0, 10), " Total    ");
+  EXPECT_EQ(lines[15], std::string(40, '-'));
+  EXPECT_EQ(lines[16], "");
+  EXPECT_EQ(lines[17], "");
+  EXPECT_EQ(lines[18], "");  // no hazard sentences for a removed component
+  EXPECT_EQ(lines[19], std::string(40, '_'));
+}
+
+TEST_F(ReportFixture, ClassRowsAndTotalsUnderTheirHeadingCells) {
+  OpenEmpty();
+  RunParameters& p = t.ctx.params;
+  p.DoVol[1] = p.DoVol[4] = p.DoVol[17] = true;
+  p.CuftPerCord = 86;
+  StandRecord& r = Before(0);
+  r.Age = 10;
+  r.ThinCode = "N";
+  r.MinClass = 2;
+  r.MaxClass = 3;
+  r.DiameterClass[2].TPA = 0.3;
+  r.DiameterClass[2].BasalArea = 0.0065;
+  r.DiameterClass[2].Height = 12.34;
+  r.DiameterClass[3].TPA = 512.25;
+  r.DiameterClass[3].CuFtOB0 = 123.5;
+  r.DiameterClass[3].CuFtIB0 = 99.4;
+  r.DiameterClass[3].BdFtIntl = 0;
+  r.DiameterClass[3].CordsOB0 = 1.43;
+  r.TPA = 512.55;
+  r.BA = 25.05;
+  r.Totals[5] = 2000;
+  r.Totals[4] = 1600;
+  r.Totals[13] = 12;
+  r.Totals[10] = 23.26;
+  report.TextTableHeader(0);
+  report.TextStandStock(t.ctx.StandBefore, 0);
+  report.TextStandTotals(t.ctx.StandBefore, 0);
+  report.TextHazardResults(t.ctx.StandBefore, 0);
+  const auto lines = Text();
+  EXPECT_EQ(report.LineWidth, 40 + 20 + 11 + 11);
+  EXPECT_EQ(lines[9],
+            "        2       0.3       0.0      12.3         0         0          0        0.0 ");
+  EXPECT_EQ(lines[10],
+            "        3     512.3       0.0       0.0       124        99          0        1.4 ");
+  EXPECT_EQ(lines[11], std::string(82, '-'));
+  EXPECT_EQ(lines[12], " Total        512.6      25.1" + Blanks(10) +
+                           "      2000      1600         12       23.3 ");
+  EXPECT_EQ(lines[9].size(), 82u);
+  EXPECT_EQ(lines[12].size(), 82u);
+  // Without a hazard model: two empty lines from the totals, one from the hazard writer.
+  EXPECT_EQ(lines[14], "");
+  EXPECT_EQ(lines[15], "");
+  EXPECT_EQ(lines[16], "");
+  EXPECT_EQ(lines[17], std::string(82, '_'));
+  EXPECT_EQ(lines.size(), 18u);
+}
+
+TEST_F(ReportFixture, HazardSentences) {
+  OpenEmpty();
+  RunParameters& p = t.ctx.params;
+  p.SPB.AR = p.SPB.MS = p.SPB.TX = true;
+  p.SPB.LandformText = "n other";
+  StandRecord& r = Before(2);
+  r.ThinCode = "B";
+  r.ARScore = 84.6;
+  r.ARRating = "Medium";
+  r.MSScore = 0.2;
+  r.MSRating = "      Low";
+  r.TXRating = "  High";
+  r.TXSpots = 0.0125;
+  r.TXTrees = 3.5;
+  report.LineWidth = 40;
+  report.TextHazardResults(t.ctx.StandBefore, 2);
+  const auto lines = Text();
+  const std::vector<std::string> expected = {
+      "",
+      "Southern Pine Beetle Hazard Rating Results:",
+      "The AR Hazard Score is 85 which is interpreted as Medium.",
+      "The MS Hazard B score is 0 which is interpreted as Low.",
+      "The TX Hazard for an other site is High.",
+      "  This means the the 5-year loss projection is 0.013 spots/ac.",
+      "or 3.500 trees/ac. with live beetles.",
+      "",
+      std::string(40, '_')};
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(r.MSRating.Str(), "      Low");  // read, not changed
+}
+
+TEST_F(ReportFixture, SummaryRowsOfEveryKind) {
+  OpenEmpty();
+  RunParameters& p = t.ctx.params;
+  StandRecord& r = Before(0);
+  r.ThinCode = "N";
+  r.Age = 10;
+  r.TPA = 0.4;  // below a half: an empty number cell
+  r.BA = 12.34;
+  r.QMD = 2.5;
+  r.SDI = 150.06;
+  report.TextSummaryChart(t.ctx.StandBefore, 0);
+  p.SPB.AR = p.SPB.MS = true;
+  r.ARScore = 85;
+  r.ARRating = "Medium";
+  r.MSScore = 12;
+  r.MSRating = "      Low";
+  report.TextSummaryChart(t.ctx.StandBefore, 0);
+  StandRecord& c = t.ctx.StandRemoved[0];
+  c = r;
+  c.ThinCode = "C";
+  report.TextSummaryChart(t.ctx.StandRemoved, 0);
+  p.SPB.AR = p.SPB.MS = false;
+  p.SPB.TX = true;
+  r.TXRating = "   Low";
+  r.TXSpots = 0.1234;
+  r.TXTrees = 12.5;
+  report.TextSummaryChart(t.ctx.StandBefore, 0);
+  const auto lines = Text();
+  const std::string base = "   N     10 " + Blanks(10) + "     12.3     2.500     150.1 ";
+  EXPECT_EQ(lines[0], base + " ");
+  EXPECT_EQ(lines[0].size(), 53u);
+  EXPECT_EQ(lines[1],
+            base + " " + " " + "    85 " + "Medium" + " " + "    12 " + "      Low" + " ");
+  EXPECT_EQ(lines[2], "   C     10 " + Blanks(10) + "     12.3     2.500      -    " + " ");
+  EXPECT_EQ(lines[3], base + " " + " " + "   Low" + "    0.123 " + "    12.500 ");
+}
+
+TEST_F(ReportFixture, SummaryHeaderAndClosingBlock) {
+  OpenEmpty();
+  t.ctx.params.SPB.MS = true;
+  report.TextSummaryChartHeader();
+  report.TextClosingBlock();
+  const auto lines = Text();
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], Blanks(30) + "Summary Chart");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], std::string(71, '-'));
+  EXPECT_EQ(lines[11], std::string(71, '-'));
+  const std::vector<std::string> closing(lines.begin() + 12, lines.end());
+  const std::vector<std::string> expected = {std::string(71, '-'),
+                                             "",
+                                             "",
+                                             "   Thinning Codes:",
+                                             "   N = No Thin",
+                                             "   B = Before Thin",
+                                             "   A = After Thin",
+                                             "   C = Component Removed"};
+  EXPECT_EQ(closing, expected);
+}
+
+TEST_F(ReportFixture, FinishOpensTheClosedReport) {
+  bool failed = true;
+  WorkbookCounters counters;
+  report.Setup(counters, failed);
+  ASSERT_FALSE(failed);
+  report.LineWidth = 53;
+  report.Finish(counters);
+  EXPECT_FALSE(t.ctx.report.IsOpen());
+  ASSERT_EQ(t.opener.opened.size(), 1u);
+  EXPECT_EQ(t.opener.opened[0], t.ctx.params.OutputFile);
+  EXPECT_TRUE(t.dialogs.shown.empty());
+  EXPECT_EQ(Text().back(), "   C = Component Removed");
+}
+
+TEST_F(ReportFixture, ReportThatCannotBeOpenedEndsTheProgram) {
+  bool failed = true;
+  WorkbookCounters counters;
+  report.Setup(counters, failed);
+  t.opener.succeed = false;
+  EXPECT_THROW(report.Finish(counters), ProgramEnded);
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(t.dialogs.shown[0].text, "You will have to open the text file manually");
+  EXPECT_EQ(t.dialogs.shown[0].title, "Notepad Error");
+  EXPECT_EQ(t.dialogs.shown[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(t.ending.ended, 1);
+}
+
+}  // namespace
+}  // namespace grovix

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/run_driver.h"
+#include "reports/text_report.h"
+#include "tests/support/scripted_model.h"
+#include "tests/support/test_desktop.h"
+
+namespace grovix {
+namespace {
+
+using testing::ReadFile;
+using testing::ScriptedModel;
+using testing::TempFolder;
+using testing::TestDesktop;
+
+int Occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+// A whole run into the text report, with a scripted stand model.
+struct TextRunFixture : ::testing::Test {
+  TempFolder folder;
+  TestDesktop t;
+  TextReportOutput report{t.ctx};
+  ScriptedModel script;
+  bool failed = true;
+
+  TextRunFixture() {
+    t.ctx.outputs.text = &report;
+    RunParameters& p = t.ctx.params;
+    p.OutputFile = folder.File("stand.txt");
+    p.SI = 60;
+    p.BaseAge = 25;
+    p.TS = 600;
+    p.StartAge = 20;
+    p.FinalAge = 35;
+    p.DoVol[1] = true;
+  }
+  std::string Run() {
+    const RunModel model = script.Model(t.ctx);
+    RunSimulation(t.ctx, failed, model);
+    return ReadFile(t.ctx.params.OutputFile);
+  }
+};
+
+TEST_F(TextRunFixture, WholeRunWithOneThinning) {
+  t.ctx.params.ThinTrigger[3] = 100;
+  t.ctx.params.ThinTarget[3] = 70;
+  const std::string text = Run();
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(Occurrences(text, "\n  Age   "), 4 + 2);  // four ages, after and removed at 25
+  EXPECT_EQ(Occurrences(text, "Before Thinning Information"), 1);
+  EXPECT_EQ(Occurrences(text, "After Thinning Information"), 1);
+  EXPECT_EQ(Occurrences(text, "Component Removed from Thinning"), 1);
+  EXPECT_EQ(Occurrences(text, "No Thinning this year"), 3);
+  EXPECT_EQ(Occurrences(text, "Summary Chart"), 1);
+  EXPECT_EQ(Occurrences(text, "\n   B     25 "), 1);
+  EXPECT_EQ(Occurrences(text, "\n   A     25 "), 1);
+  EXPECT_EQ(Occurrences(text, "\n   C     25 "), 1);
+  EXPECT_EQ(Occurrences(text, "\n   N     35 "), 1);
+  EXPECT_LT(text.find("\n   N     20 "), text.find("\n   B     25 "));
+  EXPECT_LT(text.find("\n   C     25 "), text.find("\n   N     30 "));
+  // Summary chart width: 53 base columns and the 0-inch cubic volume pair.
+  const std::string ending = std::string(73, '-') +
+                             "\r\n\r\n\r\n   Thinning Codes:\r\n   N = No Thin\r\n"
+                             "   B = Before Thin\r\n   A = After Thin\r\n"
+                             "   C = Component Removed\r\n";
+  ASSERT_GE(text.size(), ending.size());
+  EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), Occurrences(text, "\r\n"));
+  ASSERT_EQ(t.opener.opened.size(), 1u);
+  EXPECT_EQ(t.opener.opened[0], t.ctx.params.OutputFile);
+  EXPECT_FALSE(t.ctx.report.IsOpen());
+}
+
+TEST_F(TextRunFixture, FailureAtTheThirdAgeKeepsTheFirstTwoAndOpensNothing) {
+  script.failWeibullAtCall = 3;
+  const std::string text = Run();
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(t.ctx.report.IsOpen());
+  EXPECT_TRUE(t.opener.opened.empty());
+  EXPECT_EQ(Occurrences(text, "  Age    20"), 1);
+  EXPECT_EQ(Occurrences(text, "  Age    25"), 1);
+  EXPECT_EQ(Occurrences(text, "  Age    30"), 0);
+  EXPECT_EQ(Occurrences(text, "Summary Chart"), 0);
+  ASSERT_GE(text.size(), 2u);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");  // every line written so far is whole
+}
+
+TEST_F(TextRunFixture, UncreatableReportStopsBeforeTheModel) {
+  t.ctx.params.OutputFile = folder.File("missing/stand.txt");
+  Run();
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(script.calls.empty());
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
+}
+
+}  // namespace
+}  // namespace grovix

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "tests/support/test_desktop.h"
+#include "ui/frm_known.h"
+#include "ui/screens.h"
+
+namespace grovix::testing {
+
+// A future thinnings screen stand-in: records which rows the clearing emptied.
+class RecordingRows : public ThinningRowBoxes {
+ public:
+  void EmptyRowBoxes(std::int16_t i) override { emptied.push_back(i); }
+  std::vector<int> emptied;
+};
+
+// The stand description screen loaded as the program loads it, in a temporary folder (the
+// progress log lands there), with scripted message boxes and a counted beep.
+class KnownScreenTest : public ::testing::Test {
+ protected:
+  KnownScreenTest() {
+    screens.loaders[static_cast<std::size_t>(ScreenId::Known)] = LoadKnown;
+    screens.loaders[static_cast<std::size_t>(ScreenId::NewThinnings)] = [this](Screens& s) {
+      s.thinningRows = &rows;
+      return new QWidget;
+    };
+    screens.loaders[static_cast<std::size_t>(ScreenId::SPB)] = [](Screens&) { return new QWidget; };
+    known = screens.Known();
+    known->beep = [this] { ++beeps; };
+    known->show();
+  }
+
+  // Fills the stand boxes with a stand that passes every rule.
+  void EnterValidStand() {
+    known->txtStartAge->setText("15");
+    known->txtFinalAge->setText("35");
+    known->txtSiteIndex->setText("60");
+    known->txtSurvivingTrees->setText("600");
+  }
+
+  const std::vector<Message>& Shown() const { return t.dialogs.shown; }
+
+  TempFolder folder;
+  TestDesktop t;
+  Screens screens{t.ctx};
+  RecordingRows rows;
+  frmKnown* known = nullptr;
+  int beeps = 0;
+};
+
+}  // namespace grovix::testing
+
+namespace grovix::testing {
+
+// Sends one key press and release to a widget, as typing it would.
+inline void TypeKey(QWidget* widget, int key, const QString& text,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+}  // namespace grovix::testing

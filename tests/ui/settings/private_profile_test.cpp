@@ -1,0 +1,91 @@
+#include "ui/settings/private_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/test_desktop.h"
+
+namespace grovix {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+
+void WriteRaw(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(PrivateProfile, NewFileGetsSectionAndKeysInWriteOrder) {
+  TempFolder dir;
+  const std::string path = dir.File("new.ini");
+  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "StartAge", "15"));
+  ASSERT_TRUE(WriteProfileString(path, "GROVIX", " BA", "12.5"));
+  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "StartAge", "20"));
+  EXPECT_EQ(ReadFile(path), "[GROVIX]\r\nStartAge=20\r\nBA=12.5\r\n");
+  EXPECT_EQ(ReadProfileString(path, "GROVIX", " BA", "0", 255).text, "12.5");
+  // Only the file itself is left in the folder: no temporary files.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(PrivateProfile, KeepsOtherSectionsAndAppendsKeyToItsSection) {
+  TempFolder dir;
+  const std::string path = dir.File("mixed.ini");
+  WriteRaw(path, "; saved by hand\n[Other]\nHD=1\n\n[grovix]\nHD=5\n\n[Last]\nx=y\n");
+  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "SI", "70"));
+  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "hd", "60"));
+  ASSERT_TRUE(WriteProfileString(path, "New", "k", "v"));
+  EXPECT_EQ(ReadFile(path),
+            "; saved by hand\r\n[Other]\r\nHD=1\r\n\r\n[grovix]\r\nHD=60\r\nSI=70\r\n\r\n"
+            "[Last]\r\nx=y\r\n[New]\r\nk=v\r\n");
+}
+
+TEST(PrivateProfile, ReadingFollowsTheProfileRules) {
+  TempFolder dir;
+  const std::string path = dir.File("read.ini");
+  WriteRaw(path,
+           "[Other]\r\nSI=1\r\n[ GROVIX ]\r\n  si =  72 \r\nEmpty=\r\nQuoted=\"5\"\r\n"
+           "NoEquals\r\n;HD=9\r\nSI=99\r\nLong=" +
+               std::string(300, 'x') + "\r\n");
+  struct Case {
+    const char* key;
+    std::int32_t count;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"SI", 2, "72"},  // first key of the section, names without regard to case
+      {"Empty", 0, ""},
+      {"Quoted", 1, "5"},
+      {"NoEquals", 0, ""},
+      {"HD", 1, "0"},  // a comment is not a key: the default
+      {"Long", 254, std::string(254, 'x')},
+  };
+  for (const auto& c : cases) {
+    const ProfileText read = ReadProfileString(path, "grovix", c.key, "0", 255);
+    EXPECT_EQ(read.count, c.count) << c.key;
+    EXPECT_EQ(read.text, c.text) << c.key;
+  }
+  EXPECT_EQ(ReadProfileString(path, "Missing", "SI", "0", 255).text, "0");
+  EXPECT_EQ(ReadProfileString(dir.File("none.ini"), "GROVIX", "SI", "0", 255).count, 1);
+}
+
+TEST(PrivateProfile, SectionNamesAsTheyStand) {
+  TempFolder dir;
+  const std::string path = dir.File("names.ini");
+  WriteRaw(path, "[grovix]\na=1\n[ Two ]\n[GROVIX]\n");
+  EXPECT_EQ(ProfileSectionNames(path), (std::vector<std::string>{"grovix", "Two", "GROVIX"}));
+  EXPECT_TRUE(ProfileSectionNames(dir.File("none.ini")).empty());
+  EXPECT_TRUE(ProfileSectionNames(dir.path()).empty());
+}
+
+TEST(PrivateProfile, UnwritablePlacesFailAndLeaveNothing) {
+  TempFolder dir;
+  EXPECT_FALSE(WriteProfileString(dir.File("no/such/folder.ini"), "GROVIX", "HD", "1"));
+  EXPECT_FALSE(WriteProfileString(dir.path(), "GROVIX", "HD", "1"));
+  EXPECT_FALSE(WriteProfileString("", "GROVIX", "HD", "1"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+}
+
+}  // namespace
+}  // namespace grovix

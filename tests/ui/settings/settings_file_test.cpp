@@ -1,0 +1,301 @@
+#include "ui/settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/test_desktop.h"
+#include "ui/settings/ini_file.h"
+
+namespace grovix {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::TestDesktop;
+
+// A stand with a value in every saved parameter, each one different.
+void FillParameters(RunParameters& p) {
+  p.StartAge = 15;
+  p.FinalAge = 40;
+  p.HD = 0;
+  p.SI = 70;
+  p.TS = 600;
+  p.BA = 12.5;
+  p.TP = 726;
+  p.BaseAge = 50;
+  p.Thinned = true;
+  p.TimesPrevThin = 2;
+  p.AgeThinned = 12;
+  p.ThinBA = 55.25;
+  p.ThinTS = 310;
+  for (int k = 1; k <= 17; ++k) {
+    p.DoVol[k] = k % 3 != 0;
+  }
+  p.CuftPerCord = 86;
+  p.ThinTriggerMethod = kTriggerDensityIndex;
+  p.ThinMethod = kTargetTreesPerAcre;
+  for (int i = 0; i <= 8; ++i) {
+    p.ThinTrigger[i] = 100 + i + 0.125;
+    p.ThinTarget[i] = 200 + 3 * i;
+  }
+  p.SPB.AR = true;
+  p.SPB.MS = false;
+  p.SPB.TX = true;
+  p.SPB.landform = kLandformBottom;
+}
+
+// The 55 saved parameters compared one by one.
+void ExpectSameSaved(const RunParameters& a, const RunParameters& b) {
+  EXPECT_EQ(a.StartAge, b.StartAge);
+  EXPECT_EQ(a.FinalAge, b.FinalAge);
+  EXPECT_EQ(a.HD, b.HD);
+  EXPECT_EQ(a.SI, b.SI);
+  EXPECT_EQ(a.TS, b.TS);
+  EXPECT_EQ(a.BA, b.BA);
+  EXPECT_EQ(a.TP, b.TP);
+  EXPECT_EQ(a.BaseAge, b.BaseAge);
+  EXPECT_EQ(a.Thinned, b.Thinned);
+  EXPECT_EQ(a.TimesPrevThin, b.TimesPrevThin);
+  EXPECT_EQ(a.AgeThinned, b.AgeThinned);
+  EXPECT_EQ(a.ThinBA, b.ThinBA);
+  EXPECT_EQ(a.ThinTS, b.ThinTS);
+  EXPECT_EQ(a.DoVol, b.DoVol);
+  EXPECT_EQ(a.CuftPerCord, b.CuftPerCord);
+  EXPECT_EQ(a.ThinTriggerMethod, b.ThinTriggerMethod);
+  EXPECT_EQ(a.ThinTrigger, b.ThinTrigger);
+  EXPECT_EQ(a.ThinMethod, b.ThinMethod);
+  EXPECT_EQ(a.ThinTarget, b.ThinTarget);
+  EXPECT_EQ(a.SPB.AR, b.SPB.AR);
+  EXPECT_EQ(a.SPB.MS, b.SPB.MS);
+  EXPECT_EQ(a.SPB.TX, b.SPB.TX);
+  EXPECT_EQ(a.SPB.landform, b.SPB.landform);
+}
+
+std::vector<std::string> FileLines(const std::string& path) {
+  std::istringstream text(ReadFile(path));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) {
+    EXPECT_FALSE(line.empty() || line.back() != '\r') << "line without CR LF: " << line;
+    lines.push_back(line.substr(0, line.size() - 1));
+  }
+  return lines;
+}
+
+// Keys of the file's lines after the section line.
+std::vector<std::string> FileKeys(const std::string& path) {
+  std::vector<std::string> keys;
+  const auto lines = FileLines(path);
+  for (std::size_t at = 1; at < lines.size(); ++at) {
+    keys.push_back(lines[at].substr(0, lines[at].find('=')));
+  }
+  return keys;
+}
+
+std::vector<std::string> ExpectedFileKeys() {
+  auto keys = SettingKeyNames();
+  keys[5] = "BA";  // " BA" stands in the file without its blank
+  return keys;
+}
+
+void WriteRaw(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A file as the program writes it, with one line replaced.
+std::string SavedFileWith(const std::string& key, const std::string& line) {
+  TestDesktop t;
+  FillParameters(t.ctx.params);
+  TempFolder dir;
+  t.ctx.params.ParameterFile = dir.File("base.ini");
+  SaveOptions(t.ctx);
+  std::string text;
+  for (const auto& l : FileLines(t.ctx.params.ParameterFile)) {
+    if (l.substr(0, l.find('=')) != key) {
+      text += l + "\r\n";
+    } else if (!line.empty()) {
+      text += line + "\r\n";
+    }
+  }
+  return text;
+}
+
+TEST(SettingKeyNames, FiftyFiveKeysInFileOrder) {
+  const auto keys = SettingKeyNames();
+  ASSERT_EQ(keys.size(), 55u);
+  EXPECT_EQ(keys[0], "StartAge");
+  EXPECT_EQ(keys[5], " BA");
+  EXPECT_EQ(keys[13], "DoVol1");
+  EXPECT_EQ(keys[29], "DoVol17");
+  EXPECT_EQ(keys[31], "ThinTriggerMethod");
+  EXPECT_EQ(keys[32], "ThinTrigger0");
+  EXPECT_EQ(keys[41], "ThinMethod");
+  EXPECT_EQ(keys[47], "ThinTarget5");
+  EXPECT_EQ(keys[54], "SPB.SPB.landform");
+}
+
+TEST(SaveOptions, FreshFileHoldsTheKeysInOrderAndReadsBackWhole) {
+  TempFolder dir;
+  TestDesktop saver;
+  FillParameters(saver.ctx.params);
+  saver.ctx.params.ParameterFile = dir.File("run.ini");
+  SaveOptions(saver.ctx);
+  ASSERT_EQ(saver.dialogs.shown.size(), 1u);
+  EXPECT_EQ(saver.dialogs.shown[0].text, "Options saved in " + dir.File("run.ini"));
+  EXPECT_EQ(saver.dialogs.shown[0].icon, MsgIcon::Information);
+  EXPECT_EQ(saver.dialogs.shown[0].title, "");
+
+  const auto lines = FileLines(dir.File("run.ini"));
+  ASSERT_EQ(lines.size(), 56u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
+            (std::vector<std::string>{"[GROVIX]", "StartAge=15", "FinalAge=40", "HD=0", "SI=70",
+                                      "TS=600", "BA=12.5"}));
+  EXPECT_EQ(lines[9], "Thinned=True");
+  EXPECT_EQ(lines[33], "ThinTrigger0=100.125");
+  EXPECT_EQ(FileKeys(dir.File("run.ini")), ExpectedFileKeys());
+
+  TestDesktop reader;
+  reader.ctx.params.ParameterFile = dir.File("run.ini");
+  EXPECT_TRUE(IniSectionExists(reader.ctx, "GROVIX"));
+  RetrieveOptions(reader.ctx);
+  EXPECT_TRUE(reader.dialogs.shown.empty());
+  ExpectSameSaved(reader.ctx.params, saver.ctx.params);
+}
+
+TEST(SaveOptions, SavingOverAFileLeavesExactlyTheFiftyFiveKeys) {
+  TempFolder dir;
+  TestDesktop t;
+  t.ctx.params.ParameterFile = dir.File("again.ini");
+  SaveOptions(t.ctx);
+  FillParameters(t.ctx.params);
+  SaveOptions(t.ctx);
+  EXPECT_EQ(FileKeys(dir.File("again.ini")), ExpectedFileKeys());
+  TestDesktop reader;
+  reader.ctx.params.ParameterFile = dir.File("again.ini");
+  RetrieveOptions(reader.ctx);
+  ExpectSameSaved(reader.ctx.params, t.ctx.params);
+}
+
+TEST(SaveOptions, UnwritableFileStopsAtTheFirstKey) {
+  TempFolder dir;
+  TestDesktop t;
+  t.ctx.params.ParameterFile = dir.File("missing/folder.ini");
+  SaveOptions(t.ctx);
+  ASSERT_EQ(t.dialogs.shown.size(), 2u);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Failure to write StartAge in INI file.");
+  EXPECT_EQ(t.dialogs.shown[0].title, "Error in INI file");
+  EXPECT_EQ(t.dialogs.shown[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(t.dialogs.shown[1].text, "Options not saved due to an error");
+  EXPECT_EQ(t.dialogs.shown[1].icon, MsgIcon::Information);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+}
+
+TEST(RetrieveOptions, MissingKeyReadsZeroWithoutMessage) {
+  TempFolder dir;
+  TestDesktop t;
+  t.ctx.params.ParameterFile = dir.File("nokey.ini");
+  WriteRaw(t.ctx.params.ParameterFile, SavedFileWith("ThinTarget5", ""));
+  t.ctx.params.ThinTarget[5] = 77;
+  RetrieveOptions(t.ctx);
+  EXPECT_TRUE(t.dialogs.shown.empty());
+  EXPECT_EQ(t.ctx.params.ThinTarget[5], 0);
+  EXPECT_EQ(t.ctx.params.ThinTarget[6], 218);
+}
+
+TEST(RetrieveOptions, EmptyValueStopsAtThatKey) {
+  TempFolder dir;
+  TestDesktop t;
+  t.ctx.params.ParameterFile = dir.File("empty.ini");
+  WriteRaw(t.ctx.params.ParameterFile, SavedFileWith("ThinTarget5", "ThinTarget5="));
+  t.ctx.params.ThinTarget[5] = 77;
+  t.ctx.params.ThinTarget[6] = 66;
+  t.ctx.params.SPB.landform = kLandformRidge;
+  RetrieveOptions(t.ctx);
+  ASSERT_EQ(t.dialogs.shown.size(), 2u);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Failure to read ThinTarget5 in INI file.");
+  EXPECT_EQ(t.dialogs.shown[0].title, "Error in INI file");
+  EXPECT_EQ(t.dialogs.shown[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(t.dialogs.shown[1].text,
+            "Options could not be retrieved from " + t.ctx.params.ParameterFile);
+  EXPECT_EQ(t.dialogs.shown[1].icon, MsgIcon::Information);
+  EXPECT_EQ(t.ctx.params.StartAge, 15);        // key 1 replaced
+  EXPECT_EQ(t.ctx.params.ThinTarget[4], 212);  // key 47 replaced
+  EXPECT_EQ(t.ctx.params.ThinTarget[5], 0);    // the failing key
+  EXPECT_EQ(t.ctx.params.ThinTarget[6], 66);   // later keys keep their values
+  EXPECT_EQ(t.ctx.params.SPB.landform, kLandformRidge);
+}
+
+TEST(RetrieveOptions, ValuesTakeTheTypeOfTheirParameter) {
+  struct Case {
+    const char* line;
+    const char* key;
+    void (*check)(const RunParameters&);
+  };
+  const Case cases[] = {
+      {"Thinned=TrUe", "Thinned", [](const RunParameters& p) { EXPECT_TRUE(p.Thinned); }},
+      {"Thinned=0", "Thinned", [](const RunParameters& p) { EXPECT_FALSE(p.Thinned); }},
+      {"DoVol3=1", "DoVol3", [](const RunParameters& p) { EXPECT_TRUE(p.DoVol[3]); }},
+      {"DoVol1=FALSE", "DoVol1", [](const RunParameters& p) { EXPECT_FALSE(p.DoVol[1]); }},
+      {"ThinTriggerMethod=2.5", "ThinTriggerMethod",
+       [](const RunParameters& p) { EXPECT_EQ(p.ThinTriggerMethod, 2); }},
+      {"ThinTriggerMethod=3.5", "ThinTriggerMethod",
+       [](const RunParameters& p) { EXPECT_EQ(p.ThinTriggerMethod, 4); }},
+      {"HD=true", "HD", [](const RunParameters& p) { EXPECT_EQ(p.HD, -1); }},
+      // a comma-decimal text reads its whole part only
+      {"BA=12,5", "BA", [](const RunParameters& p) { EXPECT_EQ(p.BA, 12); }},
+      {"SI=  64.5 ft", "SI", [](const RunParameters& p) { EXPECT_EQ(p.SI, 64.5); }},
+      {"TP=none", "TP", [](const RunParameters& p) { EXPECT_EQ(p.TP, 0); }},
+  };
+  TempFolder dir;
+  for (const auto& c : cases) {
+    TestDesktop t;
+    t.ctx.params.ParameterFile = dir.File("types.ini");
+    WriteRaw(t.ctx.params.ParameterFile, SavedFileWith(c.key, c.line));
+    RetrieveOptions(t.ctx);
+    EXPECT_TRUE(t.dialogs.shown.empty()) << c.line;
+    c.check(t.ctx.params);
+  }
+}
+
+TEST(RetrieveOptions, SixteenBitOverflowIsAFailedRead) {
+  TempFolder dir;
+  TestDesktop t;
+  t.ctx.params.ParameterFile = dir.File("big.ini");
+  WriteRaw(t.ctx.params.ParameterFile, SavedFileWith("TimesPrevThin", "TimesPrevThin=40000"));
+  t.ctx.params.ThinBA = 9;
+  RetrieveOptions(t.ctx);
+  ASSERT_EQ(t.dialogs.shown.size(), 2u);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Failure to read TimesPrevThin in INI file.");
+  EXPECT_EQ(t.ctx.params.TimesPrevThin, 0);
+  EXPECT_EQ(t.ctx.params.Thinned, true);
+  EXPECT_EQ(t.ctx.params.ThinBA, 9);
+}
+
+TEST(IniSectionExists, ComparesTheNameExactly) {
+  TempFolder dir;
+  TestDesktop t;
+  t.ctx.params.ParameterFile = dir.File("lower.ini");
+  WriteRaw(t.ctx.params.ParameterFile, "[grovix]\r\nStartAge=15\r\n");
+  EXPECT_FALSE(IniSectionExists(t.ctx, "GROVIX"));
+  EXPECT_TRUE(IniSectionExists(t.ctx, "grovix"));
+  t.ctx.params.ParameterFile = dir.File("absent.ini");
+  EXPECT_FALSE(IniSectionExists(t.ctx, "GROVIX"));
+  EXPECT_TRUE(t.dialogs.shown.empty());
+}
+
+TEST(RetrieveOptions, FileWithoutTheSectionReadsZeros) {
+  TempFolder dir;
+  TestDesktop t;
+  t.ctx.params.ParameterFile = dir.File("absent.ini");
+  FillParameters(t.ctx.params);
+  RetrieveOptions(t.ctx);
+  EXPECT_TRUE(t.dialogs.shown.empty());
+  RunParameters zeros;
+  zeros.SPB.landform = 0;
+  ExpectSameSaved(t.ctx.params, zeros);
+}
+
+}  // namespace
+}  // namespace grovix

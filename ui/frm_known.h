@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/based_array.h"
+#include "ui/input_screen.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace grovix {
+
+class BackgroundPicture;
+
+// The stand description screen: the stand at its starting age (ages of the projection, site
+// index or dominant height, density, thinning history) and the outputs to report. "Continue"
+// checks and stores the entries and moves on to the hazard model screen.
+class frmKnown : public InputScreen {
+  Q_OBJECT
+
+ public:
+  explicit frmKnown(Screens& screens);
+
+  static constexpr int HelpContextID = 30;
+
+  // Public procedures other screens call.
+  void cmdClear_Click();
+  void NumericEntry(std::int16_t& KeyAscii);
+  void Continue(bool& Cancel);
+
+  // Event handlers.
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+  void Form_Terminate();
+  void chkOut_Click(std::int16_t Index);
+  void cmdCheckAll_Click();
+  void optBaseAge_Click(std::int16_t Index);
+  void optThinned_Click(std::int16_t Index);
+  void cmdRun_Click();
+  void menu_run_Click();
+  void cmdRecover_Click();
+  void menu_quit_Click();
+  void menu_Quit2_Click();
+  void menu_help_screen_Click();
+  void menu_help_contents_Click();
+  void hlpSearch_Click();
+  void hlpHow_Click();
+  void hlpAbout_Click();
+
+  // The cord rule: chkOut(17) only with a cubic volume chosen, the conversion box only with it.
+  void UpdateCordControls();
+
+  // Sounds the filter's beep (2500 Hz for 50 ms where the desktop can); tests count it.
+  std::function<void()> beep;
+
+  bool AllChecked = false;
+
+  // Controls.
+  BackgroundPicture* Image1;
+  QGroupBox* Frame8;
+  QLineEdit* txtStartAge;
+  QLabel* lblStandAge;
+  QLineEdit* txtFinalAge;
+  QLabel* Label10;
+  QGroupBox* Frame5;
+  QGroupBox* Frame3;
+  BasedArray<QRadioButton*, 0, 1> optBaseAge;
+  QLineEdit* txtSiteIndex;
+  QLabel* Label7;
+  QLabel* Label6;
+  QLabel* lblSiteIndex;
+  QLineEdit* txtHeight;
+  QLabel* Label8;
+  QLabel* lblHeight;
+  QGroupBox* Frame4;
+  QLineEdit* txtSurvivingTrees;
+  QLineEdit* txtBasalArea;
+  QLineEdit* txtTreesPlanted;
+  QLabel* lblSurvivingTrees;
+  QLabel* lblBasalArea;
+  QLabel* lblTreesPlanted;
+  QLabel* Label4;
+  QLabel* Label5;
+  QGroupBox* Frame2;
+  QGroupBox* Frame7;
+  BasedArray<QRadioButton*, 0, 1> optThinned;
+  QLineEdit* txtTSLast;
+  QLineEdit* txtBALast;
+  QLabel* lblTSLast;
+  QLabel* Label9;
+  QLabel* lblBaLast;
+  QGroupBox* Frame6;
+  QLineEdit* txtTimesPreThin;
+  QLineEdit* txtAgeLastThinned;
+  QLabel* lblTimesPrevThin;
+  QLabel* lblAgeLastThinned;
+  QGroupBox* Frame1;
+  BasedArray<QCheckBox*, 1, 17> chkOut;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLineEdit* txtCuft;
+  QLabel* lblCuft;
+  QPushButton* cmdCheckAll;
+  QPushButton* cmdRun;
+  QPushButton* cmdRecover;
+  QPushButton* cmdClear;
+  // Menus.
+  QAction* menu_file;
+  QAction* menu_run;
+  QAction* menu_quit;
+  QAction* menu_Quit2;
+  QAction* menu_help;
+  QAction* menu_help_screen;
+  QAction* menu_help_contents;
+  QAction* hlpSearch;
+  QAction* hlpHow;
+  QAction* hlpAbout;
+
+ private:
+  void BuildControls();
+  void BuildAgeFrame();
+  void BuildSiteFrame();
+  void BuildDensityFrame();
+  void BuildHistoryFrame();
+  void BuildOutputFrame();
+  void BuildButtons();
+  void BuildMenus();
+  void ConnectHandlers();
+  void Form_Load();
+
+  QLineEdit* TextBox(QWidget* parent, const char* name, int limit, bool filtered,
+                     const char* toolTip);
+  QLabel* Caption(QWidget* parent, const char* name, const char* text);
+
+  // Runs one screen event; an error that nothing handled ends the program.
+  void Event(const std::function<void()>& work);
+
+  // A rule that failed: its message (OK only, no icon), the screen again, Cancel, the focus.
+  void Fail(bool& Cancel, const std::string& text, const std::string& title, QWidget* focus);
+  // A range question: true on Yes; No fails with the focus in the box.
+  bool Accept(bool& Cancel, const std::string& text, QWidget* focus);
+  double Value(const QLineEdit* box) const;
+  bool AgeRulesFail(bool& Cancel);
+  bool RangeQuestionsRefused(bool& Cancel);
+};
+
+// The loader of the stand description screen for Screens.
+QWidget* LoadKnown(Screens& screens);
+
+}  // namespace grovix

@@ -1,0 +1,166 @@
+#include "ui/frm_splash.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "engine/error_reporter.h"
+#include "engine/progress_log.h"
+#include "grovix_version.h"
+#include "ui/pictures.h"
+#include "ui/screen_event.h"
+
+namespace grovix {
+namespace {
+
+constexpr int kSplashWidth = 640;  // pixels, the size of the background picture
+constexpr int kSplashHeight = 486;
+constexpr int kHandOverMilliseconds = 5000;
+
+QLabel* SplashLabel(QWidget* parent, const char* name, const QString& text, double points,
+                    bool bold) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  QFont font = label->font();
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  label->setFont(font);
+  label->setStyleSheet(QStringLiteral("color: #FFF6E0; background: transparent;"));
+  return label;
+}
+
+}  // namespace
+
+QWidget* LoadSplash(Screens& screens) {
+  return new frmSplash(screens);
+}
+
+QString VersionCaption() {
+  return QStringLiteral("Version %1.%2.%3")
+      .arg(kVersionMajor)
+      .arg(kVersionMinor)
+      .arg(kVersionRevision);
+}
+
+frmSplash::frmSplash(Screens& screens) : QWidget(nullptr, Qt::SplashScreen), screens_(screens) {
+  screens_.splash = this;
+  setObjectName(QStringLiteral("frmSplash"));
+  BuildControls();
+  ScreenEvent(screens_.ctx, [this] { Form_Load(); });
+}
+
+void frmSplash::BuildControls() {
+  setFixedSize(kSplashWidth, kSplashHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(kHandOverMilliseconds);
+  connect(Timer1, &QTimer::timeout, this,
+          [this] { ScreenEvent(screens_.ctx, [this] { Timer1_Timer(); }); });
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setGeometry(rect());
+  Image1 = new BackgroundPicture(BackgroundPicture::Scene::Dawn, Frame1);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(Frame1->rect());
+  Image4 = new BackgroundPicture(BackgroundPicture::Scene::Emblem, Frame1);
+  Image4->setObjectName(QStringLiteral("Image4"));
+  Image4->setGeometry(36, 36, 150, 142);
+  lblProductName = SplashLabel(Frame1, "lblProductName", QStringLiteral("Grovix"), 34, true);
+  lblProductName->setGeometry(212, 44, 400, 64);
+  lblVersion = SplashLabel(Frame1, "lblVersion", QString(), 11, false);
+  lblVersion->setGeometry(216, 112, 380, 24);
+  lblCompanyProduct = SplashLabel(Frame1, "lblCompanyProduct", QString(), 11, false);
+  lblCompanyProduct->setGeometry(216, 140, 380, 24);
+  Label1 = SplashLabel(Frame1, "Label1",
+                       QStringLiteral("Loblolly pine growth and yield, thinning and southern "
+                                      "pine beetle hazard"),
+                       9, false);
+  Label1->setWordWrap(true);
+  Label1->setGeometry(216, 148, 380, 40);
+  lblCompany =
+      SplashLabel(Frame1, "lblCompany", QStringLiteral("Grovix Forest Software"), 10, true);
+  lblCompany->setGeometry(36, 196, 400, 24);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Frame1, Image1, Image4, Label1, lblCompany,
+                                       lblCompanyProduct, lblProductName, lblVersion}) {
+    control->installEventFilter(this);
+  }
+}
+
+void frmSplash::Form_Load() {
+  ProgramContext& ctx = screens_.ctx;
+  WriteLog(ctx, "GROVIX execution begins.", true, false);
+  QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+  lblVersion->setText(VersionCaption());
+  lblProductName->setText(QCoreApplication::applicationName());
+  screens_.HelpFile =
+      (QCoreApplication::applicationDirPath() + QStringLiteral("/grovix.hlp")).toStdString();
+  Frame1->setToolTip(QStringLiteral("Click to proceed or wait %1 seconds")
+                         .arg(QString::number(Timer1->interval() * 0.001, 'g', 15)));
+  SetStartValues();
+  Timer1->start();
+}
+
+void frmSplash::SetStartValues() {
+  RunParameters& p = screens_.ctx.params;
+  p.StartAge = p.HD = p.SI = p.TS = p.BA = p.TP = p.BaseAge = 0;
+  p.Thinned = false;
+  p.TimesPrevThin = 0;
+  p.AgeThinned = p.ThinBA = p.ThinTS = 0;
+  p.DoVol.Fill(false);
+  p.ThinMethod = 0;
+  p.ThinTrigger.Fill(0);
+  p.ThinTarget.Fill(0);
+  p.SPB.AR = p.SPB.MS = p.SPB.TX = false;
+  p.SPB.landform = kLandformOther;
+  p.SimulationNumber = 1;
+}
+
+void frmSplash::Timer1_Timer() {
+  screens_.Show(ScreenId::Known);
+  Unload();
+}
+
+void frmSplash::Form_Click() {
+  Unload();
+}
+
+void frmSplash::Form_KeyPress() {
+  Unload();
+}
+
+void frmSplash::Unload() {
+  if (unloaded_) {
+    return;
+  }
+  unloaded_ = true;
+  Timer1->stop();
+  hide();
+  Form_Unload();
+}
+
+void frmSplash::Form_Unload() {
+  screens_.Show(ScreenId::Known);
+}
+
+void frmSplash::Form_Terminate() {
+  EndProgram(screens_.ctx);
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    ScreenEvent(screens_.ctx, [this] { Form_Click(); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* /*event*/) {
+  ScreenEvent(screens_.ctx, [this] { Form_KeyPress(); });
+}
+
+}  // namespace grovix

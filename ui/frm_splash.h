@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/screens.h"
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace grovix {
+
+class BackgroundPicture;
+
+// The start-up screen: opens the progress log, sets the application title, the version label,
+// the help file and the run parameters' start values, then hands over to the stand description
+// screen after 5 seconds, or at once on a click or a key.
+class frmSplash : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmSplash(Screens& screens);
+
+  void Timer1_Timer();
+  // Every click on the screen or its controls, and every key.
+  void Form_Click();
+  void Form_KeyPress();
+  void Form_Unload();
+  void Form_Terminate();
+
+  // Unloads the screen: the timer stops and the stand description screen is shown.
+  void Unload();
+
+  QTimer* Timer1;
+  QFrame* Frame1;
+  BackgroundPicture* Image1;
+  BackgroundPicture* Image4;
+  QLabel* Label1;
+  QLabel* lblCompany;
+  QLabel* lblVersion;
+  QLabel* lblProductName;
+  QLabel* lblCompanyProduct;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+  void Form_Load();
+  void SetStartValues();
+
+  Screens& screens_;
+  bool unloaded_ = false;
+};
+
+// The loader of the start-up screen for Screens.
+QWidget* LoadSplash(Screens& screens);
+
+// "Version major.minor.revision" of the program.
+QString VersionCaption();
+
+}  // namespace grovix

@@ -1,0 +1,100 @@
+#include "ui/input_screen.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include "engine/checked_math.h"
+#include "engine/error_reporter.h"
+#include "engine/errors.h"
+#include "ui/twips.h"
+
+namespace grovix {
+
+InputScreen* InputScreen::lastActivated_ = nullptr;
+
+InputScreen::InputScreen(Screens& screens) : screens_(screens), inner_(new QWidget(this)) {
+  setCentralWidget(inner_);
+  inner_->setObjectName(QStringLiteral("inner"));
+}
+
+InputScreen::~InputScreen() {
+  if (lastActivated_ == this) {
+    lastActivated_ = nullptr;
+  }
+}
+
+int InputScreen::WidthTwips() const {
+  return ScreenWidthTwips(*this);
+}
+int InputScreen::HeightTwips() const {
+  return ScreenHeightTwips(*this);
+}
+
+void InputScreen::RecordLoadLayout() {
+  OldHeight = CInt(HeightTwips());
+  OldWidth = CInt(WidthTwips());
+  StoreControlPositions(ControlLayout, controls_);
+  loaded_ = true;
+}
+
+void InputScreen::Form_QueryUnload(bool& /*Cancel*/, int /*UnloadMode*/) {}
+
+void InputScreen::Activated() {
+  lastActivated_ = this;
+  try {
+    Form_Activate();
+  } catch (...) {
+    ReportUnhandledError(screens_.ctx, CurrentError());
+  }
+}
+
+bool InputScreen::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Show:
+      Activated();
+      break;
+    case QEvent::WindowActivate:
+      if (lastActivated_ != this) {
+        Activated();
+      }
+      break;
+    case QEvent::Hide:
+      if (lastActivated_ == this) {
+        lastActivated_ = nullptr;
+      }
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::event(e);
+}
+
+void InputScreen::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  if (!loaded_) {
+    return;
+  }
+  try {
+    Form_Resize();
+  } catch (...) {
+    ReportUnhandledError(screens_.ctx, CurrentError());
+  }
+}
+
+void InputScreen::closeEvent(QCloseEvent* e) {
+  bool Cancel = false;
+  try {
+    Form_QueryUnload(Cancel, 0);
+  } catch (...) {
+    ReportUnhandledError(screens_.ctx, CurrentError());
+  }
+  if (Cancel) {
+    e->ignore();
+  } else {
+    e->accept();
+  }
+}
+
+}  // namespace grovix

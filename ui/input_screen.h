@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QMainWindow>
+
+#include "ui/relayout.h"
+#include "ui/screens.h"
+
+namespace grovix {
+
+// An input screen: a window with a menu bar whose controls are placed in twips and registered
+// in collection order for the proportional re-layout. Derived screens build their controls,
+// then run their load steps (RecordLoadLayout where their load records the layout).
+class InputScreen : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit InputScreen(Screens& screens);
+  ~InputScreen() override;
+
+  const ControlCollection& Controls() const { return controls_; }
+  Screens& screens() { return screens_; }
+
+  std::int16_t OldWidth = 0;
+  std::int16_t OldHeight = 0;
+  ControlLayoutArray ControlLayout;
+
+  // The screen's inner area, where its controls lie, below the menu bar.
+  QWidget* Inner() const { return inner_; }
+
+ protected:
+  // Adds a control to the collection under its name and returns it.
+  template <typename T>
+  T* Control(T* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    controls_.push_back(control);
+    return control;
+  }
+  template <typename T>
+  T* Control(T* control, const QString& name) {
+    control->setObjectName(name);
+    controls_.push_back(control);
+    return control;
+  }
+
+  // OldHeight, then OldWidth, from the screen's size now; then StoreControlPositions.
+  void RecordLoadLayout();
+
+  // The screen's width and height in twips, as the re-layout compares them.
+  int WidthTwips() const;
+  int HeightTwips() const;
+
+  // Window events as the screens handle them. Form_Activate runs each time the screen is shown
+  // and each time it becomes the active window after another screen was; Form_Resize on every
+  // size change after load; Form_QueryUnload when the window is asked to close (setting Cancel
+  // keeps it open).
+  virtual void Form_Activate() {}
+  virtual void Form_Resize() {}
+  virtual void Form_QueryUnload(bool& Cancel, int UnloadMode);
+
+  bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+  Screens& screens_;
+
+ private:
+  void Activated();
+
+  QWidget* inner_;
+  ControlCollection controls_;
+  bool loaded_ = false;
+  static InputScreen* lastActivated_;
+};
+
+}  // namespace grovix

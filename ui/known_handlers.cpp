@@ -1,0 +1,166 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/progress_log.h"
+#include "ui/frm_known.h"
+#include "ui/pictures.h"
+#include "ui/relayout.h"
+#include "ui/twips.h"
+
+// The stand description screen's load, activation, output boxes, options and clearing.
+namespace grovix {
+namespace {
+
+constexpr std::int16_t kBackspace = 8;
+
+bool Checked(const QCheckBox* box) {
+  return box->checkState() != Qt::Unchecked;
+}
+
+// The caption number in the display format "###": digits only, nothing for 0.
+std::string SimulationNumberText(std::int16_t n) {
+  return n == 0 ? "" : std::to_string(n);
+}
+
+}  // namespace
+
+void frmKnown::Form_Load() {
+  ProgramContext& ctx = screens_.ctx;
+  WriteLog(ctx, "frmKnown loaded");
+  // The background picture fills the screen's inner area, below the menu bar.
+  const int menuTwips = PixelsToTwipsY(*this, menuBar()->sizeHint().height());
+  PlaceControl(*Image1, 0, 0, WidthTwips(), HeightTwips() - menuTwips);
+  RecordLoadLayout();
+  optThinned[0]->setChecked(false);
+  optThinned[1]->setChecked(true);
+  cmdClear_Click();
+}
+
+void frmKnown::Form_Activate() {
+  ProgramContext& ctx = screens_.ctx;
+  WriteLog(ctx, "frmKnown Activate ");
+  setWindowTitle(QString::fromStdString("Supply values for simulation number " +
+                                        SimulationNumberText(ctx.params.SimulationNumber)));
+  WriteLog(ctx, "frmKnown caption changed. ");
+  WriteLog(ctx, "frmKnown OldHeight and OldWidth set. ");
+  UpdateCordControls();
+  WriteLog(ctx, "frmKnown Activate completed. ");
+}
+
+void frmKnown::Form_Resize() {
+  WriteLog(screens_.ctx, "frmKnown resized ");
+  ResizeControls(screens_.ctx, *this, Controls(), WidthTwips(), HeightTwips(), OldWidth, OldHeight,
+                 ControlLayout);
+}
+
+void frmKnown::UpdateCordControls() {
+  if (!Checked(chkOut[1]) && !Checked(chkOut[2]) && !Checked(chkOut[3])) {
+    chkOut[17]->setEnabled(false);
+    lblCuft->setEnabled(false);
+    txtCuft->setEnabled(false);
+    return;
+  }
+  chkOut[17]->setEnabled(true);
+  if (Checked(chkOut[17])) {
+    lblCuft->setEnabled(true);
+    txtCuft->setEnabled(true);
+  }
+}
+
+void frmKnown::chkOut_Click(std::int16_t Index) {
+  if (Index == 17) {
+    const bool cords = Checked(chkOut[17]);
+    lblCuft->setEnabled(cords);
+    txtCuft->setEnabled(cords);
+  } else if (Index >= 1 && Index <= 3) {
+    UpdateCordControls();
+  }
+}
+
+void frmKnown::cmdCheckAll_Click() {
+  WriteLog(screens_.ctx, "All volume types selected or unselected. ");
+  const bool check = !AllChecked;
+  for (int k = 1; k <= 17; ++k) {
+    chkOut[k]->setChecked(check);
+  }
+  cmdCheckAll->setText(check ? QStringLiteral("Uncheck All") : QStringLiteral("Check All"));
+  AllChecked = check;
+}
+
+void frmKnown::cmdClear_Click() {
+  ProgramContext& ctx = screens_.ctx;
+  RunParameters& p = ctx.params;
+  WriteLog(ctx, "frmKnown cleared.");
+  for (int k = 1; k <= 16; ++k) {
+    chkOut[k]->setChecked(false);
+  }
+  txtAgeLastThinned->clear();
+  txtBALast->clear();
+  txtTimesPreThin->clear();
+  txtTSLast->clear();
+  // Every age row of the future thinnings, the last one included, starts empty.
+  screens_.NewThinnings();
+  for (std::int16_t i = 0; i <= 8; ++i) {
+    if (screens_.thinningRows != nullptr) {
+      screens_.thinningRows->EmptyRowBoxes(i);
+    }
+    p.ThinTarget[i] = 0;
+    p.ThinTrigger[i] = 0;
+  }
+  txtBasalArea->clear();
+  optBaseAge[0]->setChecked(true);
+  optBaseAge[1]->setChecked(false);
+  for (QLineEdit* box :
+       {txtHeight, txtSiteIndex, txtStartAge, txtFinalAge, txtSurvivingTrees, txtTreesPlanted}) {
+    box->clear();
+  }
+  p.StartAge = p.FinalAge = p.HD = p.SI = 0;
+  p.BaseAge = 25;
+  p.TS = p.BA = p.TP = 0;
+  p.TimesPrevThin = 0;
+  p.AgeThinned = p.ThinBA = p.ThinTS = 0;
+  p.StandIsThinned = false;
+  optThinned[0]->setChecked(false);
+  optThinned[1]->setChecked(true);
+}
+
+void frmKnown::optBaseAge_Click(std::int16_t Index) {
+  const bool base25 = Index == 0;
+  screens_.ctx.params.BaseAge = base25 ? 25 : 50;
+  optBaseAge[base25 ? 1 : 0]->setChecked(false);
+  optBaseAge[base25 ? 0 : 1]->setChecked(true);
+  txtSiteIndex->setToolTip(
+      base25 ? QStringLiteral("Enter the expected average height of dominant and codominant "
+                              "trees at age 25.")
+             : QStringLiteral("Enter the expected average height of dominant and codominant "
+                              "trees at age 50."));
+}
+
+void frmKnown::optThinned_Click(std::int16_t Index) {
+  const bool thinned = Index == 0;
+  screens_.ctx.params.StandIsThinned = thinned;
+  optThinned[thinned ? 1 : 0]->setChecked(false);
+  optThinned[thinned ? 0 : 1]->setChecked(true);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{lblTimesPrevThin, lblAgeLastThinned, lblBaLast, lblTSLast,
+                                       txtTimesPreThin, txtAgeLastThinned, txtBALast, txtTSLast}) {
+    control->setEnabled(thinned);
+  }
+}
+
+void frmKnown::NumericEntry(std::int16_t& KeyAscii) {
+  const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
+  if (digit || KeyAscii == '.' || KeyAscii == kBackspace) {
+    return;
+  }
+  if (beep) {
+    beep();
+  }
+  KeyAscii = 0;
+}
+
+}  // namespace grovix

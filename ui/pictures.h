@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+namespace grovix {
+
+// Pictures drawn by the program itself: no image files.
+class BackgroundPicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Scene {
+    PaleStand,  // a pale sky over a faint row of pines, behind the input screens' controls
+    Dawn,       // a plantation at dawn, behind the start-up screen
+    Emblem,     // a single loblolly pine in a ring, the product's emblem
+  };
+
+  BackgroundPicture(Scene scene, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Scene scene_;
+};
+
+}  // namespace grovix

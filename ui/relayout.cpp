@@ -1,0 +1,96 @@
+#include "ui/relayout.h"
+
+#include <QAction>
+#include <QFont>
+#include <QWidget>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/checked_math.h"
+#include "engine/errors.h"
+#include "engine/program_context.h"
+#include "ui/twips.h"
+
+namespace grovix {
+namespace {
+
+// One property of one control: a failure skips it and leaves the rest to go on.
+void Try(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const RuntimeError&) {
+  }
+}
+
+}  // namespace
+
+void StoreControlPositions(ControlLayoutArray& ControlLayout, const ControlCollection& controls) {
+  const auto n = static_cast<long>(controls.size());
+  for (long i = 0; i < n && i <= ControlLayoutArray::kUpper; ++i) {
+    ControlPosition& entry = ControlLayout[i];
+    entry = ControlPosition{};
+    const QObject* control = controls[static_cast<std::size_t>(i)];
+    entry.Name = control->objectName().toStdString();
+    const auto* widget = qobject_cast<const QWidget*>(control);
+    if (widget == nullptr) {
+      continue;  // a menu item has no position, size or font
+    }
+    const TwipsRect t = ControlTwips(*widget);
+    Try([&] { entry.Left = CInt(t.Left); });
+    Try([&] { entry.Top = CInt(t.Top); });
+    Try([&] { entry.Height = CInt(t.Height); });
+    Try([&] { entry.Width = CInt(t.Width); });
+    const double points = widget->font().pointSizeF();
+    if (points > 0) {
+      entry.FontSize = static_cast<float>(points);
+    }
+  }
+}
+
+float LayoutRatio(int current, int old) {
+  return static_cast<float>(Div(static_cast<double>(current), static_cast<double>(old)));
+}
+
+int ScaledTwips(std::int16_t value, float ratio) {
+  return static_cast<int>(std::floor(static_cast<double>(value) * static_cast<double>(ratio)));
+}
+
+void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollection& controls,
+                    int CurrentWidth, int CurrentHeight, const std::int16_t& OldWidth,
+                    const std::int16_t& OldHeight, const ControlLayoutArray& ControlLayout) {
+  if (screen.isMinimized() || (CurrentWidth == OldWidth && CurrentHeight == OldHeight)) {
+    return;
+  }
+  ctx.desktop.events->DoEvents();
+  float xr = 0;
+  float yr = 0;
+  try {
+    xr = LayoutRatio(CurrentWidth, OldWidth);
+    yr = LayoutRatio(CurrentHeight, OldHeight);
+  } catch (const RuntimeError&) {
+    return;  // a screen without a load-time size has nothing to scale from
+  }
+  const auto n = static_cast<long>(controls.size());
+  for (long i = 0; i < n && i <= ControlLayoutArray::kUpper; ++i) {
+    auto* widget = qobject_cast<QWidget*>(controls[static_cast<std::size_t>(i)]);
+    if (widget == nullptr) {
+      continue;  // menu items keep their behaviour: they have no position, size or font
+    }
+    const ControlPosition& entry = ControlLayout[i];
+    TwipsRect t = ControlTwips(*widget);
+    t.Left = ScaledTwips(entry.Left, xr);
+    t.Top = ScaledTwips(entry.Top, yr);
+    t.Height = ScaledTwips(entry.Height, yr);
+    t.Width = ScaledTwips(entry.Width, xr);
+    PlaceControl(*widget, t);
+    const double points = static_cast<double>(entry.FontSize) * static_cast<double>(yr);
+    if (points > 0) {
+      QFont font = widget->font();
+      font.setPointSizeF(points);
+      widget->setFont(font);
+    }
+  }
+}
+
+}  // namespace grovix

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/based_array.h"
+
+class QObject;
+class QWidget;
+
+namespace grovix {
+
+struct ProgramContext;
+
+// The load-time layout of one control, in twips, with its font size in points.
+struct ControlPosition {
+  std::string Name;
+  std::int16_t Width = 0;
+  std::int16_t Height = 0;
+  std::int16_t Left = 0;
+  std::int16_t Top = 0;
+  float FontSize = 0;
+};
+
+// The layout of a screen's controls at load, one entry per control in collection order.
+using ControlLayoutArray = BasedArray<ControlPosition, 0, 100>;
+
+// A screen's controls in collection order: widgets and menu items (menu items have a name only).
+using ControlCollection = std::vector<QObject*>;
+
+// Records every control's name, left, top, height, width and font size. A property a control
+// does not have, or that cannot be read, stays 0; controls beyond the 101st are not recorded.
+void StoreControlPositions(ControlLayoutArray& ControlLayout, const ControlCollection& controls);
+
+// Moves and sizes every control in proportion to the screen's size against its load-time size
+// (xr = width / OldWidth, yr = height / OldHeight, single precision; positions truncated to whole
+// twips) and scales font sizes by yr. Nothing happens while the screen is minimized or at its
+// load-time size. Pending window events run first.
+void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollection& controls,
+                    int CurrentWidth, int CurrentHeight, const std::int16_t& OldWidth,
+                    const std::int16_t& OldHeight, const ControlLayoutArray& ControlLayout);
+
+// The width or height ratio as the re-layout holds it: the quotient rounded to single precision.
+float LayoutRatio(int current, int old);
+
+// Int(value x ratio): the largest whole number of twips not above the product (in double).
+int ScaledTwips(std::int16_t value, float ratio);
+
+}  // namespace grovix

@@ -1,0 +1,131 @@
+#include "ui/settings/setting_value.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "engine/checked_math.h"
+#include "engine/errors.h"
+
+namespace grovix {
+
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return upper;
+}
+
+// The digits of a number from text[at] on, appended to number; the count of digits taken.
+std::size_t TakeDigits(std::string_view text, std::size_t& at, std::string& number) {
+  std::size_t taken = 0;
+  while (at < text.size() && IsDigit(text[at])) {
+    number += text[at++];
+    ++taken;
+  }
+  return taken;
+}
+
+// The exponent "E-5", "d+12", ... at text[at], as "e-5"; empty when none follows.
+std::string TakeExponent(std::string_view text, std::size_t at) {
+  if (at >= text.size() || std::string_view("EeDd").find(text[at]) == std::string_view::npos) {
+    return {};
+  }
+  std::string exponent = "e";
+  ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+    exponent += text[at++];
+  }
+  return TakeDigits(text, at, exponent) > 0 ? exponent : std::string();
+}
+
+}  // namespace
+
+std::string SettingText(bool Value) {
+  return Value ? "True" : "False";
+}
+
+std::string SettingText(std::int16_t Value) {
+  return std::to_string(Value);
+}
+
+std::string SettingText(double Value) {
+  if (Value == 0) {
+    return "0";  // never "-0"
+  }
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value,
+                                    std::chars_format::general, kSignificantDigits);
+  std::string text(buffer, result.ptr);
+  std::replace(text.begin(), text.end(), 'e', 'E');
+  return text;
+}
+
+double LeadingNumber(std::string_view Text) {
+  std::size_t at = Text.find_first_not_of(" \t");
+  if (at == std::string_view::npos) {
+    return 0;
+  }
+  std::string number;
+  if (Text[at] == '+' || Text[at] == '-') {
+    if (Text[at] == '-') {
+      number += '-';
+    }
+    ++at;
+  }
+  std::size_t digits = TakeDigits(Text, at, number);
+  if (at < Text.size() && Text[at] == '.') {
+    number += Text[at++];
+    digits += TakeDigits(Text, at, number);
+  }
+  if (digits == 0) {
+    return 0;
+  }
+  const std::string exponent = TakeExponent(Text, at);
+  number += exponent;
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too small for a double reads as 0; too large is an overflow.
+    if (exponent.size() > 1 && exponent[1] == '-') {
+      return 0;
+    }
+    RaiseError(kErrOverflow);
+  }
+  return value;
+}
+
+SettingValue SettingValue::FromText(std::string_view Text) {
+  const std::string upper = Upper(Text);
+  if (upper == "TRUE" || upper == "FALSE") {
+    return SettingValue{true, upper == "TRUE", 0};
+  }
+  return SettingValue{false, false, LeadingNumber(Text)};
+}
+
+double SettingValue::AsDouble() const {
+  if (isFlag) {
+    return flag ? -1.0 : 0.0;
+  }
+  return number;
+}
+
+bool SettingValue::AsFlag() const {
+  return isFlag ? flag : number != 0;
+}
+
+std::int16_t SettingValue::AsInt16() const {
+  return CInt(AsDouble());
+}
+
+}  // namespace grovix
