@@ -51,13 +51,25 @@ void CellRange::SetValue(const CellValue& value) {
     if (!formula) {
       Refuse("The formula " + value.Text() + " cannot be evaluated");
     }
-    ForEachCell(*sheet_, areas_, [&](Cell& cell) { cell.formula = formula->text; });
-    for (const Area& area : areas_) {
-      for (int row = area.firstRow; row <= area.lastRow; ++row) {
-        for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
-          sheet_->CellAt(row, column).value = sheet_->ValueAt(row, column);
+    std::vector<std::pair<Cell*, Cell>> before;
+    ForEachCell(*sheet_, areas_, [&](Cell& cell) {
+      before.emplace_back(&cell, cell);
+      cell.formula = formula->text;
+    });
+    try {
+      for (const Area& area : areas_) {
+        for (int row = area.firstRow; row <= area.lastRow; ++row) {
+          for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+            sheet_->CellAt(row, column).value = sheet_->ValueAt(row, column);
+          }
         }
       }
+    } catch (...) {
+      // A formula that refers to itself is refused and the cells keep what they held.
+      for (auto& [cell, old] : before) {
+        *cell = old;
+      }
+      throw;
     }
     return;
   }
