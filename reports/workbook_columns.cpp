@@ -41,10 +41,6 @@ bool AnyCubicVolume(const RunParameters& params) {
   return params.DoVol[1] || params.DoVol[2] || params.DoVol[3];
 }
 
-bool CordsShown(const RunParameters& params) {
-  return params.DoVol[17] && AnyCubicVolume(params);
-}
-
 std::vector<OutputColumn> SelectedOutputColumns(const RunParameters& params) {
   std::vector<OutputColumn> columns;
   for (std::int16_t k = 1; k <= 16; ++k) {

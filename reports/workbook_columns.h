@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/run_parameters.h"
+#include "reports/text_columns.h"  // CordsShown
 
 namespace grovix {
 
@@ -19,9 +20,6 @@ struct OutputColumn {
 // dry weights, then one cord column per selected cubic volume; in a pair the outside-bark
 // column comes first.
 std::vector<OutputColumn> SelectedOutputColumns(const RunParameters& params);
-
-// Cords are shown when they are asked for and at least one cubic volume is selected.
-bool CordsShown(const RunParameters& params);
 
 // Any of the three cubic volumes (0-, 4-, 8-inch tops) selected.
 bool AnyCubicVolume(const RunParameters& params);

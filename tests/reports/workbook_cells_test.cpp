@@ -114,8 +114,7 @@ TEST(WorkbookColumnLetters, FollowTheSpreadsheetColumnNames) {
 }
 
 TEST_F(WorkbookCells, AHeadingSitsInItsBlocksBottomCellThenTheBlockIsMergedAndFramed) {
-  HeadingWrite(wb(), *wb().FullSheet, kFullSheetName, 20, 22, 5, 5, "Stems per acre", false,
-               true);
+  HeadingWrite(wb(), *wb().FullSheet, kFullSheetName, 20, 22, 5, 5, "Stems per acre", false, true);
   // Before merging, the text stands in the bottom-left cell of the block.
   const auto& full = SavedSheet(kFullSheetName);
   EXPECT_TRUE(Merged(full, sheet::Area{20, 5, 22, 5}));

@@ -74,8 +74,7 @@ inline std::string FormulaAt(const sheet::Worksheet& sheet, int row, int column)
   const sheet::Cell* cell = sheet.FindCell(row, column);
   return cell ? cell->formula : "";
 }
-inline std::int16_t EdgeAt(const sheet::Worksheet& sheet, int row, int column,
-                           std::int16_t edge) {
+inline std::int16_t EdgeAt(const sheet::Worksheet& sheet, int row, int column, std::int16_t edge) {
   return StyleAt(sheet, row, column).borders[static_cast<std::size_t>(edge - sheet::kEdgeLeft)];
 }
 inline bool Merged(const sheet::Worksheet& sheet, const sheet::Area& area) {
