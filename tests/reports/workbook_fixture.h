@@ -56,6 +56,57 @@ class WorkbookFixture : public ::testing::Test {
   std::unique_ptr<sheet::Application> reader;
 };
 
+// A stand record with distinct values: class j holds 10 j trees and member m the value
+// 100 j + m; stand totals are 1000 + m.
+inline StandRecord SampleStand(const char* code, std::int16_t age, std::int16_t minClass,
+                               std::int16_t maxClass) {
+  StandRecord s;
+  s.ThinCode = code;
+  s.Age = age;
+  s.MinClass = minClass;
+  s.MaxClass = maxClass;
+  s.HD = 55.5;
+  s.QMD = 7.25;
+  s.D93 = 10.5;
+  s.SDI = 310.2;
+  s.TPA = 480;
+  s.BA = 137.6;
+  s.Weibull = {2.1, 6.3, 3.4};
+  for (std::int16_t j = minClass; j <= maxClass; ++j) {
+    DiameterClass& tree = s.DiameterClass[j];
+    tree.TPA = 10.0 * j;
+    tree.Height = 40 + j;
+    tree.BasalArea = 0.005454 * j * j * tree.TPA;
+    for (int m = DiameterClass::kFirstTotalled; m <= DiameterClass::kLastTotalled; ++m) {
+      tree.Member(m) = 100.0 * j + m;
+    }
+  }
+  for (int m = DiameterClass::kFirstTotalled; m <= DiameterClass::kLastTotalled; ++m) {
+    s.Totals[m] = 1000.0 + m;
+  }
+  s.ARScore = 57.4;
+  s.ARRating = "   Low";
+  s.MSScore = 123.6;
+  s.MSRating = "   Medium";
+  s.TXRating = "  High";
+  s.TXSpots = 0.007;
+  s.TXTrees = 12.3456;
+  return s;
+}
+
+// Every output selection on, or all off.
+inline void SelectOutputs(RunParameters& params, bool on) {
+  for (int k = 1; k <= 17; ++k) {
+    params.DoVol[k] = on;
+  }
+}
+inline void SelectModels(RunParameters& params, bool on) {
+  params.SPB.AR = on;
+  params.SPB.MS = on;
+  params.SPB.TX = on;
+  params.SPB.LandformText = " ridge";
+}
+
 // What a cell of a read-back sheet holds and shows.
 inline std::string TextAt(const sheet::Worksheet& sheet, int row, int column) {
   return sheet.ValueAt(row, column).Text();

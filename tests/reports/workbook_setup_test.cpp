@@ -74,8 +74,7 @@ TEST_F(WorkbookSetup, UnthinnedStandHeaderRowsColourAndFirstRows) {
   EXPECT_EQ(StyleAt(full, 4, 26).colorIndex, 44);
   EXPECT_EQ(StyleAt(full, 4, 27).colorIndex, sheet::kColorIndexNone);
   EXPECT_EQ(StyleAt(full, 5, 1).colorIndex, sheet::kColorIndexNone);
-  EXPECT_EQ(StyleAt(book.Worksheets(kSummarySheetName), 1, 1).colorIndex,
-            sheet::kColorIndexNone);
+  EXPECT_EQ(StyleAt(book.Worksheets(kSummarySheetName), 1, 1).colorIndex, sheet::kColorIndexNone);
 }
 
 TEST_F(WorkbookSetup, ThinnedStandTakesOneHeaderRowMore) {
@@ -172,8 +171,8 @@ TEST_F(WorkbookSetup, AnUnwritablePathFailsTheSetUpWithItsOwnMessage) {
   EXPECT_TRUE(failed);
   const std::vector<std::string> log = LogMessages();
   ASSERT_EQ(log.size(), 5u);
-  EXPECT_EQ(log[4], "Error in creating Excel Spreadsheet:  " +
-                        std::to_string(sheet::kErrFileAccess));
+  EXPECT_EQ(log[4],
+            "Error in creating Excel Spreadsheet:  " + std::to_string(sheet::kErrFileAccess));
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
   const Message& box = desktop.dialogs.shown[0];
   EXPECT_EQ(box.text.rfind("ExcelSetup  ", 0), 0u);
@@ -192,9 +191,9 @@ TEST_F(WorkbookSetup, AnApplicationThatCannotStartFailsBeforeAnyFile) {
   bool failed = false;
   failing.Setup(counters, failed);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"GROVIX execution begins.",
-                                                     "ExcelSetup begun.",
-                                                     "Error in creating Excel Spreadsheet:  429"}));
+  EXPECT_EQ(LogMessages(),
+            (std::vector<std::string>{"GROVIX execution begins.", "ExcelSetup begun.",
+                                      "Error in creating Excel Spreadsheet:  429"}));
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
   EXPECT_EQ(desktop.dialogs.shown[0].text,
             "ExcelSetup  ActiveX component can't create object.  429");
