@@ -52,7 +52,7 @@ void AddRichText(pugi::xml_node parent, const std::string& text, int size, bool 
   rPr.append_attribute("lang") = "en-US";
   rPr.append_attribute("sz") = size;
   rPr.append_attribute("b") = bold ? 1 : 0;
-  xml::SetPreservedText(run.append_child("a:t"), text);
+  run.append_child("a:t").text().set(xml::EncodeText(text).c_str());
 }
 
 void AddTitle(pugi::xml_node parent, const std::string& text, int size) {
@@ -101,7 +101,7 @@ void AddSeries(pugi::xml_node scatter, const Series& series, int index) {
   xml::AddValueChild(ser, "c:idx", index);
   xml::AddValueChild(ser, "c:order", index);
   if (!series.Name().empty()) {
-    xml::SetPreservedText(ser.append_child("c:tx").append_child("c:v"), series.Name());
+    ser.append_child("c:tx").append_child("c:v").text().set(xml::EncodeText(series.Name()).c_str());
   }
   AddSolidLine(ser.append_child("c:spPr"), series.Border().WidthPoints(),
                ColorValueHex(series.Border().Color()));

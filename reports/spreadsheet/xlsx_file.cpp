@@ -163,8 +163,8 @@ void ReadChartSheet(Chart& chart, Workbook& book, const PackageParts& parts,
     RefuseFile(path, "the chart sheet " + chart.Name() + " has no drawing");
   }
   std::string drawingPart = xml::ResolveTarget(sheetPart, drawing->target);
-  const auto* chartRel =
-      PartRelationships(parts, drawingPart, path).FindType(xml::RelType("chart"));
+  auto drawingRels = PartRelationships(parts, drawingPart, path);
+  const auto* chartRel = drawingRels.FindType(xml::RelType("chart"));
   if (!chartRel) {
     RefuseFile(path, "the chart sheet " + chart.Name() + " holds no chart");
   }
@@ -184,7 +184,8 @@ void WriteWorkbookFile(Workbook& book, const std::string& path) {
 
 void ReadWorkbookFile(Workbook& book, const std::string& path) {
   PackageParts parts = ReadZipFile(path);
-  const auto* office = PartRelationships(parts, "", path).FindType(xml::RelType("officeDocument"));
+  auto rootRels = PartRelationships(parts, "", path);
+  const auto* office = rootRels.FindType(xml::RelType("officeDocument"));
   std::string bookPart = office ? xml::ResolveTarget("", office->target) : kWorkbookPart;
   pugi::xml_document document;
   xml::Parse(document, Part(parts, bookPart, path), path, bookPart);
