@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
 #include "engine/run_driver.h"
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"
@@ -135,6 +140,46 @@ TEST(WorkbookFileName, ExtensionsXlsxAndXlsInAnyCaseAskForAWorkbook) {
   EXPECT_FALSE(IsWorkbookFileName("stand.txt"));
   EXPECT_FALSE(IsWorkbookFileName("stand.xlsm"));
   EXPECT_FALSE(IsWorkbookFileName("xlsx"));
+}
+
+std::optional<std::filesystem::path> FindOffice() {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    for (const char* name : {"soffice", "libreoffice"}) {
+      std::error_code ignored;
+      const auto candidate = std::filesystem::path(folder) / name;
+      if (!folder.empty() && std::filesystem::is_regular_file(candidate, ignored)) {
+        return candidate;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Converts the saved workbook to PDF headless; a workbook LibreOffice cannot read gives none.
+void ExpectOpensInLibreOffice(const TempFolder& folder, const std::string& workbook) {
+  const auto office = FindOffice();
+  if (!office) {
+    GTEST_SKIP() << "LibreOffice is not installed";
+  }
+  const std::string command =
+      "\"" + office->string() + "\" --headless --norestore -env:UserInstallation=file://" +
+      folder.path() + "/profile --convert-to pdf --outdir \"" + folder.path() + "\" \"" + workbook +
+      "\" > \"" + folder.File("office.log") + "\" 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(folder.File("office.log"));
+  const auto pdf = std::filesystem::path(workbook).replace_extension(".pdf");
+  EXPECT_TRUE(std::filesystem::exists(pdf)) << ReadFile(folder.File("office.log"));
+}
+
+TEST_F(WorkbookRun, ASavedRunOpensInLibreOffice) {
+  SelectOutputs(ctx().params, true);
+  SelectModels(ctx().params, true);
+  ctx().params.ThinTrigger[3] = 100;
+  ctx().params.ThinTarget[3] = 70;
+  Run();
+  ASSERT_FALSE(failed);
+  ExpectOpensInLibreOffice(folder, ctx().params.OutputFile);
 }
 
 }  // namespace
