@@ -1,5 +1,6 @@
 #include "engine/run_driver.h"
 
+#include "engine/basal_area_factors.h"
 #include "engine/checked_math.h"
 #include "engine/errors.h"
 #include "engine/program_context.h"
@@ -13,7 +14,6 @@ constexpr double kHeightCurveFactor = 2.14915;
 constexpr double kBaseAge25Form = 0.4653;        // 1 - e^(25 k)
 constexpr double kCompletionExponent = 0.75587;  // completing SI or HD at the start
 constexpr double kAgeHeightExponent = 0.755862;  // the dominant height of every age
-constexpr double kBasalAreaFactor = 0.005454;    // square feet per square inch of diameter
 constexpr double kSwitchBasalArea = 125.0;       // square feet per acre
 constexpr double kThinnedAgeTrees = 0.1;         // removed trees per acre marking a thinned age
 constexpr int kNegativeDiameterHelp = 1010;

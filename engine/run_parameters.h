@@ -68,6 +68,10 @@ struct RunParameters {
   std::int16_t StartIndex = 0;
 };
 
+// Cords are filled and shown when they are asked for (DoVol 17) and at least one cubic volume
+// (DoVol 1 to 3) is chosen.
+bool CordsShown(const RunParameters& params);
+
 // The word of hazard class 0..5 for a trigger kind: the Arkansas and Texas kinds rate only
 // "low", "medium" and "high"; the Mississippi kind (and any other) uses all six words.
 const char* HazardClassWord(std::int16_t triggerMethod, std::int16_t hazardClass);

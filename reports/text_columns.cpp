@@ -299,10 +299,6 @@ std::string PairCells(const std::function<double(int)>& member, int insideBark, 
 
 }  // namespace
 
-bool CordsShown(const RunParameters& params) {
-  return params.DoVol[kCords] && CountChosen(params, kCubic) > 0;
-}
-
 std::int16_t TableLineWidth(const RunParameters& params, bool summary) {
   int width = kStandBaseWidth;
   for (int k : kCubic) {

@@ -26,7 +26,4 @@ std::vector<std::string> TableHeadingLines(const RunParameters& params, bool sum
 // member k (4 = CuFtIB0 ... 33 = DryMerch8OB): a class's own value or the stand total.
 std::string OutputCells(const RunParameters& params, const std::function<double(int)>& member);
 
-// True when the cord group is present: cords chosen and at least one cubic volume.
-bool CordsShown(const RunParameters& params);
-
 }  // namespace grovix

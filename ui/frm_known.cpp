@@ -20,7 +20,7 @@ namespace grovix {
 namespace {
 
 constexpr int kScreenWidth = 12480;  // twips
-constexpr int kScreenHeight = 8760;  // twips, with the menu bar
+constexpr int kScreenHeight = 9060;  // twips, with the menu bar
 constexpr double kScreenFontPoints = 8.25;
 constexpr int kBoxLeft = 3600;  // text boxes of the stand frames
 constexpr int kBoxWidth = 900;
@@ -50,7 +50,11 @@ constexpr const char* kOutputCaptions[17] = {
 
 QGroupBox* Frame(QWidget* parent, const char* caption) {
   auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setFlat(false);
+  // A light veil over the background picture keeps the captions readable.
+  QPalette veil = frame->palette();
+  veil.setColor(QPalette::Window, QColor(0xFA, 0xFC, 0xF6, 0xD8));
+  frame->setPalette(veil);
+  frame->setAutoFillBackground(true);
   return frame;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include "engine/error_reporter.h"
@@ -45,7 +47,8 @@ QString VersionCaption() {
       .arg(kVersionRevision);
 }
 
-frmSplash::frmSplash(Screens& screens) : QWidget(nullptr, Qt::SplashScreen), screens_(screens) {
+frmSplash::frmSplash(Screens& screens)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), screens_(screens) {
   screens_.splash = this;
   setObjectName(QStringLiteral("frmSplash"));
   BuildControls();
@@ -54,6 +57,9 @@ frmSplash::frmSplash(Screens& screens) : QWidget(nullptr, Qt::SplashScreen), scr
 
 void frmSplash::BuildControls() {
   setFixedSize(kSplashWidth, kSplashHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
   setFocusPolicy(Qt::StrongFocus);
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -157,6 +163,10 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::mouseReleaseEvent(QMouseEvent* /*event*/) {
+  ScreenEvent(screens_.ctx, [this] { Form_Click(); });
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* /*event*/) {

@@ -3,8 +3,11 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "engine/checked_math.h"
+#include "engine/errors.h"
 #include "engine/progress_log.h"
 #include "ui/box_value.h"
 #include "ui/frm_known.h"
@@ -33,8 +36,17 @@ bool OutsideRange(double value, double low, double high) {
 
 }  // namespace
 
+// A number too large to hold reads as the largest number of its sign, so that the age and
+// range rules reject it with their own message.
 double frmKnown::Value(const QLineEdit* box) const {
-  return BoxValue(box->text().toStdString());
+  const std::string text = box->text().toStdString();
+  try {
+    return BoxValue(text);
+  } catch (const RuntimeError&) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    const bool negative = first != std::string::npos && text[first] == '-';
+    return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+  }
 }
 
 void frmKnown::Fail(bool& Cancel, const std::string& text, const std::string& title,

@@ -282,3 +282,25 @@ TEST_F(KnownContinueTest, FailedContinueLeavesTheScreenShownAndNoHazardScreen) {
 
 }  // namespace
 }  // namespace grovix::testing
+
+namespace grovix::testing {
+namespace {
+
+TEST_F(KnownContinueTest, AgesTooLargeToHoldAreRejectedByTheAgeRules) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1e400", "Starting stand Age cannot be greater than 50!"},
+      {"-1e400", " Starting stand age must be a multiple of 5!"},
+      {"-100000", "Stand age cannot be less than 10!"},
+  };
+  for (const auto& [start, message] : cases) {
+    SCOPED_TRACE(start);
+    t.dialogs.shown.clear();
+    EnterValidStand();
+    known->txtStartAge->setText(start);
+    EXPECT_TRUE(RunContinue());
+    ExpectOnlyMessage(message, "");
+  }
+}
+
+}  // namespace
+}  // namespace grovix::testing

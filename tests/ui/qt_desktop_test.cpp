@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include "ui/qt_desktop.h"
+
+// The Qt message boxes: title, buttons, default button, answers and the Help button.
+namespace grovix::testing {
+namespace {
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Shows the message and, once the box is up, records it and presses the given buttons in turn.
+MsgAnswer Answer(QtDialogs& dialogs, const Message& message,
+                 std::vector<QMessageBox::StandardButton> presses, std::vector<SeenBox>& seen) {
+  std::function<void()> press = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(10, press);
+      return;
+    }
+    SeenBox s;
+    s.title = box->windowTitle();
+    s.text = box->text();
+    s.buttons = box->standardButtons();
+    if (box->defaultButton() != nullptr) {
+      s.defaultButton = box->standardButton(box->defaultButton());
+    }
+    seen.push_back(s);
+    const auto next = presses.front();
+    presses.erase(presses.begin());
+    box->button(next)->click();
+    if (!presses.empty()) {
+      QTimer::singleShot(10, press);
+    }
+  };
+  QTimer::singleShot(0, press);
+  return dialogs.ShowMessage(message);
+}
+
+TEST(QtDialogsTest, UntitledBoxCarriesTheApplicationTitleAndLineEndsBecomeLines) {
+  QtDialogs dialogs;
+  Message m;
+  m.text = "Basal area\r\nClick yes";
+  std::vector<SeenBox> seen;
+  EXPECT_EQ(Answer(dialogs, m, {QMessageBox::Ok}, seen), MsgAnswer::OK);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].title, "GROVIX");
+  EXPECT_EQ(seen[0].text, "Basal area\nClick yes");
+  EXPECT_EQ(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST(QtDialogsTest, YesNoWithSecondDefaultAnswersNo) {
+  QtDialogs dialogs;
+  Message m;
+  m.text = "Overwrite?";
+  m.title = "Overwrite?";
+  m.buttons = MsgButtons::YesNo;
+  m.defaultButton = 2;
+  std::vector<SeenBox> seen;
+  EXPECT_EQ(Answer(dialogs, m, {QMessageBox::No}, seen), MsgAnswer::No);
+  EXPECT_EQ(seen[0].title, "Overwrite?");
+  EXPECT_EQ(seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(seen[0].defaultButton, QMessageBox::No);
+}
+
+TEST(QtDialogsTest, HelpButtonOpensTheHelpAndKeepsTheQuestion) {
+  QtDialogs dialogs;
+  std::vector<int> contexts;
+  dialogs.help = [&](int context) { contexts.push_back(context); };
+  Message m;
+  m.text = "No shape parameter fits.";
+  m.buttons = MsgButtons::OK;
+  m.helpButton = true;
+  m.helpContext = 110;
+  std::vector<SeenBox> seen;
+  EXPECT_EQ(Answer(dialogs, m, {QMessageBox::Help, QMessageBox::Ok}, seen), MsgAnswer::OK);
+  EXPECT_EQ(contexts, std::vector<int>{110});
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(QtDialogsTest, FilterPairsBecomeNameFilters) {
+  EXPECT_EQ(QtNameFilters("Text Files (*.txt)|*.txt|Excel Files (*.xls)|*.xls"),
+            QStringList({"Text Files (*.txt)", "Excel Files (*.xls)"}));
+  EXPECT_EQ(QtNameFilters("Settings|*.ini;*.cfg"), QStringList({"Settings (*.ini *.cfg)"}));
+  EXPECT_TRUE(QtNameFilters("").isEmpty());
+}
+
+}  // namespace
+}  // namespace grovix::testing
