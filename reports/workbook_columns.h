@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/run_parameters.h"
-#include "reports/text_columns.h"  // CordsShown
 
 namespace grovix {
 
