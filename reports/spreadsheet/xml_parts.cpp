@@ -97,8 +97,10 @@ std::string Serialize(const pugi::xml_document& document) {
 
 void Parse(pugi::xml_document& document, const std::string& content, const std::string& path,
            const std::string& part) {
-  pugi::xml_parse_result result = document.load_buffer(content.data(), content.size(),
-                                                       pugi::parse_default, pugi::encoding_utf8);
+  // Texts of blanks only (a cell holding " ") are kept as they stand.
+  pugi::xml_parse_result result =
+      document.load_buffer(content.data(), content.size(),
+                           pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   if (!result) {
     RefuseFile(path, "its part " + part + " is damaged (" + result.description() + ")");
   }
