@@ -105,3 +105,57 @@ TEST_F(TextRunFixture, UncreatableReportStopsBeforeTheModel) {
 
 }  // namespace
 }  // namespace grovix
+
+namespace grovix {
+namespace {
+
+// A stand planted at 700 trees per acre on a site of 60 feet, every output and every hazard
+// model, thinned from above 80 to 60 square feet per acre at 25 years.
+TEST(TextRunWithTheStandModel, ThinnedProjectionFrom15To35) {
+  testing::TempFolder folder;
+  testing::TestDesktop t;
+  TextReportOutput report{t.ctx};
+  t.ctx.outputs.text = &report;
+  RunParameters& p = t.ctx.params;
+  p.OutputFile = folder.File("stand.txt");
+  p.SI = 60;
+  p.BaseAge = 25;
+  p.TP = 700;
+  p.StartAge = 15;
+  p.FinalAge = 35;
+  p.CuftPerCord = 86;
+  for (int k = 1; k <= 17; ++k) {
+    p.DoVol[k] = true;
+  }
+  p.SPB.AR = p.SPB.MS = p.SPB.TX = true;
+  p.SPB.LandformText = LandformWords(p.SPB.landform);
+  p.ThinTriggerMethod = kTriggerBasalArea;
+  p.ThinMethod = kTargetBasalArea;
+  p.ThinTrigger[3] = 80;
+  p.ThinTarget[3] = 60;
+  bool failed = true;
+  RunSimulation(t.ctx, failed);
+  ASSERT_FALSE(failed);
+  const std::string text = ReadFile(p.OutputFile);
+  EXPECT_GT(p.TS, 0);  // predicted from the trees planted
+  EXPECT_EQ(p.StartIndex, 1);
+  EXPECT_EQ(t.opener.opened.size(), 1u);
+  const StandRecord& before = t.ctx.StandBefore[3];
+  if (before.BA > 80) {
+    EXPECT_EQ(before.ThinCode, "B");
+    EXPECT_NEAR(t.ctx.StandAfter[3].BA, 60, 3);
+    EXPECT_GT(t.ctx.StandRemoved[3].TPA, 0.1);
+    EXPECT_EQ(Occurrences(text, "Component Removed from Thinning"), 1);
+    EXPECT_TRUE(p.StandIsThinned);
+  }
+  EXPECT_EQ(Occurrences(text, "Southern Pine Beetle Hazard Rating Results:"),
+            before.BA > 80 ? 6 : 5);
+  // Stand table rows are as wide as the table: 346 characters with every output.
+  const std::size_t totals = text.find("\r\n Total    ");
+  ASSERT_NE(totals, std::string::npos);
+  EXPECT_EQ(text.find("\r\n", totals + 2) - (totals + 2), 346u);
+  EXPECT_NE(text.find(std::string(424, '-') + "\r\n\r\n\r\n   Thinning Codes:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace grovix
