@@ -159,3 +159,75 @@ TEST(TextRunWithTheStandModel, ThinnedProjectionFrom15To35) {
 
 }  // namespace
 }  // namespace grovix
+
+namespace grovix {
+namespace {
+
+// Small stands of every kind of description run through the stand model into a text report.
+TEST(TextRunWithTheStandModel, StandDescriptionsRunToTheEnd) {
+  struct Case {
+    const char* name;
+    void (*describe)(RunParameters&);
+  };
+  const Case cases[] = {
+      {"site index and basal area",
+       [](RunParameters& p) {
+         p.SI = 70;
+         p.BaseAge = 25;
+         p.BA = 90;
+         p.StartAge = 20;
+         p.FinalAge = 48;
+       }},
+      {"height and trees planted",
+       [](RunParameters& p) {
+         p.HD = 35;
+         p.TP = 800;
+         p.StartAge = 15;
+         p.FinalAge = 30;
+       }},
+      {"previously thinned",
+       [](RunParameters& p) {
+         p.SI = 65;
+         p.BaseAge = 25;
+         p.StandIsThinned = p.Thinned = true;
+         p.TimesPrevThin = 1;
+         p.AgeThinned = 15;
+         p.ThinBA = 70;
+         p.ThinTS = 300;
+         p.TS = 280;
+         p.StartAge = 20;
+         p.FinalAge = 35;
+       }},
+      {"start equal to final age",
+       [](RunParameters& p) {
+         p.SI = 60;
+         p.BaseAge = 25;
+         p.TS = 500;
+         p.StartAge = p.FinalAge = 30;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    testing::TestDesktop t;
+    TextReportOutput report{t.ctx};
+    t.ctx.outputs.text = &report;
+    t.ctx.params.OutputFile = folder.File("stand.txt");
+    t.ctx.params.DoVol[2] = t.ctx.params.DoVol[4] = true;
+    c.describe(t.ctx.params);
+    const double firstAge = t.ctx.params.StartAge;
+    const double lastAge = t.ctx.params.FinalAge;
+    bool failed = true;
+    RunSimulation(t.ctx, failed);
+    EXPECT_FALSE(failed);
+    const std::string text = ReadFile(t.ctx.params.OutputFile);
+    const int ages = static_cast<int>((lastAge - firstAge) / 5) + 1;
+    EXPECT_EQ(Occurrences(text, "No Thinning this year"), ages);
+    EXPECT_EQ(Occurrences(text, "\r\n   N  "), ages);  // one summary row per age
+    EXPECT_GT(t.ctx.StandBefore[AgeIndex(firstAge + 5 * (ages - 1))].TPA, 0);
+    EXPECT_EQ(t.opener.opened.size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace grovix
