@@ -158,7 +158,7 @@ void ExcelSetup(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
 
 void ExcelFinishWorkbook(WorkbookState& wb, std::int16_t& RemovedRow) {
   const std::int16_t R = RemovedRow;
-  wb.ExcelBook->Sheets(kSummarySheetName).Select();
+  WorksheetNamed(wb, kSummarySheetName).Select();
   const std::string legend[5] = {"Thinning Codes:", std::string(kCodeNoThin) + kLegendNoThin,
                                  std::string(kCodeBeforeThin) + kLegendBeforeThin,
                                  std::string(kCodeAfterThin) + kLegendAfterThin,

@@ -9,7 +9,7 @@ bool SpreadsheetAvailable() {
 }
 
 Workbook* Application::ActiveWorkbook() {
-  return active_ && active_->IsOpen() ? active_ : nullptr;
+  return active_ && active_->IsOpen() ? active_ : books_.LastOpen();
 }
 
 CellRange Application::Union(const CellRange& first, const CellRange& second) {

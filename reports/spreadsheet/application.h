@@ -26,7 +26,8 @@ class Application {
   bool ScreenUpdating() const { return screenUpdating_; }
 
   ::grovix::sheet::Workbooks& Workbooks() { return books_; }
-  // The workbook last added, opened or activated that is still open; nullptr when none is.
+  // The workbook last added, opened or activated; when that one is closed, the open workbook
+  // added or opened last; nullptr when none is open.
   Workbook* ActiveWorkbook();
   void SetActiveWorkbook(Workbook* book) { active_ = book; }
 

@@ -1,5 +1,6 @@
 #include "reports/spreadsheet/cell_range.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "reports/spreadsheet/cell_style.h"
@@ -51,13 +52,25 @@ void CellRange::SetValue(const CellValue& value) {
     if (!formula) {
       Refuse("The formula " + value.Text() + " cannot be evaluated");
     }
-    ForEachCell(*sheet_, areas_, [&](Cell& cell) { cell.formula = formula->text; });
-    for (const Area& area : areas_) {
-      for (int row = area.firstRow; row <= area.lastRow; ++row) {
-        for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
-          sheet_->CellAt(row, column).value = sheet_->ValueAt(row, column);
+    std::vector<std::pair<Cell*, Cell>> before;
+    ForEachCell(*sheet_, areas_, [&](Cell& cell) {
+      before.emplace_back(&cell, cell);
+      cell.formula = formula->text;
+    });
+    try {
+      for (const Area& area : areas_) {
+        for (int row = area.firstRow; row <= area.lastRow; ++row) {
+          for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+            sheet_->CellAt(row, column).value = sheet_->ValueAt(row, column);
+          }
         }
       }
+    } catch (...) {
+      // A formula that refers to itself is refused and the cells keep what they held.
+      for (auto& [cell, old] : before) {
+        *cell = old;
+      }
+      throw;
     }
     return;
   }
@@ -140,8 +153,32 @@ double CellRange::ColumnWidth() const {
   return sheet_->ColumnWidthAt(Column());
 }
 
+namespace {
+
+// The rectangle grown until no merged area sticks out of it.
+Area JoinedWithMerges(const Worksheet& sheet, Area area) {
+  bool grown = true;
+  while (grown) {
+    grown = false;
+    for (const Area& merged : sheet.MergedAreas()) {
+      if (merged.Overlaps(area)) {
+        Area joined{std::min(area.firstRow, merged.firstRow),
+                    std::min(area.firstColumn, merged.firstColumn),
+                    std::max(area.lastRow, merged.lastRow),
+                    std::max(area.lastColumn, merged.lastColumn)};
+        grown = grown || !(joined == area);
+        area = joined;
+      }
+    }
+  }
+  return area;
+}
+
+}  // namespace
+
 void CellRange::Merge() {
-  for (const Area& area : areas_) {
+  for (const Area& requested : areas_) {
+    const Area area = JoinedWithMerges(*sheet_, requested);
     const Cell* holder = nullptr;
     int values = 0;
     for (int row = area.firstRow; row <= area.lastRow; ++row) {

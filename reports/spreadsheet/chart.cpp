@@ -43,6 +43,29 @@ bool IsNumberAt(const Worksheet& sheet, int row, int column) {
   return sheet.ValueAt(row, column).IsNumber();
 }
 
+// First and last row offset of a series: rows at the top and the bottom without a point (a
+// number in the y cell and, with x values, in the x cell) are left out; all rows when none has one.
+std::pair<int, int> PlottedRows(const Worksheet& sheet, const std::optional<SourceColumn>& x,
+                                const SourceColumn& y) {
+  auto plottable = [&](int offset) {
+    return IsNumberAt(sheet, y.firstRow + offset, y.column) &&
+           (!x || IsNumberAt(sheet, x->firstRow + offset, x->column));
+  };
+  int rows = y.lastRow - y.firstRow + 1;
+  int top = 0;
+  int bottom = rows - 1;
+  while (top < rows && !plottable(top)) {
+    ++top;
+  }
+  while (bottom > top && !plottable(bottom)) {
+    --bottom;
+  }
+  if (top == rows) {
+    return {0, rows - 1};
+  }
+  return {top, bottom};
+}
+
 }  // namespace
 
 void TickLabels::SetNumberFormat(const std::string& format) {
@@ -142,24 +165,7 @@ void Chart::SetSourceData(const CellRange& source, int plotBy) {
   series_.clear();
   for (std::size_t i = first; i < columns.size(); ++i) {
     const SourceColumn& y = columns[i];
-    // Rows at the top and the bottom without a plottable point are left out.
-    auto plottable = [&](int offset) {
-      return IsNumberAt(sheet, y.firstRow + offset, y.column) &&
-             (!x || IsNumberAt(sheet, x->firstRow + offset, x->column));
-    };
-    int rows = y.lastRow - y.firstRow + 1;
-    int top = 0;
-    int bottom = rows - 1;
-    while (top < rows && !plottable(top)) {
-      ++top;
-    }
-    while (bottom > top && !plottable(bottom)) {
-      --bottom;
-    }
-    if (top == rows) {
-      top = 0;
-      bottom = rows - 1;
-    }
+    auto [top, bottom] = PlottedRows(sheet, x, y);
     std::optional<Area> xArea;
     if (x) {
       xArea = Area{x->firstRow + top, x->column, x->firstRow + bottom, x->column};

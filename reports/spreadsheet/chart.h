@@ -57,9 +57,9 @@ class TickLabels {
 
 class Chart;
 
-// An axis of the chart's primary group. The value axis's scale is the component's own: round
-// limits that include the plotted values (see AutomaticScale), written explicitly into a saved
-// chart, so every viewer plots on exactly the scale these functions answer.
+// An axis of the chart's primary group. Its scale is the component's own: round limits that
+// include the plotted values (AutomaticScale), written explicitly into a saved chart, so every
+// viewer plots on exactly the scale MaximumScale and MinimumScale answer.
 class Axis {
  public:
   Axis(Chart& chart, int type) : chart_(&chart), type_(type) {}
@@ -70,8 +70,8 @@ class Axis {
   const Title& AxisTitle() const { return title_; }
   ::grovix::sheet::TickLabels& TickLabels() { return tickLabels_; }
   const ::grovix::sheet::TickLabels& TickLabels() const { return tickLabels_; }
-  // Value axis: the scale's limits from the plotted values. Category axis: nothing is written for
-  // it, the viewer scales it; these answer the same rule on the x values.
+  // Limits and major unit of the scale over the values this axis plots (y for the value axis,
+  // x for the category axis); they follow the data as it changes.
   double MaximumScale() const;
   double MinimumScale() const;
   double MajorUnit() const;

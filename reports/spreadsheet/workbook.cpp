@@ -161,6 +161,15 @@ Workbook& Workbooks::Open(const std::string& path) {
   return *books_.back();
 }
 
+Workbook* Workbooks::LastOpen() const {
+  for (auto it = books_.rbegin(); it != books_.rend(); ++it) {
+    if ((*it)->IsOpen()) {
+      return it->get();
+    }
+  }
+  return nullptr;
+}
+
 int Workbooks::Count() const {
   int count = 0;
   for (const auto& book : books_) {

@@ -84,6 +84,8 @@ class Workbooks {
   Workbook& Open(const std::string& path);
   // The open workbooks.
   int Count() const;
+  // The open workbook added or opened last; nullptr when none is open.
+  Workbook* LastOpen() const;
 
  private:
   Application* app_;

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/errors.h"
+#include "reports/spreadsheet/spreadsheet.h"
+
+namespace grovix::sheet {
+namespace {
+
+// Expects a refusal of the spreadsheet component with the given error number.
+template <typename Action>
+void ExpectRefused(Action action, std::int32_t number) {
+  try {
+    action();
+    FAIL() << "the operation was not refused";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.Number(), number);
+    EXPECT_EQ(error.Source(), kSpreadsheetSource);
+    EXPECT_FALSE(error.Description().empty());
+  }
+}
+
+class ObjectModelTest : public ::testing::Test {
+ protected:
+  Application app;
+  Workbook& book = app.Workbooks().Add();
+  Worksheet& sheet = book.Worksheets("Sheet1");
+};
+
+TEST_F(ObjectModelTest, NewWorkbookHoldsSheet1AndSheet2AndFindsThemByNameInAnyCase) {
+  ASSERT_EQ(book.SheetCount(), 2);
+  EXPECT_EQ(book.Sheets(1).Name(), "Sheet1");
+  EXPECT_EQ(book.Sheets(2).Name(), "Sheet2");
+  EXPECT_EQ(&book.Sheets("sheet2"), &book.Sheets(2));
+  book.Sheets("Sheet1").SetName("Full Tables");
+  EXPECT_EQ(&book.Worksheets(1), &book.Sheets("Full Tables"));
+  EXPECT_EQ(app.ActiveWorkbook(), &book);
+}
+
+TEST_F(ObjectModelTest, ClosingTheActiveWorkbookActivatesTheLastOpenOne) {
+  Workbook& second = app.Workbooks().Add();
+  EXPECT_EQ(app.ActiveWorkbook(), &second);
+  book.Sheets(1).Activate();
+  EXPECT_EQ(app.ActiveWorkbook(), &book);
+  book.Close();
+  EXPECT_EQ(app.ActiveWorkbook(), &second);
+  second.Close();
+  EXPECT_EQ(app.ActiveWorkbook(), nullptr);
+  ExpectRefused([&] { app.AddChart(); }, kErrRefused);
+}
+
+TEST_F(ObjectModelTest, UnknownSheetsAndBadNamesAreRefused) {
+  ExpectRefused([&] { book.Sheets("Summary Tables"); }, kErrUnknownSheet);
+  ExpectRefused([&] { book.Sheets(3); }, kErrUnknownSheet);
+  ExpectRefused([&] { book.Worksheets("Nowhere"); }, kErrUnknownSheet);
+  ExpectRefused([&] { book.Sheets(1).SetName("SHEET2"); }, kErrRefused);
+  ExpectRefused([&] { book.Sheets(1).SetName("a/b"); }, kErrRefused);
+  ExpectRefused([&] { sheet.Range("not an address"); }, kErrRefused);
+  ExpectRefused([&] { sheet.Cells(0, 1); }, kErrRefused);
+  ExpectRefused([&] { sheet.Cells(1, 1).SetHorizontalAlignment(3); }, kErrRefused);
+  ExpectRefused([&] { sheet.Cells(1, 1).Interior().SetColorIndex(57); }, kErrRefused);
+  ExpectRefused([&] { sheet.Cells(1, 1).SetValue("=average(A2:A3)"); }, kErrRefused);
+}
+
+TEST_F(ObjectModelTest, RangesByAddressAndByCornersCoverTheSameCells) {
+  EXPECT_EQ(sheet.Range("c7:c23").Address(), "C7:C23");
+  EXPECT_EQ(sheet.Range(sheet.Cells(23, 3), sheet.Cells(7, 3)).Address(), "C7:C23");
+  EXPECT_EQ(sheet.Range("a1").Address(), "A1");
+  EXPECT_EQ(sheet.Cells(1, 27).Address(), "AA1");
+  EXPECT_EQ(app.Union(sheet.Range("C7:C23"), sheet.Range("G7:G23")).Address(), "C7:C23,G7:G23");
+}
+
+TEST_F(ObjectModelTest, SumFormulasCarryTheirResultAndFollowLaterChanges) {
+  sheet.Cells(12, 3).SetValue(1.5);
+  sheet.Cells(13, 3).SetValue(2);
+  sheet.Cells(14, 3).SetValue("text counts nothing");
+  sheet.Cells(31, 3).SetValue("=sum(C12:C30)");
+  EXPECT_EQ(sheet.Cells(31, 3).Formula(), "=SUM(C12:C30)");
+  EXPECT_TRUE(sheet.Cells(31, 3).HasFormula());
+  EXPECT_DOUBLE_EQ(sheet.Cells(31, 3).Value().Number(), 3.5);
+  sheet.Cells(30, 3).SetValue(10);
+  EXPECT_DOUBLE_EQ(sheet.Cells(31, 3).Value().Number(), 13.5);
+  // A sum over an empty column is 0, and over column AA the letters are read as one column.
+  sheet.Cells(40, 27).SetValue("=sum(AA12:AA30)");
+  EXPECT_EQ(sheet.Cells(40, 27).Value(), CellValue(0.0));
+  sheet.Cells(50, 1).SetValue(4);
+  ExpectRefused([&] { sheet.Cells(50, 1).SetValue("=sum(A50:A51)"); }, kErrRefused);
+  EXPECT_EQ(sheet.Cells(50, 1).Value(), CellValue(4));
+  EXPECT_FALSE(sheet.Cells(50, 1).HasFormula());
+}
+
+TEST_F(ObjectModelTest, FormatsApplyToEveryCellAndAnEmptyFormatLeavesItAlone) {
+  CellRange block = sheet.Range("B2:C3");
+  block.SetNumberFormat("0.00");
+  block.Font().SetBold(true);
+  block.Font().SetSize(12);
+  block.SetHorizontalAlignment(kAlignRight);
+  EXPECT_EQ(sheet.Cells(3, 3).NumberFormat(), "0.00");
+  EXPECT_TRUE(sheet.Cells(3, 3).Font().Bold());
+  EXPECT_EQ(sheet.Cells(3, 3).Font().Size(), 12);
+  EXPECT_EQ(sheet.Cells(3, 3).HorizontalAlignment(), kAlignRight);
+  EXPECT_EQ(sheet.Cells(9, 9).NumberFormat(), "General");
+  EXPECT_EQ(sheet.Cells(9, 9).Font().Size(), kDefaultFontSize);
+  EXPECT_EQ(sheet.Cells(9, 9).Interior().ColorIndex(), kColorIndexNone);
+}
+
+TEST_F(ObjectModelTest, DigitsOfANumberFormatArePlaceholders) {
+  sheet.Cells(1, 1).SetNumberFormat("0.0001");
+  EXPECT_EQ(sheet.Cells(1, 1).NumberFormat(), "0.0000");
+  EXPECT_EQ(NormalizeNumberFormat("000"), "000");
+  EXPECT_EQ(NormalizeNumberFormat("0.0 \"in 1\""), "0.0 \"in 1\"");
+}
+
+TEST_F(ObjectModelTest, BordersFollowTheOutlineOfTheRange) {
+  CellRange block = sheet.Range("B5:C7");
+  block.Borders(kEdgeLeft).SetWeight(kWeightMedium);
+  block.Borders(kEdgeBottom).SetWeight(kWeightMedium);
+  EXPECT_EQ(sheet.Cells(6, 2).Borders(kEdgeLeft).Weight(), kWeightMedium);
+  EXPECT_EQ(sheet.Cells(6, 3).Borders(kEdgeLeft).Weight(), kWeightNone);
+  EXPECT_EQ(sheet.Cells(7, 3).Borders(kEdgeBottom).Weight(), kWeightMedium);
+  EXPECT_EQ(sheet.Cells(6, 3).Borders(kEdgeBottom).Weight(), kWeightNone);
+}
+
+TEST_F(ObjectModelTest, MergingABlockWithOneValueKeepsItAndItsFormat) {
+  CellRange heading = sheet.Cells(7, 2);
+  heading.SetWrapText(true);
+  heading.Font().SetItalic(true);
+  heading.SetValue("Thin\nCode");
+  CellRange block = sheet.Range(sheet.Cells(5, 2), sheet.Cells(7, 2));
+  block.Borders(kEdgeTop).SetWeight(kWeightMedium);
+  block.Merge();
+  EXPECT_TRUE(sheet.Cells(6, 2).MergeCells());
+  EXPECT_EQ(sheet.Cells(5, 2).Value(), CellValue("Thin\nCode"));
+  EXPECT_TRUE(sheet.Cells(5, 2).Font().Italic());
+  EXPECT_EQ(sheet.Cells(5, 2).Borders(kEdgeTop).Weight(), kWeightMedium);
+  EXPECT_TRUE(sheet.Cells(7, 2).Value().IsEmpty());
+  ASSERT_EQ(sheet.MergedAreas().size(), 1u);
+  EXPECT_EQ(AreaAddress(sheet.MergedAreas().front()), "B5:B7");
+}
+
+TEST_F(ObjectModelTest, MergingOverAMergedAreaJoinsIt) {
+  sheet.Range("B2:C2").Merge();
+  sheet.Range("C2:C4").Merge();
+  ASSERT_EQ(sheet.MergedAreas().size(), 1u);
+  EXPECT_EQ(AreaAddress(sheet.MergedAreas().front()), "B2:C4");
+}
+
+TEST_F(ObjectModelTest, ChartSheetsGoInFrontOfTheActiveSheetAndBecomeActive) {
+  book.Sheets("Sheet2").Select();
+  Chart& first = app.AddChart();
+  EXPECT_EQ(&book.Sheets(2), &first);
+  book.Sheets(2).SetName("SDI graph");
+  Chart& second = app.AddChart();
+  EXPECT_EQ(&book.Sheets(2), &second);
+  EXPECT_EQ(&book.ActiveSheet(), &second);
+  book.Sheets(2).SetName("BA graph");
+  EXPECT_EQ(book.Sheets(3).Name(), "SDI graph");
+  EXPECT_EQ(book.Sheets(4).Name(), "Sheet2");
+  ExpectRefused([&] { book.Worksheets("BA graph"); }, kErrUnknownSheet);
+  ExpectRefused([&] { second.SetChartType(4); }, kErrRefused);
+}
+
+TEST_F(ObjectModelTest, SourceDataLeavesHeadingAndEmptyRowsOut) {
+  Worksheet& summary = book.Worksheets("Sheet2");
+  summary.Cells(7, 3).SetValue("Age (years)");
+  summary.Cells(7, 7).SetValue("Stand Density Index");
+  for (int row = 9; row <= 11; ++row) {
+    summary.Cells(row, 3).SetValue(5 * row - 35);
+    summary.Cells(row, 7).SetValue(100.0 + row);
+  }
+  book.Sheets(2).Select();
+  Chart& chart = app.AddChart();
+  chart.SetSourceData(app.Union(summary.Range("C7:C23"), summary.Range("G7:G23")));
+  ASSERT_EQ(chart.SeriesCount(), 1);
+  const Series& series = chart.SeriesCollection(1);
+  EXPECT_EQ(AreaAddress(*series.XValues()), "C9:C11");
+  EXPECT_EQ(AreaAddress(series.YValues()), "G9:G11");
+  ASSERT_EQ(series.Points().size(), 3u);
+  EXPECT_EQ(series.Points().front(), (ChartPoint{10, 109}));
+}
+
+}  // namespace
+}  // namespace grovix::sheet

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+
+#include "engine/errors.h"
+#include "reports/spreadsheet/spreadsheet.h"
+#include "reports/spreadsheet/zip_archive.h"
+#include "sample_workbook.h"
+#include "tests/support/test_desktop.h"
+
+namespace grovix::sheet {
+namespace {
+
+using grovix::testing::TempFolder;
+
+// Expects a refusal naming the spreadsheet component.
+template <typename Action>
+void ExpectFileRefused(Action action) {
+  try {
+    action();
+    FAIL() << "the operation was not refused";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.Source(), kSpreadsheetSource);
+    EXPECT_EQ(error.Number(), kErrFileAccess);
+  }
+}
+
+class RoundTripTest : public ::testing::Test {
+ protected:
+  // Saves the sample workbook, closes it and opens the file again.
+  Workbook& SavedAndReopened() {
+    Workbook& book = testing::BuildSampleWorkbook(app);
+    book.SaveAs(path);
+    book.Close();
+    return app.Workbooks().Open(path);
+  }
+
+  TempFolder folder;
+  std::string path = folder.File("run.xlsx");
+  Application app;
+};
+
+TEST_F(RoundTripTest, SheetsComeBackInTabOrderWithTheActiveOne) {
+  Workbook& book = SavedAndReopened();
+  ASSERT_EQ(book.SheetCount(), 4);
+  const char* names[] = {"Full Tables", "AR SPB", "SDI graph", "Summary Tables"};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(book.Sheets(i).Name(), names[i - 1]);
+  }
+  EXPECT_EQ(book.Sheets(2).SheetKind(), Sheet::Kind::Chart);
+  EXPECT_EQ(book.ActiveSheet().Name(), "AR SPB");
+  EXPECT_EQ(book.FullName(), path);
+}
+
+TEST_F(RoundTripTest, ValuesTextsAndFormulasComeBack) {
+  Worksheet& full = SavedAndReopened().Worksheets("Full Tables");
+  EXPECT_EQ(full.Cells(1, 1).Value(), CellValue("Grovix  Version 1.0.11"));
+  EXPECT_EQ(full.Cells(16, 2).Value(), CellValue("   Low"));
+  EXPECT_EQ(full.Cells(9, 2).Value(), CellValue("DBH Class\n(inches)"));
+  EXPECT_EQ(full.Cells(13, 3).Value(), CellValue(20.5));
+  EXPECT_EQ(full.Cells(15, 3).Formula(), "=SUM(C12:C14)");
+  EXPECT_DOUBLE_EQ(full.Cells(15, 3).Value().Number(), 61.5);
+  EXPECT_EQ(full.Cells(15, 27).Formula(), "=SUM(AA12:AA14)");
+  EXPECT_DOUBLE_EQ(full.Cells(15, 27).Value().Number(), 39);
+}
+
+TEST_F(RoundTripTest, SavedFormulasCarryTheirComputedResult) {
+  testing::BuildSampleWorkbook(app).SaveAs(path);
+  std::string sheet = ReadZipFile(path).at("xl/worksheets/sheet1.xml");
+  EXPECT_NE(sheet.find("<f>SUM(C12:C14)</f><v>61.5</v>"), std::string::npos);
+  EXPECT_NE(sheet.find("<f>SUM(AA12:AA14)</f><v>39</v>"), std::string::npos);
+  std::string strings = ReadZipFile(path).at("xl/sharedStrings.xml");
+  EXPECT_NE(strings.find("<t xml:space=\"preserve\">   Low</t>"), std::string::npos);
+}
+
+TEST_F(RoundTripTest, FormatsBordersFillsMergesAndWidthsComeBack) {
+  Workbook& book = SavedAndReopened();
+  Worksheet& full = book.Worksheets("Full Tables");
+  EXPECT_TRUE(full.Cells(1, 1).Font().Bold());
+  EXPECT_EQ(full.Cells(1, 1).Font().Size(), 12);
+  EXPECT_EQ(full.Cells(4, 26).Interior().ColorIndex(), 44);
+  EXPECT_EQ(full.Cells(5, 1).Interior().ColorIndex(), kColorIndexNone);
+  EXPECT_EQ(full.Cells(18, 11).Interior().ColorIndex(), 1);
+  CellRange heading = full.Cells(9, 2);
+  EXPECT_TRUE(heading.MergeCells());
+  EXPECT_TRUE(heading.WrapText());
+  EXPECT_TRUE(heading.Font().Italic());
+  EXPECT_EQ(heading.HorizontalAlignment(), kAlignCenter);
+  EXPECT_EQ(heading.Borders(kEdgeTop).Weight(), kWeightMedium);
+  EXPECT_EQ(full.Cells(11, 2).Borders(kEdgeBottom).Weight(), kWeightMedium);
+  EXPECT_EQ(full.Cells(10, 2).Borders(kEdgeBottom).Weight(), kWeightNone);
+  ASSERT_EQ(full.MergedAreas().size(), 1u);
+  EXPECT_EQ(AreaAddress(full.MergedAreas().front()), "B9:B11");
+  EXPECT_EQ(full.Cells(12, 3).NumberFormat(), "0.0");
+  EXPECT_DOUBLE_EQ(full.Cells(1, 100).ColumnWidth(), 10);
+  EXPECT_DOUBLE_EQ(full.Cells(1, 101).ColumnWidth(), kDefaultColumnWidth);
+  Worksheet& summary = book.Worksheets("Summary Tables");
+  EXPECT_EQ(summary.Cells(9, 7).NumberFormat(), "0.000");
+  EXPECT_EQ(summary.Cells(9, 10).NumberFormat(), "0.0000");
+  EXPECT_EQ(summary.Cells(9, 10).Value(), CellValue(0.007));
+  EXPECT_EQ(summary.Cells(9, 2).HorizontalAlignment(), kAlignCenter);
+}
+
+TEST_F(RoundTripTest, ChartsComeBackWithTheirScaleSeriesAndBands) {
+  Workbook& book = SavedAndReopened();
+  Chart& ar = book.Sheets("AR SPB").AsChart();
+  EXPECT_EQ(ar.ChartType(), kChartXYScatterLines);
+  EXPECT_FALSE(ar.HasLegend());
+  EXPECT_EQ(ar.ChartTitle().Text(), "Arkansas SPB Rating");
+  EXPECT_FALSE(ar.PlotArea().Fill().Visible());
+  EXPECT_TRUE(book.Sheets("SDI graph").AsChart().PlotArea().Fill().Visible());
+  const Axis& value = ar.Axes(kAxisValue);
+  EXPECT_EQ(value.AxisTitle().Caption(), "Rating");
+  EXPECT_EQ(value.TickLabels().NumberFormat(), "000");
+  EXPECT_EQ(value.MinimumScale(), 0);
+  EXPECT_EQ(value.MaximumScale(), 140);
+  EXPECT_EQ(ar.Axes(kAxisCategory).AxisTitle().Caption(), "Age (years)");
+  ASSERT_EQ(ar.SeriesCount(), 1);
+  const Series& series = ar.SeriesCollection(1);
+  EXPECT_EQ(series.Name(), "SPB Risk for this stand");
+  EXPECT_EQ(series.Border().Color(), 1);
+  EXPECT_EQ(series.Border().Weight(), 3);
+  EXPECT_EQ(AreaAddress(series.YValues()), "H9:H13");
+  EXPECT_EQ(series.SourceSheet()->Name(), "Summary Tables");
+  ASSERT_EQ(series.Points().size(), 5u);
+
+  ASSERT_EQ(ar.Shapes().Count(), 3);
+  const Shape& low = ar.Shapes().Item("Low Risk");
+  EXPECT_NEAR(low.Fill().Transparency(), 0.85, 1e-12);
+  EXPECT_EQ(low.Fill().ForeColor().SchemeColor(), 3);
+  EXPECT_EQ(low.Line().ForeColor().SchemeColor(), 3);
+  EXPECT_NEAR(low.Line().Weight(), 0.1, 1e-12);
+  // 100 to 140 on a 0 to 140 axis: the top 2/7 of the plot's inside height.
+  const PlotArea& plot = ar.PlotArea();
+  EXPECT_NEAR(low.Top(), plot.InsideTop(), 1e-3);
+  EXPECT_NEAR(low.Height(), plot.InsideHeight() * 40 / 140, 1e-3);
+  EXPECT_NEAR(low.Left(), plot.InsideLeft(), 1e-3);
+  EXPECT_NEAR(low.Width(), plot.InsideWidth(), 1e-3);
+  EXPECT_EQ(ar.Shapes().Item(3).Name(), "High Risk");
+  EXPECT_EQ(ar.Shapes().Item(3).Fill().ForeColor().SchemeColor(), 2);
+}
+
+TEST_F(RoundTripTest, ChartPartsWriteTheScaleMaximumBeforeTheMinimumAndShapesLast) {
+  testing::BuildSampleWorkbook(app).SaveAs(path);
+  PackageParts parts = ReadZipFile(path);
+  std::string chart = parts.at("xl/charts/chart1.xml");
+  EXPECT_NE(chart.find("<c:max val=\"140\"/><c:min val=\"0\"/>"), std::string::npos);
+  EXPECT_NE(chart.find("<c:userShapes r:id=\"rId1\"/></c:chartSpace>"), std::string::npos);
+  EXPECT_NE(chart.find("<c:layoutTarget val=\"inner\"/>"), std::string::npos);
+  EXPECT_NE(parts.at("[Content_Types].xml").find("drawingml.chartshapes+xml"), std::string::npos);
+  EXPECT_NE(parts.at("xl/charts/_rels/chart1.xml.rels").find("/chartUserShapes"),
+            std::string::npos);
+  std::string styles = parts.at("xl/styles.xml");
+  EXPECT_NE(styles.find("<fills count=\"4\"><fill><patternFill patternType=\"none\"/></fill>"
+                        "<fill><patternFill patternType=\"gray125\"/></fill>"),
+            std::string::npos);
+  EXPECT_NE(styles.find("<fgColor indexed=\"51\"/>"), std::string::npos);  // colour index 44
+  EXPECT_NE(styles.find("numFmtId=\"164\""), std::string::npos);
+}
+
+TEST_F(RoundTripTest, SaveAndCloseWithSaveChangesKeepLaterChanges) {
+  Workbook& book = app.Workbooks().Add();
+  book.SaveAs(path);
+  book.Close(true);
+  Workbook& reopened = app.Workbooks().Open(path);
+  EXPECT_EQ(reopened.Sheets(1).Name(), "Sheet1");
+  reopened.Worksheets(1).Cells(2, 2).SetValue(3.45);
+  reopened.Close(true);
+  Workbook& again = app.Workbooks().Open(path);
+  EXPECT_EQ(again.Worksheets(1).Cells(2, 2).Value(), CellValue(3.45));
+  again.Worksheets(1).Cells(2, 2).SetValue(7);
+  again.Close();
+  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).Cells(2, 2).Value(), CellValue(3.45));
+  EXPECT_EQ(app.Workbooks().Count(), 1);
+}
+
+TEST_F(RoundTripTest, ABandReachingBelowTheChartIsCutAtTheChartsEdgeWhenSaved) {
+  Workbook& book = testing::BuildSampleWorkbook(app);
+  Chart& ar = book.Sheets("AR SPB").AsChart();
+  // From the axis minimum 0 down to -200 lies well below the chart area.
+  Shape& below = testing::AddBand(ar, 0, -200, "Below", 4);
+  EXPECT_GT(below.Top() + below.Height(), ar.ChartAreaHeight());
+  book.SaveAs(path);
+  book.Close();
+  Chart& reopened = app.Workbooks().Open(path).Sheets("AR SPB").AsChart();
+  const Shape& cut = reopened.Shapes().Item("Below");
+  EXPECT_NEAR(cut.Top(), ar.PlotArea().InsideTop() + ar.PlotArea().InsideHeight(), 1e-3);
+  EXPECT_NEAR(cut.Top() + cut.Height(), reopened.ChartAreaHeight(), 1e-9);
+  EXPECT_EQ(cut.Fill().ForeColor().SchemeColor(), 4);
+}
+
+TEST_F(RoundTripTest, AReopenedWorkbookSavesAgainUnchanged) {
+  testing::BuildSampleWorkbook(app).SaveAs(path);
+  PackageParts first = ReadZipFile(path);
+  Workbook& reopened = app.Workbooks().Open(path);
+  reopened.Save();
+  PackageParts second = ReadZipFile(path);
+  ASSERT_EQ(first.size(), second.size());
+  for (const auto& [name, content] : first) {
+    EXPECT_EQ(second.at(name), content) << name;
+  }
+  reopened.Close();
+  ExpectFileRefused([&] { reopened.Close(); });
+}
+
+TEST_F(RoundTripTest, APathThatCannotBeWrittenIsRefusedAndLeavesNothingBehind) {
+  Workbook& book = testing::BuildSampleWorkbook(app);
+  ExpectFileRefused([&] { book.SaveAs(folder.File("no such folder/run.xlsx")); });
+  // A folder in the way: the finished temporary file cannot replace it.
+  std::filesystem::create_directory(folder.File("taken.xlsx"));
+  ExpectFileRefused([&] { book.SaveAs(folder.File("taken.xlsx")); });
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+  ExpectFileRefused([&] { book.Save(); });  // never saved: no file to save to
+  EXPECT_TRUE(book.IsOpen());
+}
+
+TEST_F(RoundTripTest, AFailedSaveLeavesTheEarlierWorkbookIntact) {
+  Workbook& book = app.Workbooks().Add();
+  book.Worksheets(1).Cells(1, 1).SetValue("first");
+  book.SaveAs(path);
+  book.Worksheets(1).Cells(1, 1).SetValue("second");
+  std::filesystem::permissions(
+      folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  bool refused = false;
+  try {
+    book.Save();
+  } catch (const RuntimeError&) {
+    refused = true;
+  }
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+  if (!refused) {
+    GTEST_SKIP() << "the folder stays writable for this user";
+  }
+  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).Cells(1, 1).Value(), CellValue("first"));
+}
+
+TEST_F(RoundTripTest, FilesThatAreNoWorkbookAreRefused) {
+  ExpectFileRefused([&] { app.Workbooks().Open(folder.File("missing.xlsx")); });
+  {
+    std::ofstream out(folder.File("text.xlsx"));
+    out << "Age  TPA\n";
+  }
+  ExpectFileRefused([&] { app.Workbooks().Open(folder.File("text.xlsx")); });
+  // A zip container whose workbook part is cut short, and one without a workbook part.
+  WriteZipFile({{"xl/workbook.xml", "<workbook><sheets><sheet name="}}, folder.File("cut.xlsx"));
+  ExpectFileRefused([&] { app.Workbooks().Open(folder.File("cut.xlsx")); });
+  WriteZipFile({{"readme.txt", "Age"}}, folder.File("other.xlsx"));
+  ExpectFileRefused([&] { app.Workbooks().Open(folder.File("other.xlsx")); });
+  EXPECT_EQ(app.Workbooks().Count(), 0);
+}
+
+TEST_F(RoundTripTest, NumbersIgnoreADecimalCommaLocale) {
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE")) {
+    GTEST_SKIP() << "no decimal-comma locale on this machine";
+  }
+  Workbook& book = app.Workbooks().Add();
+  book.Worksheets(1).Cells(1, 1).SetValue(3.45);
+  book.SaveAs(path);
+  Workbook& reopened = app.Workbooks().Open(path);
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(reopened.Worksheets(1).Cells(1, 1).Value(), CellValue(3.45));
+}
+
+}  // namespace
+}  // namespace grovix::sheet

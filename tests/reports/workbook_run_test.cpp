@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "engine/run_driver.h"
+#include "reports/workbook.h"
+#include "tests/reports/workbook_fixture.h"
+#include "tests/support/scripted_model.h"
+
+namespace grovix::testing {
+namespace {
+
+// A whole workbook run with a scripted stand model (classes 3 and 4 in every record).
+class WorkbookRun : public WorkbookFixture {
+ protected:
+  WorkbookRun() { ctx().outputs.workbook = &output; }
+  void Run() {
+    const RunModel model = script.Model(ctx());
+    RunSimulation(ctx(), failed, model);
+  }
+  ScriptedModel script;
+  bool failed = true;
+};
+
+TEST_F(WorkbookRun, ThreeAgesWithoutThinningsWriteThreeBlocksAndThreeSummaryRows) {
+  Run();
+  ASSERT_FALSE(failed);
+  ASSERT_EQ(desktop.opener.opened.size(), 1u);
+  EXPECT_EQ(desktop.opener.opened[0], ctx().params.OutputFile);
+  EXPECT_EQ(wb().ExcelBook, nullptr);
+  EXPECT_EQ(wb().ExcelApp->StatusBar(), "");
+  EXPECT_TRUE(wb().ExcelApp->ScreenUpdating());
+
+  sheet::Workbook& book = Reopened();
+  const sheet::Worksheet& full = book.Worksheets(kFullSheetName);
+  // Unthinned blocks of two classes take 18 rows each.
+  for (int block = 0; block < 3; ++block) {
+    const int r0 = 5 + 18 * block;
+    EXPECT_EQ(TextAt(full, r0, 1), "Age=") << r0;
+    EXPECT_DOUBLE_EQ(NumberAt(full, r0, 3), 20 + 5 * block);
+    EXPECT_EQ(TextAt(full, r0, 6), "No Thinning This Year");
+  }
+  EXPECT_TRUE(EmptyAt(full, 59, 1));
+  const sheet::Worksheet& summary = book.Worksheets(kSummarySheetName);
+  EXPECT_EQ(TextAt(summary, 9, 2), "N");
+  EXPECT_DOUBLE_EQ(NumberAt(summary, 11, 3), 30);
+  EXPECT_TRUE(EmptyAt(summary, 12, 2));
+  EXPECT_TRUE(EmptyAt(summary, 27, 2));
+  EXPECT_EQ(TextAt(summary, 28, 2), "Thinning Codes:");
+  EXPECT_EQ(TextAt(summary, 32, 2), "C = Component Removed");
+  EXPECT_EQ(book.SheetCount(), 6);
+}
+
+TEST_F(WorkbookRun, AThinnedAgeWritesItsThreeBlocksAndItsRemovedRowApart) {
+  ctx().params.ThinTrigger[3] = 100;
+  ctx().params.ThinTarget[3] = 70;
+  Run();
+  ASSERT_FALSE(failed);
+  sheet::Workbook& book = Reopened();
+  const sheet::Worksheet& full = book.Worksheets(kFullSheetName);
+  EXPECT_EQ(TextAt(full, 5, 6), "No Thinning This Year");
+  EXPECT_EQ(TextAt(full, 23, 6), "Before Thinning Information");
+  EXPECT_EQ(TextAt(full, 41, 6), "After Thinning Information");
+  EXPECT_EQ(TextAt(full, 58, 6), "Component Removed from Thinning");
+  EXPECT_EQ(TextAt(full, 73, 6), "No Thinning This Year");
+  EXPECT_DOUBLE_EQ(NumberAt(full, 73, 3), 30);
+  const sheet::Worksheet& summary = book.Worksheets(kSummarySheetName);
+  EXPECT_EQ(TextAt(summary, 9, 2), "N");
+  EXPECT_EQ(TextAt(summary, 10, 2), "B");
+  EXPECT_EQ(TextAt(summary, 11, 2), "A");
+  EXPECT_DOUBLE_EQ(NumberAt(summary, 11, 3), 25);
+  EXPECT_EQ(TextAt(summary, 12, 2), "N");
+  EXPECT_EQ(TextAt(summary, 27, 2), "C");
+  EXPECT_DOUBLE_EQ(NumberAt(summary, 27, 3), 25);
+  EXPECT_EQ(TextAt(summary, 29, 2), "Thinning Codes:");
+}
+
+// Dialogs that note what the spreadsheet application's status bar read when a box came up.
+class StatusNotingDialogs : public ScriptedDialogs {
+ public:
+  explicit StatusNotingDialogs(WorkbookState& wb) : wb_(wb) {}
+  MsgAnswer ShowMessage(const Message& message) override {
+    statusBar = wb_.ExcelApp->StatusBar();
+    screenUpdating = wb_.ExcelApp->ScreenUpdating();
+    return ScriptedDialogs::ShowMessage(message);
+  }
+  std::string statusBar;
+  bool screenUpdating = true;
+
+ private:
+  WorkbookState& wb_;
+};
+
+TEST_F(WorkbookRun, TheStatusBarNamesTheAgeWhileItsTablesAreWritten) {
+  StatusNotingDialogs dialogs(wb());
+  ctx().desktop.dialogs = &dialogs;
+  // A hazard class beyond the words ends the run inside the block of age 25.
+  ctx().params.ThinTriggerMethod = kTriggerArkansas;
+  ctx().params.ThinTrigger[3] = 9;
+  EXPECT_THROW(Run(), ProgramEnded);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "Error 9 in NewExcelChart at GROVIX");
+  EXPECT_EQ(dialogs.statusBar, "Processing table for age 25");
+  EXPECT_FALSE(dialogs.screenUpdating);
+}
+
+TEST_F(WorkbookRun, AFailedSecondAgeClosesTheWorkbookAndOpensNothing) {
+  script.failWeibullAtCall = 2;
+  Run();
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(desktop.opener.opened.empty());
+  EXPECT_TRUE(desktop.dialogs.shown.empty());
+  EXPECT_EQ(wb().ExcelBook, nullptr);
+  EXPECT_EQ(wb().ExcelApp->Workbooks().Count(), 0);
+  // Only the empty workbook of the set-up was ever saved.
+  sheet::Workbook& book = Reopened();
+  EXPECT_EQ(book.Sheets(1).Name(), "Sheet1");
+}
+
+TEST_F(WorkbookRun, AWorkbookTheShellCannotOpenEndsTheProgramAfterItsMessage) {
+  desktop.opener.succeed = false;
+  EXPECT_THROW(Run(), ProgramEnded);
+  ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
+  const Message& box = desktop.dialogs.shown[0];
+  EXPECT_EQ(box.text, "You will have to open the spreadsheet file manually");
+  EXPECT_EQ(box.title, "Excel Error");
+  EXPECT_EQ(box.icon, MsgIcon::Critical);
+  EXPECT_EQ(box.buttons, MsgButtons::OK);
+  EXPECT_EQ(desktop.ending.ended, 1);
+  EXPECT_EQ(Reopened().Sheets(1).Name(), kFullSheetName);  // finished before it was handed over
+}
+
+TEST(WorkbookFileName, ExtensionsXlsxAndXlsInAnyCaseAskForAWorkbook) {
+  EXPECT_TRUE(IsWorkbookFileName("/data/stand.xlsx"));
+  EXPECT_TRUE(IsWorkbookFileName("C:\\runs\\STAND.XLS"));
+  EXPECT_TRUE(IsWorkbookFileName("stand.Xlsx"));
+  EXPECT_FALSE(IsWorkbookFileName("stand.txt"));
+  EXPECT_FALSE(IsWorkbookFileName("stand.xlsm"));
+  EXPECT_FALSE(IsWorkbookFileName("xlsx"));
+}
+
+std::optional<std::filesystem::path> FindOffice() {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    for (const char* name : {"soffice", "libreoffice"}) {
+      std::error_code ignored;
+      const auto candidate = std::filesystem::path(folder) / name;
+      if (!folder.empty() && std::filesystem::is_regular_file(candidate, ignored)) {
+        return candidate;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Converts the saved workbook to PDF headless; a workbook LibreOffice cannot read gives none.
+void ExpectOpensInLibreOffice(const TempFolder& folder, const std::string& workbook) {
+  const auto office = FindOffice();
+  if (!office) {
+    GTEST_SKIP() << "LibreOffice is not installed";
+  }
+  const std::string command =
+      "\"" + office->string() + "\" --headless --norestore -env:UserInstallation=file://" +
+      folder.path() + "/profile --convert-to pdf --outdir \"" + folder.path() + "\" \"" + workbook +
+      "\" > \"" + folder.File("office.log") + "\" 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(folder.File("office.log"));
+  const auto pdf = std::filesystem::path(workbook).replace_extension(".pdf");
+  EXPECT_TRUE(std::filesystem::exists(pdf)) << ReadFile(folder.File("office.log"));
+}
+
+TEST_F(WorkbookRun, ASavedRunOpensInLibreOffice) {
+  SelectOutputs(ctx().params, true);
+  SelectModels(ctx().params, true);
+  ctx().params.ThinTrigger[3] = 100;
+  ctx().params.ThinTarget[3] = 70;
+  Run();
+  ASSERT_FALSE(failed);
+  ExpectOpensInLibreOffice(folder, ctx().params.OutputFile);
+}
+
+}  // namespace
+}  // namespace grovix::testing

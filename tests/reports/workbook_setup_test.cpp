@@ -1,0 +1,241 @@
+#include "reports/workbook_setup.h"
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "engine/progress_log.h"
+#include "grovix_version.h"
+#include "tests/reports/workbook_fixture.h"
+
+namespace grovix::testing {
+namespace {
+
+// The messages of the progress log, without their date and time.
+std::vector<std::string> LogMessages() {
+  std::istringstream lines(ReadFile(kLogFileName));
+  std::vector<std::string> messages;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    messages.push_back(line.substr(23));
+  }
+  return messages;
+}
+
+class WorkbookSetup : public WorkbookFixture {
+ protected:
+  void SetUp() override { WriteLog(ctx(), "GROVIX execution begins.", true); }
+  void Thinned(double thinBA, double thinTS) {
+    ctx().params.Thinned = true;
+    ctx().params.StandIsThinned = true;
+    ctx().params.TimesPrevThin = 2;
+    ctx().params.AgeThinned = 15;
+    ctx().params.ThinBA = thinBA;
+    ctx().params.ThinTS = thinTS;
+  }
+};
+
+TEST_F(WorkbookSetup, UnthinnedStandHeaderRowsColourAndFirstRows) {
+  ctx().params.BA = 95.5;
+  ctx().params.TP = 700;
+  Start();
+  EXPECT_EQ(counters.FullRow, 5);
+  EXPECT_EQ(counters.SummaryRow, 9);
+  EXPECT_EQ(counters.RemovedRow, 27);
+  EXPECT_TRUE(wb().ExcelApp->Visible());
+
+  sheet::Workbook& book = Saved();
+  ASSERT_EQ(book.SheetCount(), 2);
+  EXPECT_EQ(book.Sheets(1).Name(), "Full Tables");
+  EXPECT_EQ(book.Sheets(2).Name(), "Summary Tables");
+  const std::string version = "Grovix  Version " + std::to_string(kVersionMajor) + "." +
+                              std::to_string(kVersionMinor) + "." +
+                              std::to_string(kVersionRevision);
+  for (const char* name : {kFullSheetName, kSummarySheetName}) {
+    SCOPED_TRACE(name);
+    const sheet::Worksheet& sheet = book.Worksheets(name);
+    EXPECT_EQ(TextAt(sheet, 1, 1), version + "          Tuesday, November 05, 2024  9:05:07 PM");
+    EXPECT_TRUE(StyleAt(sheet, 1, 1).bold);
+    EXPECT_DOUBLE_EQ(StyleAt(sheet, 1, 1).fontSize, 12);
+    EXPECT_EQ(TextAt(sheet, 2, 1), "SI (Base Age 25)=  60");
+    EXPECT_EQ(StyleAt(sheet, 2, 1).horizontalAlignment, sheet::kAlignLeft);
+    EXPECT_EQ(TextAt(sheet, 2, 6), "Previously Unthinned Stand");
+    EXPECT_EQ(StyleAt(sheet, 2, 6).horizontalAlignment, sheet::kAlignCenter);
+    EXPECT_EQ(TextAt(sheet, 3, 2), "Surviving trees:   500");
+    EXPECT_EQ(TextAt(sheet, 3, 6), "Current basal area:   95.5");
+    EXPECT_EQ(TextAt(sheet, 3, 9), "Trees planted:   700");
+    EXPECT_TRUE(StyleAt(sheet, 3, 9).bold);
+    EXPECT_TRUE(EmptyAt(sheet, 4, 1));
+  }
+  const sheet::Worksheet& full = book.Worksheets(kFullSheetName);
+  EXPECT_EQ(StyleAt(full, 1, 1).colorIndex, 44);
+  EXPECT_EQ(StyleAt(full, 4, 26).colorIndex, 44);
+  EXPECT_EQ(StyleAt(full, 4, 27).colorIndex, sheet::kColorIndexNone);
+  EXPECT_EQ(StyleAt(full, 5, 1).colorIndex, sheet::kColorIndexNone);
+  EXPECT_EQ(StyleAt(book.Worksheets(kSummarySheetName), 1, 1).colorIndex, sheet::kColorIndexNone);
+}
+
+TEST_F(WorkbookSetup, ThinnedStandTakesOneHeaderRowMore) {
+  Thinned(0, 250);
+  Start();
+  EXPECT_EQ(counters.FullRow, 6);
+  EXPECT_EQ(counters.SummaryRow, 10);
+  EXPECT_EQ(counters.RemovedRow, 28);
+  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
+  EXPECT_EQ(TextAt(full, 2, 6), "Previously Thinned Stand");
+  EXPECT_EQ(TextAt(full, 3, 1), "Times thinned:   2");
+  EXPECT_EQ(TextAt(full, 3, 4), "Age at last thinning:  15");
+  EXPECT_EQ(TextAt(full, 3, 7), "Residual trees after last thinning:   250");
+  EXPECT_TRUE(EmptyAt(full, 3, 11));
+  EXPECT_EQ(TextAt(full, 4, 2), "Surviving trees:   500");
+  EXPECT_EQ(StyleAt(full, 5, 26).colorIndex, 44);
+  EXPECT_EQ(StyleAt(full, 6, 1).colorIndex, sheet::kColorIndexNone);
+}
+
+TEST_F(WorkbookSetup, ResidualTreesMoveRightOfTheResidualBasalArea) {
+  Thinned(60, 250);
+  Start();
+  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
+  EXPECT_EQ(TextAt(full, 3, 7), "Basal area after last thinning:    60.");
+  EXPECT_EQ(TextAt(full, 3, 11), "Residual trees after last thinning:   250");
+}
+
+struct CurrentStandCase {
+  const char* label;
+  double TS, BA, TP;
+  std::vector<std::pair<int, std::string>> cells;  // column, text of row 3
+};
+
+class CurrentStandRow : public WorkbookSetup,
+                        public ::testing::WithParamInterface<CurrentStandCase> {};
+
+TEST_P(CurrentStandRow, GivenPartsTakeTheNextColumns) {
+  const CurrentStandCase& c = GetParam();
+  ctx().params.TS = c.TS;
+  ctx().params.BA = c.BA;
+  ctx().params.TP = c.TP;
+  Start();
+  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
+  int filled = 0;
+  for (int column = 1; column <= 12; ++column) {
+    filled += EmptyAt(full, 3, column) ? 0 : 1;
+  }
+  EXPECT_EQ(filled, static_cast<int>(c.cells.size()));
+  for (const auto& [column, text] : c.cells) {
+    EXPECT_EQ(TextAt(full, 3, column), text) << "column " << column;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, CurrentStandRow,
+    ::testing::Values(
+        CurrentStandCase{"OnlyBasalArea", 0, 80, 0, {{2, "Current basal area:    80."}}},
+        CurrentStandCase{"OnlyTreesPlanted", 0, 0, 600, {{2, "Trees planted:   600"}}},
+        CurrentStandCase{"BasalAreaAndTreesPlanted",
+                         0,
+                         80,
+                         600,
+                         {{2, "Current basal area:    80."}, {5, "Trees planted:   600"}}},
+        CurrentStandCase{"NothingGiven", 0, 0, 0, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(WorkbookSetup, HeaderShowsTheSiteIndexAsEntered) {
+  ctx().params.SI = 0;
+  ctx().params.HD = 45;
+  Start();
+  EXPECT_EQ(TextAt(SavedSheet(kFullSheetName), 2, 1), "SI (Base Age 25)=   0");
+}
+
+TEST_F(WorkbookSetup, LogsEveryStep) {
+  Start();
+  const std::vector<std::string> expected = {
+      "GROVIX execution begins.",
+      "ExcelSetup begun.",
+      "ExcelSetup:  Excel application created.",
+      "ExcelSetup:  Excel workbook added.",
+      "ExcelSetup:  Excel workbook saved with name " + ctx().params.OutputFile,
+      "ExcelSetup:  Excel workbook closed.",
+      "ExcelSetup: Excel workbook opened.",
+      "ExcelSetup Spreadsheet pages given names.",
+      "ExcelSetup completed."};
+  EXPECT_EQ(LogMessages(), expected);
+  EXPECT_TRUE(desktop.dialogs.shown.empty());
+}
+
+TEST_F(WorkbookSetup, AnUnwritablePathFailsTheSetUpWithItsOwnMessage) {
+  ctx().params.OutputFile = folder.File("missing/stand.xlsx");
+  bool failed = false;
+  output.Setup(counters, failed);
+  EXPECT_TRUE(failed);
+  const std::vector<std::string> log = LogMessages();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[4],
+            "Error in creating Excel Spreadsheet:  " + std::to_string(sheet::kErrFileAccess));
+  ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
+  const Message& box = desktop.dialogs.shown[0];
+  EXPECT_EQ(box.text.rfind("ExcelSetup  ", 0), 0u);
+  EXPECT_EQ(box.text.substr(box.text.size() - 7), ".  " + std::to_string(sheet::kErrFileAccess));
+  EXPECT_EQ(box.title, "");
+  EXPECT_EQ(box.icon, MsgIcon::None);
+  EXPECT_EQ(box.buttons, MsgButtons::OK);
+  EXPECT_FALSE(std::filesystem::exists(ctx().params.OutputFile));
+  EXPECT_EQ(desktop.ending.ended, 0);
+}
+
+TEST_F(WorkbookSetup, AnApplicationThatCannotStartFailsBeforeAnyFile) {
+  WorkbookOutput failing(ctx(), []() -> std::unique_ptr<sheet::Application> {
+    throw RuntimeError(429, "Grovix", "ActiveX component can't create object");
+  });
+  bool failed = false;
+  failing.Setup(counters, failed);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(LogMessages(),
+            (std::vector<std::string>{"GROVIX execution begins.", "ExcelSetup begun.",
+                                      "Error in creating Excel Spreadsheet:  429"}));
+  ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
+  EXPECT_EQ(desktop.dialogs.shown[0].text,
+            "ExcelSetup  ActiveX component can't create object.  429");
+  failing.CloseAfterFailure();
+  EXPECT_EQ(failing.State().ExcelBook, nullptr);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()) ||
+              !std::filesystem::exists(ctx().params.OutputFile));
+}
+
+TEST_F(WorkbookSetup, FinishingWritesTheLegendSizesTheColumnsSavesAndCloses) {
+  Start();
+  std::int16_t removedRow = 27;
+  ExcelFinishWorkbook(wb(), removedRow);
+  EXPECT_EQ(removedRow, 33);
+  EXPECT_EQ(wb().ExcelBook, nullptr);
+  EXPECT_EQ(wb().FullSheet, nullptr);
+  EXPECT_EQ(wb().SummarySheet, nullptr);
+
+  sheet::Workbook& book = Reopened();
+  const sheet::Worksheet& summary = book.Worksheets(kSummarySheetName);
+  const char* legend[5] = {"Thinning Codes:", "N = No Thin", "B = Before Thin", "A = After Thin",
+                           "C = Component Removed"};
+  for (int n = 0; n < 5; ++n) {
+    EXPECT_EQ(TextAt(summary, 28 + n, 2), legend[n]);
+    EXPECT_TRUE(StyleAt(summary, 28 + n, 2).italic);
+  }
+  const sheet::Worksheet& full = book.Worksheets(kFullSheetName);
+  EXPECT_DOUBLE_EQ(summary.ColumnWidthAt(1), 10);
+  EXPECT_DOUBLE_EQ(summary.ColumnWidthAt(100), 10);
+  EXPECT_DOUBLE_EQ(full.ColumnWidthAt(100), 10);
+  EXPECT_DOUBLE_EQ(full.ColumnWidthAt(101), sheet::kDefaultColumnWidth);
+  EXPECT_EQ(book.ActiveSheet().Name(), kFullSheetName);
+}
+
+TEST_F(WorkbookSetup, ClosingAfterAFailureKeepsOnlyWhatWasSaved) {
+  Start();
+  wb().FullSheet->Cells(40, 1).SetValue("unsaved");
+  ExcelCloseWorkbook(wb());
+  EXPECT_EQ(wb().ExcelBook, nullptr);
+  ExcelCloseWorkbook(wb());  // nothing open: nothing to close
+  EXPECT_TRUE(EmptyAt(Reopened().Worksheets("Sheet1"), 40, 1));
+}
+
+}  // namespace
+}  // namespace grovix::testing
