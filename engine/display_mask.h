@@ -13,6 +13,10 @@ namespace grovix {
 // characters: shorter results are padded with blanks on the left, longer ones lose their
 // leftmost characters. A negative value's minus sign stands right before its first digit.
 std::string FormatRight(double Value, const std::string& Mask);
+// Whole numbers (ages, class numbers, 16-bit counts) format as the same number.
+inline std::string FormatRight(int Value, const std::string& Mask) {
+  return FormatRight(static_cast<double>(Value), Mask);
+}
 
 // The same for a text under a text mask, "&" being one character place (filled from the
 // right; characters beyond the places stand at the leftmost place).

@@ -3,6 +3,7 @@
 #include "engine/basal_area_factors.h"
 #include "engine/checked_math.h"
 #include "engine/errors.h"
+#include "engine/growth.h"
 #include "engine/program_context.h"
 
 namespace grovix {
@@ -13,7 +14,6 @@ constexpr double kHeightCurveK = -0.025042;
 constexpr double kHeightCurveFactor = 2.14915;
 constexpr double kBaseAge25Form = 0.4653;        // 1 - e^(25 k)
 constexpr double kCompletionExponent = 0.75587;  // completing SI or HD at the start
-constexpr double kAgeHeightExponent = 0.755862;  // the dominant height of every age
 constexpr double kSwitchBasalArea = 125.0;       // square feet per acre
 constexpr double kThinnedAgeTrees = 0.1;         // removed trees per acre marking a thinned age
 constexpr int kNegativeDiameterHelp = 1010;
@@ -180,8 +180,7 @@ bool Run::Project(bool& Failed) {
     i = AgeIndex(age);
     StandRecord& B = ctx_.StandBefore[i];
     B.Age = CInt(age);
-    // HD = SI25 ((1 - e^(k age)) 2.14915)^0.755862, feet
-    B.HD = p_.SI25 * Pow(CurveTerm(age), kAgeHeightExponent);
+    B.HD = DominantHeight(p_.SI25, age);
     BuildOrGrow(i, age);
     if (!FillRecord(ctx_.StandBefore, i, age, Failed)) {
       return false;

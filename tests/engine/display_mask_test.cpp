@@ -74,3 +74,15 @@ TEST(CenterText, OddBlankGoesLeftAndLongTextsAreNeverCut) {
 
 }  // namespace
 }  // namespace grovix
+
+namespace grovix {
+namespace {
+
+TEST(FormatRight, WholeNumbersFormatAsNumbers) {
+  EXPECT_EQ(FormatRight(0, "###"), "   ");
+  EXPECT_EQ(FormatRight(std::int16_t{25}, "   ### "), "    25 ");
+  EXPECT_EQ(FormatRight(-7, "##0"), " -7");
+}
+
+}  // namespace
+}  // namespace grovix

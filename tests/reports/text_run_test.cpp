@@ -105,3 +105,129 @@ TEST_F(TextRunFixture, UncreatableReportStopsBeforeTheModel) {
 
 }  // namespace
 }  // namespace grovix
+
+namespace grovix {
+namespace {
+
+// A stand planted at 700 trees per acre on a site of 60 feet, every output and every hazard
+// model, thinned from above 80 to 60 square feet per acre at 25 years.
+TEST(TextRunWithTheStandModel, ThinnedProjectionFrom15To35) {
+  testing::TempFolder folder;
+  testing::TestDesktop t;
+  TextReportOutput report{t.ctx};
+  t.ctx.outputs.text = &report;
+  RunParameters& p = t.ctx.params;
+  p.OutputFile = folder.File("stand.txt");
+  p.SI = 60;
+  p.BaseAge = 25;
+  p.TP = 700;
+  p.StartAge = 15;
+  p.FinalAge = 35;
+  p.CuftPerCord = 86;
+  for (int k = 1; k <= 17; ++k) {
+    p.DoVol[k] = true;
+  }
+  p.SPB.AR = p.SPB.MS = p.SPB.TX = true;
+  p.SPB.LandformText = LandformWords(p.SPB.landform);
+  p.ThinTriggerMethod = kTriggerBasalArea;
+  p.ThinMethod = kTargetBasalArea;
+  p.ThinTrigger[3] = 80;
+  p.ThinTarget[3] = 60;
+  bool failed = true;
+  RunSimulation(t.ctx, failed);
+  ASSERT_FALSE(failed);
+  const std::string text = ReadFile(p.OutputFile);
+  EXPECT_GT(p.TS, 0);  // predicted from the trees planted
+  EXPECT_EQ(p.StartIndex, 1);
+  EXPECT_EQ(t.opener.opened.size(), 1u);
+  const StandRecord& before = t.ctx.StandBefore[3];
+  if (before.BA > 80) {
+    EXPECT_EQ(before.ThinCode, "B");
+    EXPECT_NEAR(t.ctx.StandAfter[3].BA, 60, 3);
+    EXPECT_GT(t.ctx.StandRemoved[3].TPA, 0.1);
+    EXPECT_EQ(Occurrences(text, "Component Removed from Thinning"), 1);
+    EXPECT_TRUE(p.StandIsThinned);
+  }
+  EXPECT_EQ(Occurrences(text, "Southern Pine Beetle Hazard Rating Results:"),
+            before.BA > 80 ? 6 : 5);
+  // Stand table rows are as wide as the table: 346 characters with every output.
+  const std::size_t totals = text.find("\r\n Total    ");
+  ASSERT_NE(totals, std::string::npos);
+  EXPECT_EQ(text.find("\r\n", totals + 2) - (totals + 2), 346u);
+  EXPECT_NE(text.find(std::string(424, '-') + "\r\n\r\n\r\n   Thinning Codes:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace grovix
+
+namespace grovix {
+namespace {
+
+// Small stands of every kind of description run through the stand model into a text report.
+TEST(TextRunWithTheStandModel, StandDescriptionsRunToTheEnd) {
+  struct Case {
+    const char* name;
+    void (*describe)(RunParameters&);
+  };
+  const Case cases[] = {
+      {"site index and basal area",
+       [](RunParameters& p) {
+         p.SI = 70;
+         p.BaseAge = 25;
+         p.BA = 90;
+         p.StartAge = 20;
+         p.FinalAge = 48;
+       }},
+      {"height and trees planted",
+       [](RunParameters& p) {
+         p.HD = 35;
+         p.TP = 800;
+         p.StartAge = 15;
+         p.FinalAge = 30;
+       }},
+      {"previously thinned",
+       [](RunParameters& p) {
+         p.SI = 65;
+         p.BaseAge = 25;
+         p.StandIsThinned = p.Thinned = true;
+         p.TimesPrevThin = 1;
+         p.AgeThinned = 15;
+         p.ThinBA = 70;
+         p.ThinTS = 300;
+         p.TS = 280;
+         p.StartAge = 20;
+         p.FinalAge = 35;
+       }},
+      {"start equal to final age",
+       [](RunParameters& p) {
+         p.SI = 60;
+         p.BaseAge = 25;
+         p.TS = 500;
+         p.StartAge = p.FinalAge = 30;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    testing::TestDesktop t;
+    TextReportOutput report{t.ctx};
+    t.ctx.outputs.text = &report;
+    t.ctx.params.OutputFile = folder.File("stand.txt");
+    t.ctx.params.DoVol[2] = t.ctx.params.DoVol[4] = true;
+    c.describe(t.ctx.params);
+    const double firstAge = t.ctx.params.StartAge;
+    const double lastAge = t.ctx.params.FinalAge;
+    bool failed = true;
+    RunSimulation(t.ctx, failed);
+    EXPECT_FALSE(failed);
+    const std::string text = ReadFile(t.ctx.params.OutputFile);
+    const int ages = static_cast<int>((lastAge - firstAge) / 5) + 1;
+    EXPECT_EQ(Occurrences(text, "No Thinning this year"), ages);
+    EXPECT_EQ(Occurrences(text, "\r\n   N  "), ages);  // one summary row per age
+    EXPECT_GT(t.ctx.StandBefore[AgeIndex(firstAge + 5 * (ages - 1))].TPA, 0);
+    EXPECT_EQ(t.opener.opened.size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace grovix
