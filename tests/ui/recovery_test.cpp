@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -287,6 +288,24 @@ TEST_F(RecoveryTest, SavedSettingsComeBackOnAllThreeScreens) {
   EXPECT_FALSE(n->ReadForm());
   EXPECT_EQ(SavedValues(t.ctx.params), saved);
   EXPECT_EQ(saved.size(), 55u);
+}
+
+TEST_F(RecoveryTest, SaveSettingsNeedsACompleteScheduleAndAFile) {
+  frmNewThinnings* n = Thinnings();
+  n->txtTrigger[0]->setText("100");
+  n->cmdSave->click();  // a trigger without a target: no dialog
+  EXPECT_TRUE(t.dialogs.fileRequests.empty());
+  EXPECT_EQ(Shown().size(), 1u);
+  EXPECT_TRUE(Logged("Simulation parameters are stored."));
+
+  n->txtTarget[0]->setText("70");
+  t.ctx.params.ParameterFile = "earlier.ini";
+  t.dialogs.files = {std::nullopt};
+  n->cmdSave->click();
+  EXPECT_EQ(t.ctx.params.ParameterFile, "");
+  EXPECT_EQ(ShownTexts().back(), "Simulation parameters not saved.");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("earlier.ini")));
+  EXPECT_EQ(t.ctx.params.ThinTarget[0], 70);  // the schedule was stored before the dialog
 }
 
 }  // namespace

@@ -196,19 +196,31 @@ TEST_F(ThinningsScreenTest, UncheckedModelFallsBackToBasalAreaOnReturn) {
   EXPECT_TRUE(s->optThinTrigger[4]->isEnabled());
   EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 480);
   s->optThinTrigger[4]->setChecked(true);
-  s->hide();
-  s->show();
-  EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 240);
-  s->hide();
-  t.ctx.params.SPB.TX = false;  // unchecked on the hazard screen
-  s->show();
+  s->txtTrigger[0]->setText("110");  // typed earlier, hidden behind the lists
+
+  // Back to the hazard screen, the Texas model unchecked, and on again.
+  s->cmdGoBack->click();
+  frmSPB* hazard = screens.SPB();
+  hazard->chkTX->setChecked(false);
+  hazard->cmdEnter->click();
+  ASSERT_TRUE(s->isVisible());
   EXPECT_FALSE(s->optThinTrigger[4]->isEnabled());
   EXPECT_TRUE(s->optThinTrigger[0]->isChecked());
   EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 0);
   EXPECT_EQ(s->lblTrigger->text(), "Basal Area");
   EXPECT_TRUE(s->txtTrigger[0]->isVisibleTo(s));
+  EXPECT_EQ(s->txtTrigger[0]->text(), "110");
   EXPECT_FALSE(s->ListTrigger[0]->isVisibleTo(s));
   EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 480);
+}
+
+TEST_F(ThinningsScreenTest, TriggerBoxesNarrowBesideTheHazardLists) {
+  ChooseModels(true, false, false);
+  frmNewThinnings* s = ShowFor(10, 50);
+  s->optThinTrigger[3]->setChecked(true);
+  s->hide();
+  s->show();
+  EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 240);
 }
 
 TEST_F(ThinningsScreenTest, TargetKindSetsLimitsAndWidthsByTheWidthRatio) {
