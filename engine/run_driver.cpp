@@ -86,7 +86,7 @@ class Run {
     return model_.ThinningDue(ctx_, i, p_.ThinTriggerMethod, p_.ThinMethod);
   }
   void Write(const StandArray& Stands, std::int16_t i) {
-    output_.WriteAgeTable(counters_, Stands, i);
+    WriteAgeTable(ctx_, counters_, Stands, i);
   }
 
   ProgramContext& ctx_;

@@ -25,7 +25,6 @@ constexpr int kGreenTotal = 7;
 constexpr std::array<int, 4> kGreenPairs = {8, 9, 10, 11};
 constexpr int kDryTotal = 12;
 constexpr std::array<int, 4> kDryPairs = {13, 14, 15, 16};
-constexpr int kCords = 17;
 
 std::string Blanks(int n) {
   return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');

@@ -66,6 +66,44 @@ void TextReportOutput::WriteLine(const std::string& text) {
   Write(text + kLineEnd);
 }
 
+namespace {
+
+std::string VersionLine(Clock& clock) {
+  return "Grovix  Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+         "." + std::to_string(kVersionRevision) + std::string(10, ' ') + clock.LongDate() +
+         std::string(2, ' ') + clock.LongTime();
+}
+
+// The thinnings before the run: times, age of the last one, and what it left where known.
+std::string HistoryLine(const RunParameters& p) {
+  std::string history = "Times previously thinned:  " + FormatRight(p.TimesPrevThin, "##") +
+                        "   Age at last thinning:  " + FormatRight(p.AgeThinned, "##");
+  if (p.ThinBA > 0) {
+    history += "   Basal area after last thinning:  " + FormatRight(p.ThinBA, "###.#");
+  }
+  if (p.ThinTS > 0) {
+    history += "   Residual trees after last thinning:  " + FormatRight(p.ThinTS, "####");
+  }
+  return history;
+}
+
+// The stand at the start as the user gave it; empty when nothing was given.
+std::string CurrentStandLine(const RunParameters& p) {
+  std::string current;
+  if (p.TS > 0) {
+    current += "Surviving trees: " + FormatRight(p.TS, "####");
+  }
+  if (p.BA > 0) {
+    current += "   Current basal area:  " + FormatRight(p.BA, "###.#");
+  }
+  if (p.TP > 0) {
+    current += "   Trees planted: " + FormatRight(p.TP, "####");
+  }
+  return current;
+}
+
+}  // namespace
+
 void TextReportOutput::TextFileSetup(bool& Failed) {
   Failed = false;
   const RunParameters& p = ctx_.params;
@@ -73,34 +111,14 @@ void TextReportOutput::TextFileSetup(bool& Failed) {
     if (!ctx_.report.Open(p.OutputFile)) {
       throw RuntimeError(kErrPathAccess, kProgramErrorSource, "Path/File access error");
     }
-    WriteLine("Grovix  Version " + std::to_string(kVersionMajor) + "." +
-              std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision) + Blanks(10) +
-              ctx_.desktop.clock->LongDate() + Blanks(2) + ctx_.desktop.clock->LongTime());
+    WriteLine(VersionLine(*ctx_.desktop.clock));
     if (p.StandIsThinned) {
       WriteLine("Previously Thinned Stand");
-      std::string history = "Times previously thinned:  " + FormatRight(p.TimesPrevThin, "##") +
-                            "   Age at last thinning:  " + FormatRight(p.AgeThinned, "##");
-      if (p.ThinBA > 0) {
-        history += "   Basal area after last thinning:  " + FormatRight(p.ThinBA, "###.#");
-      }
-      if (p.ThinTS > 0) {
-        history += "   Residual trees after last thinning:  " + FormatRight(p.ThinTS, "####");
-      }
-      WriteLine(history);
+      WriteLine(HistoryLine(p));
     } else {
       WriteLine("Previously Unthinned Stand");
     }
-    std::string current;
-    if (p.TS > 0) {
-      current += "Surviving trees: " + FormatRight(p.TS, "####");
-    }
-    if (p.BA > 0) {
-      current += "   Current basal area:  " + FormatRight(p.BA, "###.#");
-    }
-    if (p.TP > 0) {
-      current += "   Trees planted: " + FormatRight(p.TP, "####");
-    }
-    WriteLine(current);
+    WriteLine(CurrentStandLine(p));
     WriteLine(std::string(kHeaderRuleWidth, '-'));
     WriteLine("");
     WriteLine("");
@@ -128,6 +146,48 @@ void TextReportOutput::TextTableHeader(std::int16_t Summary) {
   WriteLine(rule);
 }
 
+namespace {
+
+// What a set trigger measures, with its value (a density) or the word of its hazard class.
+std::string TriggerText(const RunParameters& p, double trigger) {
+  switch (p.ThinTriggerMethod) {
+    case kTriggerBasalArea:
+      return "Basal Area > " + NumberItem(trigger);
+    case kTriggerTreesPerAcre:
+      return "Trees per Acre > " + NumberItem(trigger);
+    case kTriggerDensityIndex:
+      return "Stand Density Index > " + NumberItem(trigger);
+    case kTriggerArkansas:
+      return std::string("Arkansas SPB Hazard Rating at least ") +
+             HazardClassWord(p.ThinTriggerMethod, CInt(trigger));
+    case kTriggerTexas:
+      return std::string("Texas SPB Hazard Rating at least ") +
+             HazardClassWord(p.ThinTriggerMethod, CInt(trigger));
+    case kTriggerMississippi:
+      return std::string("Mississippi B SPB Hazard Rating at least ") +
+             HazardClassWord(p.ThinTriggerMethod, CInt(trigger));
+    default:
+      return "";
+  }
+}
+
+std::string TargetText(const RunParameters& p, double target) {
+  switch (p.ThinMethod) {
+    case kTargetBasalArea:
+      return "Basal Area (sqft/acre) = " + NumberItem(target);
+    case kTargetTreesPerAcre:
+      return "Trees per Acre = " + NumberItem(target);
+    case kTargetDensityIndex:
+      return "Stand Density Index = " + NumberItem(target);
+    default:
+      return "";  // an unknown target kind still ends its line
+  }
+}
+
+}  // namespace
+
+// The trigger and target of the age, on the age line; a Mississippi B trigger ends the line
+// after its class word and the target starts the next line under "Thinning Trigger:".
 void TextReportOutput::WriteTriggerAndTarget(std::int16_t I) {
   const RunParameters& p = ctx_.params;
   const double trigger = p.ThinTrigger[I];
@@ -136,47 +196,13 @@ void TextReportOutput::WriteTriggerAndTarget(std::int16_t I) {
     WriteLine("No thinning requested.");
     return;
   }
-  const std::string v = NumberItem(trigger);
-  switch (p.ThinTriggerMethod) {
-    case kTriggerBasalArea:
-      Write("Basal Area > " + v);
-      break;
-    case kTriggerTreesPerAcre:
-      Write("Trees per Acre > " + v);
-      break;
-    case kTriggerDensityIndex:
-      Write("Stand Density Index > " + v);
-      break;
-    case kTriggerArkansas:
-      Write(std::string("Arkansas SPB Hazard Rating at least ") +
-            HazardClassWord(p.ThinTriggerMethod, CInt(trigger)));
-      break;
-    case kTriggerTexas:
-      Write(std::string("Texas SPB Hazard Rating at least ") +
-            HazardClassWord(p.ThinTriggerMethod, CInt(trigger)));
-      break;
-    case kTriggerMississippi:
-      WriteLine(std::string("Mississippi B SPB Hazard Rating at least ") +
-                HazardClassWord(p.ThinTriggerMethod, CInt(trigger)));
-      break;
-    default:
-      break;
+  const std::string triggerText = TriggerText(p, trigger);
+  if (p.ThinTriggerMethod == kTriggerMississippi) {
+    WriteLine(triggerText);
+  } else {
+    Write(triggerText);
   }
-  Write(Blanks(16) + "Thinning Target:  ");
-  const std::string t = NumberItem(p.ThinTarget[I]);
-  switch (p.ThinMethod) {
-    case kTargetBasalArea:
-      WriteLine("Basal Area (sqft/acre) = " + t);
-      break;
-    case kTargetTreesPerAcre:
-      WriteLine("Trees per Acre = " + t);
-      break;
-    case kTargetDensityIndex:
-      WriteLine("Stand Density Index = " + t);
-      break;
-    default:
-      WriteLine("");  // an unknown target kind still ends its line
-  }
+  WriteLine(Blanks(16) + "Thinning Target:  " + TargetText(p, p.ThinTarget[I]));
 }
 
 void TextReportOutput::WriteStandAttributes(const StandRecord& R) {
