@@ -11,10 +11,8 @@
 #include "engine/error_reporter.h"
 #include "engine/program_context.h"
 #include "engine/progress_log.h"
-#include "ui/frm_known.h"
 #include "ui/screen_event.h"
 #include "ui/screen_menus.h"
-#include "ui/thinnings_screen.h"
 #include "ui/twips.h"
 
 namespace grovix {
