@@ -1,6 +1,5 @@
 #include "reports/workbook_full_tables.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/checked_math.h"

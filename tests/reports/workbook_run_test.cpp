@@ -182,5 +182,49 @@ TEST_F(WorkbookRun, ASavedRunOpensInLibreOffice) {
   ExpectOpensInLibreOffice(folder, ctx().params.OutputFile);
 }
 
+// A stand planted at 800 trees per acre on site index 70, projected from 10 to 50 with every
+// output and hazard model and a trees-per-acre thinning at every age.
+class FullModelRun : public WorkbookRun {
+ protected:
+  FullModelRun() {
+    RunParameters& p = ctx().params;
+    p.StartAge = 10;
+    p.FinalAge = 50;
+    p.SI = 70;
+    p.TS = 0;
+    p.TP = 800;
+    p.CuftPerCord = 86;
+    SelectOutputs(p, true);
+    SelectModels(p, true);
+    p.SPB.LandformText = LandformWords(kLandformOther);
+    p.ThinTriggerMethod = kTriggerTreesPerAcre;
+    p.ThinMethod = kTargetTreesPerAcre;
+    const double targets[9] = {560, 480, 410, 350, 300, 255, 215, 180, 150};
+    for (int i = 0; i <= 8; ++i) {
+      p.ThinTrigger[i] = 1;
+      p.ThinTarget[i] = targets[i];
+    }
+  }
+};
+
+TEST_F(FullModelRun, NineThinnedAgesFillTheSummaryUpToTheRemovedRows) {
+  RunSimulation(ctx(), failed);
+  ASSERT_FALSE(failed);
+  ASSERT_TRUE(desktop.dialogs.shown.empty());
+  sheet::Workbook& book = Reopened();
+  EXPECT_EQ(book.SheetCount(), 8);
+  const sheet::Worksheet& summary = book.Worksheets(kSummarySheetName);
+  for (int n = 0; n < 9; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(TextAt(summary, 9 + 2 * n, 2), "B");
+    EXPECT_EQ(TextAt(summary, 10 + 2 * n, 2), "A");
+    EXPECT_DOUBLE_EQ(NumberAt(summary, 10 + 2 * n, 3), 10 + 5 * n);
+    EXPECT_EQ(TextAt(summary, 27 + n, 2), "C");
+    EXPECT_FALSE(EmptyAt(summary, 9 + 2 * n, 44));  // Texas trees per acre
+  }
+  EXPECT_EQ(TextAt(summary, 37, 2), "Thinning Codes:");
+  ExpectOpensInLibreOffice(folder, ctx().params.OutputFile);
+}
+
 }  // namespace
 }  // namespace grovix::testing

@@ -237,5 +237,25 @@ TEST_F(WorkbookSetup, ClosingAfterAFailureKeepsOnlyWhatWasSaved) {
   EXPECT_TRUE(EmptyAt(Reopened().Worksheets("Sheet1"), 40, 1));
 }
 
+TEST_F(WorkbookSetup, AnXlsNameIsWrittenAsTheSameWorkbookFormat) {
+  ctx().params.OutputFile = folder.File("stand.XLS");
+  Start();
+  EXPECT_EQ(Saved().Sheets(1).Name(), kFullSheetName);
+}
+
+TEST_F(WorkbookSetup, TheProgramsOneApplicationServesEveryRun) {
+  sheet::Application app;
+  WorkbookOutput shared(ctx(), app);
+  for (int run = 0; run < 2; ++run) {
+    bool failed = true;
+    shared.Setup(counters, failed);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(shared.State().ExcelApp, &app);
+    EXPECT_TRUE(app.Visible());
+    shared.CloseAfterFailure();
+  }
+  EXPECT_EQ(app.Workbooks().Count(), 0);
+}
+
 }  // namespace
 }  // namespace grovix::testing
