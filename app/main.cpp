@@ -7,8 +7,12 @@
 #include "engine/program_context.h"
 #include "ui/frm_known.h"
 #include "ui/frm_splash.h"
+#include "ui/hazard_screen.h"
+#include "ui/help_viewer.h"
 #include "ui/qt_desktop.h"
 #include "ui/screens.h"
+#include "ui/thinnings_screen.h"
+#include "ui/wait_notice.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -27,9 +31,15 @@ int main(int argc, char** argv) {
   };
   loader(grovix::ScreenId::Splash) = grovix::LoadSplash;
   loader(grovix::ScreenId::Known) = grovix::LoadKnown;
+  loader(grovix::ScreenId::SPB) = grovix::LoadSPB;
+  loader(grovix::ScreenId::NewThinnings) = grovix::LoadNewThinnings;
+  loader(grovix::ScreenId::Wait) = grovix::LoadWait;
+
+  grovix::HelpViewer help(*ctx);
+  grovix::InstallHelp(screens, help);
   dialogs.help = [&screens](int context) {
     if (screens.help) {
-      screens.help(nullptr, 1, context);
+      screens.help(nullptr, grovix::kHelpCommandContext, context);
     }
   };
 

@@ -12,6 +12,7 @@
 #include "engine/error_reporter.h"
 #include "engine/progress_log.h"
 #include "grovix_version.h"
+#include "ui/help_viewer.h"
 #include "ui/pictures.h"
 #include "ui/screen_event.h"
 
@@ -103,8 +104,7 @@ void frmSplash::Form_Load() {
   QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
   lblVersion->setText(VersionCaption());
   lblProductName->setText(QCoreApplication::applicationName());
-  screens_.HelpFile =
-      (QCoreApplication::applicationDirPath() + QStringLiteral("/grovix.hlp")).toStdString();
+  screens_.HelpFile = DefaultHelpFile().toStdString();
   Frame1->setToolTip(QStringLiteral("Click to proceed or wait %1 seconds")
                          .arg(QString::number(Timer1->interval() * 0.001, 'g', 15)));
   SetStartValues();

@@ -1,8 +1,7 @@
 #include "engine/error_reporter.h"
 #include "ui/frm_known.h"
 
-// The stand description screen's help, About and quit menus, its window closing and the
-// recovery of saved settings.
+// The stand description screen's help, About and quit menus and its window closing.
 namespace grovix {
 namespace {
 
@@ -70,8 +69,5 @@ void frmKnown::Form_Terminate() {
     QuitProgram(screens_.ctx, "frmKnown terminated");
   }
 }
-
-// Filled by the recovery of saved settings into the three input screens.
-void frmKnown::cmdRecover_Click() {}
 
 }  // namespace grovix

@@ -94,7 +94,7 @@ struct Screens {
   frmNewThinnings* NewThinnings() { return (Window(ScreenId::NewThinnings), newThinnings); }
   frmWait* Wait() { return (Window(ScreenId::Wait), wait); }
 
-  // The help file that the help menus open: the program's folder and "grovix.hlp".
+  // The help file that the help menus open: the help document in the program's folder.
   std::string HelpFile;
   // Help and About, served by the help viewer: help(screen, command, data) takes the help
   // commands 1 (topic of a context number), 15 (contents), 11 (finder), 261 (search) and 4

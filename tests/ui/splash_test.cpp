@@ -68,7 +68,7 @@ TEST_F(SplashTest, ShowsTitleVersionAndTheWaitInTheToolTip) {
   EXPECT_TRUE(splash->Timer1->isActive());
   EXPECT_TRUE(splash->isVisible());
   EXPECT_FALSE(screens.Loaded(ScreenId::Known));
-  const QString help = QCoreApplication::applicationDirPath() + "/grovix.hlp";
+  const QString help = QCoreApplication::applicationDirPath() + "/grovix-help.html";
   EXPECT_EQ(screens.HelpFile, help.toStdString());
 }
 

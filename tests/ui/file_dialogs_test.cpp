@@ -1,0 +1,174 @@
+// The output file choice of a run and the settings-file dialogs: their cancel, empty-name,
+// overwrite and deletion-retry flows.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/progress_log.h"
+#include "tests/support/test_desktop.h"
+#include "ui/file_choice.h"
+#include "ui/output_choice.h"
+#include "ui/settings_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace grovix::testing {
+namespace {
+
+class FileDialogsTest : public ::testing::Test {
+ protected:
+  FileDialogsTest() { WriteLog(t.ctx, "GROVIX execution begins.", true); }
+
+  std::string MakeFile(const std::string& name) {
+    const std::string path = folder.File(name);
+    std::ofstream(path) << "old";
+    return path;
+  }
+  // A path that exists but cannot be deleted: a folder with a file in it.
+  std::string MakeUndeletable(const std::string& name) {
+    const std::string path = folder.File(name);
+    std::filesystem::create_directory(path);
+    std::ofstream(path + "/inside") << "x";
+    return path;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const Message& m : t.dialogs.shown) {
+      texts.push_back(m.text);
+    }
+    return texts;
+  }
+  std::string Log() const { return ReadFile(folder.File(kLogFileName)); }
+
+  TempFolder folder;
+  TestDesktop t;
+  std::string OutputFile = "unchanged";
+  bool ExcelOutput = false;
+};
+
+TEST_F(FileDialogsTest, FileExtensionIsTheUpperCasedPartAfterTheLastDot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"run.XlS", "XLS"},  {"stand1", "STAND1"}, {"C:\\my.dir\\stand1", "DIR\\STAND1"},
+      {"a.b.txt ", "TXT"}, {"out.xlsx", "XLSX"}, {"trail.", ""}};
+  for (const auto& [name, extension] : cases) {
+    EXPECT_EQ(FileExtension(name), extension) << name;
+  }
+}
+
+TEST_F(FileDialogsTest, OutputKindFollowsTheChosenName) {
+  const struct {
+    std::string name;
+    bool workbook;
+  } cases[] = {{"run.XlS", true},  {"run.xlsx", true},       {"stand1", false},
+               {"run.txt", false}, {"my.dir/stand1", false}, {"run.csv", false}};
+  std::filesystem::create_directory(folder.File("my.dir"));
+  for (const auto& c : cases) {
+    const std::string path = folder.File(c.name);
+    t.dialogs.files = {path};
+    ExcelOutput = !c.workbook;
+    SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
+    EXPECT_EQ(OutputFile, path);
+    EXPECT_EQ(ExcelOutput, c.workbook) << c.name;
+  }
+  const FileDialogRequest& request = t.dialogs.fileRequests.at(0);
+  EXPECT_EQ(request.kind, FileDialogRequest::Kind::Save);
+  EXPECT_EQ(request.title, "Save model run as... (Choose .txt or .xls from file type.)");
+  EXPECT_EQ(request.filter, "Text Files (*.txt)|*.txt|Excel Files (*.xlsx)|*.xlsx");
+  EXPECT_EQ(request.fileName, "");
+  EXPECT_TRUE(t.dialogs.shown.empty());
+  EXPECT_NE(Log().find("Output file selection started."), std::string::npos);
+  EXPECT_NE(Log().find("Output file selected.  It is " + folder.File("stand1")), std::string::npos);
+}
+
+TEST_F(FileDialogsTest, CancelAndEmptyNameAskForAnOutputFile) {
+  t.dialogs.files = {std::string(), std::nullopt};
+  ExcelOutput = true;
+  SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
+  EXPECT_EQ(OutputFile, "");
+  EXPECT_TRUE(ExcelOutput);  // set only when a file was chosen
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"You must specify an output file to continue.",
+                                               "You must specify an output file to continue."}));
+  EXPECT_EQ(t.dialogs.shown[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(t.dialogs.fileRequests.size(), 2u);
+}
+
+TEST_F(FileDialogsTest, NoToOverwriteAsksForAnotherFileAndKeepsTheOldOne) {
+  const std::string old = MakeFile("old.txt");
+  const std::string other = folder.File("new.txt");
+  t.dialogs.files = {old, other};
+  t.dialogs.answers = {MsgAnswer::No};
+  SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
+  EXPECT_EQ(OutputFile, other);
+  EXPECT_TRUE(FileExists(old));
+  ASSERT_EQ(t.dialogs.shown.size(), 2u);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Are you sure you want to overwrite old.txt");
+  EXPECT_EQ(t.dialogs.shown[0].title, "Overwrite?");
+  EXPECT_EQ(t.dialogs.shown[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(t.dialogs.shown[1].text, "Choose another file.");
+  EXPECT_EQ(t.dialogs.shown[1].icon, MsgIcon::Information);
+}
+
+TEST_F(FileDialogsTest, YesToOverwriteDeletesTheOldFileBeforeTheRun) {
+  const std::string old = MakeFile("old.txt");
+  t.dialogs.files = {old};
+  SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
+  EXPECT_EQ(OutputFile, old);
+  EXPECT_FALSE(FileExists(old));
+}
+
+TEST_F(FileDialogsTest, AFileThatCannotBeDeletedMayBeRetriedOrAbandoned) {
+  const std::string stuck = MakeUndeletable("stuck.txt");
+  // Yes to overwrite, Yes to retry (fails again), No: another file; then Cancel.
+  t.dialogs.files = {stuck, std::nullopt};
+  t.dialogs.answers = {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No};
+  SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
+  EXPECT_EQ(OutputFile, "");
+  const std::string retry = "The file " + stuck +
+                            " could not be deleted.  It is probably open or could be "
+                            "write-protected.  Please correct these problems .  If you want to "
+                            "try to delete it again click yes.";
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Are you sure you want to overwrite stuck.txt",
+                                               retry, retry, "Choose another file.",
+                                               "You must specify an output file to continue."}));
+  EXPECT_EQ(t.dialogs.shown[1].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(t.dialogs.shown[1].title, "");
+}
+
+TEST_F(FileDialogsTest, SaveDialogOfSettings) {
+  std::string Path = "before";
+  t.dialogs.files = {std::string(), std::nullopt};
+  SelectIniFileForSave(t.ctx, Path);
+  EXPECT_EQ(Path, "");
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Specify a file if you want to save your settings.",
+                                               "Simulation parameters not saved."}));
+  const FileDialogRequest& request = t.dialogs.fileRequests.at(0);
+  EXPECT_EQ(request.title, "Save simulation parameters as... ");
+  EXPECT_EQ(request.filter, "Initialization Files (*.ini)|*.ini");
+  EXPECT_EQ(request.kind, FileDialogRequest::Kind::Save);
+
+  const std::string old = MakeFile("run.ini");
+  t.dialogs.files = {old};
+  SelectIniFileForSave(t.ctx, Path);
+  EXPECT_EQ(Path, old);
+  EXPECT_FALSE(FileExists(old));
+  EXPECT_NE(Log().find(old + " selected to store initial parameters."), std::string::npos);
+}
+
+TEST_F(FileDialogsTest, OpenDialogOfSettings) {
+  std::string Path = "before";
+  t.dialogs.files = {std::string(), std::nullopt};
+  SelectIniFileForRead(t.ctx, Path);
+  EXPECT_EQ(Path, "");
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Specify a file to read simulation parameters from.",
+                                               "Simulation parameters will not be read."}));
+  EXPECT_NE(Log().find("No file selected to read initial parameters."), std::string::npos);
+  EXPECT_EQ(t.dialogs.fileRequests.at(0).title, "Get simulation parameters from... ");
+  EXPECT_EQ(t.dialogs.fileRequests.at(0).kind, FileDialogRequest::Kind::Open);
+
+  t.dialogs.files = {folder.File("any.ini")};  // its existence is not tested here
+  SelectIniFileForRead(t.ctx, Path);
+  EXPECT_EQ(Path, folder.File("any.ini"));
+  EXPECT_NE(Log().find(Path + " selected to read initial parameters."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace grovix::testing

@@ -1,0 +1,268 @@
+// The future thinnings screen: rows of the span, the hazard lists, Clear and Copy Above, the
+// trigger and target kinds and the reading of the schedule.
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "tests/ui/program_screens_fixture.h"
+#include "ui/twips.h"
+
+namespace grovix::testing {
+namespace {
+
+class ThinningsScreenTest : public ProgramScreensTest {
+ protected:
+  // Shows the screen for a projection span, as the hazard screen's Continue does.
+  frmNewThinnings* ShowFor(double start, double final) {
+    t.ctx.params.StartAge = start;
+    t.ctx.params.FinalAge = final;
+    screens.Show(ScreenId::NewThinnings);
+    return screens.NewThinnings();
+  }
+  void ChooseModels(bool ar, bool tx, bool ms) {
+    t.ctx.params.SPB.AR = ar;
+    t.ctx.params.SPB.TX = tx;
+    t.ctx.params.SPB.MS = ms;
+  }
+  static void Type(QWidget* box, const QString& keys) {
+    for (const QChar c : keys) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(box, &press);
+    }
+  }
+};
+
+TEST_F(ThinningsScreenTest, LoadSetsBasalAreaKindsAndSixWordLists) {
+  t.ctx.params.ThinTriggerMethod = 4;
+  frmNewThinnings* s = screens.NewThinnings();
+  EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 0);
+  EXPECT_TRUE(s->optThinTrigger[0]->isChecked());
+  EXPECT_TRUE(s->optThinType[0]->isChecked());
+  EXPECT_EQ(s->lblTrigger->text(), "Basal Area");
+  EXPECT_EQ(s->lblTarget->text(), "Basal Area");
+  EXPECT_EQ(s->ListTrigger[3]->count(), 6);
+  EXPECT_EQ(s->ListTrigger[3]->item(5), "very high");
+  EXPECT_EQ(s->txtTrigger[0]->maxLength(), 4);
+  EXPECT_EQ(s->txtTarget[8]->maxLength(), 3);
+  EXPECT_TRUE(Logged("frmNewThinnings loaded."));
+  EXPECT_EQ(s->btnCopy[7]->toolTip(), "Copy the age 45  trigger and target values to age 50.");
+  EXPECT_EQ(s->btnCopy[0]->toolTip(), "Copy the age 10 trigger and target values to age 15.");
+  EXPECT_EQ(s->FrameAge[1]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+}
+
+TEST_F(ThinningsScreenTest, OnlyTheRowsOfTheSpanShowWithCopyAboveBelowTheFirst) {
+  struct Case {
+    double start, final;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {
+      {20, 35, {2, 3, 4, 5}}, {10, 50, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, {50, 50, {8}}};
+  for (const Case& c : cases) {
+    frmNewThinnings* s = ShowFor(c.start, c.final);
+    for (int i = 0; i <= 8; ++i) {
+      const bool inSpan = std::find(c.shown.begin(), c.shown.end(), i) != c.shown.end();
+      SCOPED_TRACE(std::to_string(c.start) + " row " + std::to_string(i));
+      EXPECT_EQ(s->FrameAge[i]->isVisibleTo(s), inSpan);
+      EXPECT_EQ(s->txtTarget[i]->isEnabled(), inSpan);
+      EXPECT_EQ(s->btnClear[i]->isVisibleTo(s), inSpan);
+      if (i >= 1) {
+        EXPECT_EQ(s->btnCopy[i - 1]->isVisibleTo(s), inSpan && i != c.shown.front());
+      }
+    }
+    s->hide();
+  }
+  EXPECT_TRUE(Logged("frmNewThinnings activated."));
+}
+
+TEST_F(ThinningsScreenTest, HazardListsUseTheWordsOfTheKindAndStoreTheirClasses) {
+  ChooseModels(true, false, true);
+  frmNewThinnings* s = ShowFor(10, 50);
+  s->optThinTrigger[3]->setChecked(true);  // AR Hazard
+  EXPECT_EQ(s->lblTrigger->text(), "Hazard Rating");
+  EXPECT_FALSE(s->txtTrigger[0]->isVisibleTo(s));
+  EXPECT_TRUE(s->ListTrigger[0]->isVisibleTo(s));
+  std::vector<QString> words;
+  for (int k = 0; k < 6; ++k) {
+    words.push_back(s->ListTrigger[0]->item(k));
+  }
+  EXPECT_EQ(words, (std::vector<QString>{"no thinning", "low", "low", "medium", "high", "high"}));
+  s->ListTrigger[0]->setTopIndex(1);
+  s->ListTrigger[1]->setTopIndex(5);
+  s->txtTarget[0]->setText("80");
+  s->txtTarget[1]->setText("80");
+  EXPECT_FALSE(s->ReadForm());
+  EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 3);
+  EXPECT_EQ(t.ctx.params.ThinTrigger[0], 2);
+  EXPECT_EQ(t.ctx.params.ThinTrigger[1], 4);
+
+  s->optThinTrigger[5]->setChecked(true);  // MS Hazard B: the lists go to the stored classes
+  EXPECT_EQ(s->ListTrigger[0]->topText(), "low");
+  EXPECT_EQ(s->ListTrigger[1]->topText(), "high");
+  EXPECT_EQ(s->ListTrigger[1]->item(5), "very high");
+  s->ListTrigger[0]->setTopIndex(1);
+  s->ListTrigger[1]->setTopIndex(5);
+  EXPECT_EQ(s->ListTrigger[0]->topText(), "very low");
+  EXPECT_FALSE(s->ReadForm());
+  EXPECT_EQ(t.ctx.params.ThinTrigger[0], 1);
+  EXPECT_EQ(t.ctx.params.ThinTrigger[1], 5);
+  EXPECT_TRUE(Logged("frmNewThinnings form values read."));
+}
+
+TEST_F(ThinningsScreenTest, ListsScrollToTheStoredTrigger) {
+  ChooseModels(false, false, true);
+  frmNewThinnings* s = ShowFor(10, 50);
+  const struct {
+    double stored;
+    int item;
+  } cases[] = {{3.5, 4}, {120, 5}, {2.5, 2}, {0, 0}, {5, 5}, {-3, 0}};
+  for (int i = 0; i < 6; ++i) {
+    t.ctx.params.ThinTrigger[i] = cases[i].stored;
+  }
+  s->TriggerSet(5);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(s->ListTrigger[i]->topIndex(), cases[i].item) << cases[i].stored;
+  }
+}
+
+TEST_F(ThinningsScreenTest, ClearAndCopyAboveWithNumbersAndWithHazardClasses) {
+  ChooseModels(false, true, false);
+  frmNewThinnings* s = ShowFor(10, 50);
+  s->txtTrigger[2]->setText("120");
+  s->txtTarget[2]->setText("80");
+  s->btnCopy[2]->click();  // row 3 copies row 2
+  EXPECT_EQ(s->txtTrigger[3]->text(), "120");
+  EXPECT_EQ(s->txtTarget[3]->text(), "80");
+  s->btnClear[3]->click();
+  EXPECT_EQ(s->txtTrigger[3]->text(), "");
+  EXPECT_EQ(s->txtTarget[3]->text(), "");
+
+  s->optThinTrigger[4]->setChecked(true);  // TX Hazard
+  s->ListTrigger[2]->setTopIndex(3);
+  s->btnCopy[2]->click();
+  EXPECT_EQ(s->ListTrigger[3]->topIndex(), 3);
+  EXPECT_EQ(s->txtTarget[3]->text(), "80");
+  EXPECT_EQ(s->txtTrigger[3]->text(), "");  // the hidden box is left alone
+  s->btnClear[3]->click();
+  EXPECT_EQ(s->ListTrigger[3]->topText(), "no thinning");
+  EXPECT_EQ(s->txtTarget[3]->text(), "");
+  EXPECT_FALSE(s->ReadForm());
+  EXPECT_EQ(t.ctx.params.ThinTrigger[3], 0);
+  EXPECT_EQ(t.ctx.params.ThinTarget[3], 0);
+  EXPECT_TRUE(Shown().empty());
+
+  // Back to numbers: the boxes show what was typed before.
+  s->optThinTrigger[0]->setChecked(true);
+  EXPECT_EQ(s->txtTrigger[2]->text(), "120");
+  EXPECT_TRUE(s->txtTrigger[2]->isVisibleTo(s));
+}
+
+TEST_F(ThinningsScreenTest, ATriggerWithoutTargetIsToldForEveryRow) {
+  frmNewThinnings* s = ShowFor(20, 35);
+  s->txtTrigger[2]->setText("120");
+  s->txtTrigger[8]->setText("100");  // outside the span, still read
+  s->txtTrigger[3]->setText("0");
+  s->txtTarget[3]->setText("50");  // a zero trigger with a target passes
+  EXPECT_TRUE(s->ReadForm());
+  ASSERT_EQ(Shown().size(), 2u);
+  EXPECT_EQ(Shown()[0].text,
+            "If you are setting a thinning trigger then you must set a thinning target greater "
+            "than zero.  If you intend to clearcut, just end the simulation at this age since "
+            "there is no regeneration component.");
+  EXPECT_EQ(Shown()[0].title, "");
+  EXPECT_EQ(Shown()[0].buttons, MsgButtons::OK);
+  EXPECT_EQ(Shown()[0].icon, MsgIcon::None);
+  EXPECT_EQ(t.ctx.params.ThinTrigger[2], 120);
+  EXPECT_EQ(t.ctx.params.ThinTarget[3], 50);
+}
+
+TEST_F(ThinningsScreenTest, BoxesReadTheNumberTheirTextBeginsWith) {
+  frmNewThinnings* s = ShowFor(10, 50);
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"1.2.3", 1.2}, {"", 0}, {" ", 0}, {"12.5", 12.5}, {"80x", 80}};
+  for (int i = 0; i < 5; ++i) {
+    s->txtTarget[i]->setText(cases[i].text);
+  }
+  s->ReadForm();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_DOUBLE_EQ(t.ctx.params.ThinTarget[i], cases[i].value) << cases[i].text;
+  }
+}
+
+TEST_F(ThinningsScreenTest, UncheckedModelFallsBackToBasalAreaOnReturn) {
+  ChooseModels(false, true, false);
+  frmNewThinnings* s = ShowFor(10, 50);
+  EXPECT_FALSE(s->optThinTrigger[3]->isEnabled());
+  EXPECT_TRUE(s->optThinTrigger[4]->isEnabled());
+  EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 480);
+  s->optThinTrigger[4]->setChecked(true);
+  s->txtTrigger[0]->setText("110");  // typed earlier, hidden behind the lists
+
+  // Back to the hazard screen, the Texas model unchecked, and on again.
+  s->cmdGoBack->click();
+  frmSPB* hazard = screens.SPB();
+  hazard->chkTX->setChecked(false);
+  hazard->cmdEnter->click();
+  ASSERT_TRUE(s->isVisible());
+  EXPECT_FALSE(s->optThinTrigger[4]->isEnabled());
+  EXPECT_TRUE(s->optThinTrigger[0]->isChecked());
+  EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 0);
+  EXPECT_EQ(s->lblTrigger->text(), "Basal Area");
+  EXPECT_TRUE(s->txtTrigger[0]->isVisibleTo(s));
+  EXPECT_EQ(s->txtTrigger[0]->text(), "110");
+  EXPECT_FALSE(s->ListTrigger[0]->isVisibleTo(s));
+  EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 480);
+}
+
+TEST_F(ThinningsScreenTest, TriggerBoxesNarrowBesideTheHazardLists) {
+  ChooseModels(true, false, false);
+  frmNewThinnings* s = ShowFor(10, 50);
+  s->optThinTrigger[3]->setChecked(true);
+  s->hide();
+  s->show();
+  EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 240);
+}
+
+TEST_F(ThinningsScreenTest, TargetKindSetsLimitsAndWidthsByTheWidthRatio) {
+  frmNewThinnings* s = ShowFor(10, 50);
+  s->optThinType[1]->setChecked(true);
+  EXPECT_EQ(t.ctx.params.ThinMethod, 1);
+  EXPECT_EQ(s->lblTarget->text(), "Trees/Acre");
+  EXPECT_EQ(s->txtTarget[8]->maxLength(), 5);
+  EXPECT_EQ(ControlTwips(*s->txtTarget[0]).Width, 550);
+  s->optThinType[0]->setChecked(true);
+  EXPECT_EQ(s->txtTarget[4]->maxLength(), 4);
+  EXPECT_EQ(ControlTwips(*s->txtTarget[4]).Width, 420);
+
+  SizeScreen(*s, s->OldWidth * 2, s->OldHeight);
+  s->optThinType[2]->setChecked(true);
+  EXPECT_EQ(s->lblTarget->text(), "Stand Density Index");
+  EXPECT_EQ(ControlTwips(*s->txtTarget[4]).Width, 840);
+  EXPECT_TRUE(Logged("frmNewThinnings thinning type potentially changed."));
+  EXPECT_TRUE(Logged("frmNewThinnings resized."));
+}
+
+TEST_F(ThinningsScreenTest, BoxesTakeOnlyDigitsAndThePoint) {
+  frmNewThinnings* s = ShowFor(10, 50);
+  int beeps = 0;
+  screens.Known()->beep = [&beeps] { ++beeps; };
+  Type(s->txtTrigger[0], "12.5");
+  Type(s->txtTarget[0], "a-7");
+  EXPECT_EQ(s->txtTrigger[0]->text(), "12.5");
+  EXPECT_EQ(s->txtTarget[0]->text(), "7");
+  EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(ThinningsScreenTest, GoBackShowsTheHazardScreenAndStoresNothing) {
+  frmNewThinnings* s = ShowFor(10, 50);
+  s->txtTrigger[0]->setText("100");
+  s->txtTarget[0]->setText("70");
+  s->cmdGoBack->click();
+  EXPECT_FALSE(s->isVisible());
+  EXPECT_TRUE(screens.SPB()->isVisible());
+  EXPECT_EQ(t.ctx.params.ThinTrigger[0], 0);
+  EXPECT_TRUE(Logged("frmNewThinnings GoBack requested to return to frmSPB."));
+}
+
+}  // namespace
+}  // namespace grovix::testing

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace grovix {
+
+// A box's limit holds for typing only: text put into a box by the program is never cut, so a
+// limit is never set below the text the box already holds.
+void SetTypingLimit(QLineEdit& box, int limit);
+void ShowText(QLineEdit& box, const QString& text);
+
+// A number as the screens show it: the shortest form to 15 significant digits with "." as the
+// decimal separator (whole numbers without a point), and a single blank for 0.
+QString BoxText(double value);
+
+}  // namespace grovix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QStringList>
+#include <QWidget>
+
+namespace grovix {
+
+// A one-line list of hazard-class words: one item shows at a time, and the arrows beside it
+// scroll the list. The item scrolled to the top is the row's hazard trigger.
+class HazardList : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HazardList(QWidget* parent = nullptr);
+
+  void addItem(const QString& text);
+  void setItemText(int index, const QString& text);
+  int count() const { return items_.size(); }
+  QString item(int index) const { return items_.value(index); }
+
+  // Index and text of the item at the top of the list (empty text for an empty list).
+  int topIndex() const;
+  QString topText() const { return items_.value(topIndex()); }
+  void setTopIndex(int index);
+
+ signals:
+  void topIndexChanged(int index);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowTop();
+
+  QStringList items_;
+  QLabel* text_;
+  QScrollBar* arrows_;
+};
+
+}  // namespace grovix

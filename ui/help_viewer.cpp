@@ -1,0 +1,266 @@
+#include "ui/help_viewer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "engine/desktop.h"
+#include "engine/program_context.h"
+#include "ui/screen_menus.h"
+#include "ui/screens.h"
+
+namespace grovix {
+
+namespace {
+constexpr const char* kContentsTopic = "contents";
+constexpr const char* kHelpOnHelpTopic = "help-on-help";
+
+QString ContextTopic(int context) {
+  return QStringLiteral("ctx%1").arg(context);
+}
+}  // namespace
+
+QString DefaultHelpFile() {
+  return QCoreApplication::applicationDirPath() + "/" + kHelpFileName;
+}
+
+HelpViewer::HelpViewer(ProgramContext& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ctx_(ctx),
+      helpFile_(DefaultHelpFile()),
+      panes_(new QTabWidget),
+      contents_(new QListWidget),
+      searchBox_(new QLineEdit),
+      results_(new QListWidget),
+      browser_(new QTextBrowser) {
+  setObjectName("HelpViewer");
+  setWindowTitle("GROVIX Help");
+  resize(860, 580);
+
+  auto* searchPane = new QWidget;
+  auto* searchLayout = new QVBoxLayout(searchPane);
+  searchBox_->setPlaceholderText("Type a word to find");
+  searchLayout->addWidget(searchBox_);
+  searchLayout->addWidget(results_);
+  panes_->addTab(contents_, "Contents");
+  panes_->addTab(searchPane, "Search");
+
+  auto* back = new QPushButton("Back");
+  auto* forward = new QPushButton("Forward");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back);
+  buttons->addWidget(forward);
+  buttons->addStretch();
+  auto* reader = new QWidget;
+  auto* readerLayout = new QVBoxLayout(reader);
+  readerLayout->setContentsMargins(0, 0, 0, 0);
+  readerLayout->addLayout(buttons);
+  readerLayout->addWidget(browser_);
+
+  auto* split = new QSplitter;
+  split->addWidget(panes_);
+  split->addWidget(reader);
+  split->setStretchFactor(1, 3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(split);
+
+  connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+    currentTopic_ = url.hasFragment() ? url.fragment() : QString(kContentsTopic);
+  });
+  auto openItem = [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toString()); };
+  connect(contents_, &QListWidget::itemActivated, this, openItem);
+  connect(contents_, &QListWidget::itemClicked, this, openItem);
+  connect(results_, &QListWidget::itemActivated, this, openItem);
+  connect(results_, &QListWidget::itemClicked, this, openItem);
+  connect(searchBox_, &QLineEdit::textChanged, this, &HelpViewer::Search);
+  back->setEnabled(false);
+  forward->setEnabled(false);
+}
+
+void HelpViewer::SetHelpFile(const QString& path) {
+  helpFile_ = path;
+}
+
+// Reads the help document and its topics: each topic starts at a second-level heading that
+// carries the topic's anchor. Shows a message when the document cannot be read.
+bool HelpViewer::Load() {
+  if (loadedFile_ == helpFile_ && !topics_.isEmpty()) {
+    return true;
+  }
+  QFile file(helpFile_);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Message box;
+    box.text = "The help file " + helpFile_.toStdString() + " could not be found.";
+    box.icon = MsgIcon::Exclamation;
+    ctx_.desktop.dialogs->ShowMessage(box);
+    return false;
+  }
+  const QString html = QString::fromUtf8(file.readAll());
+  static const QRegularExpression heading(R"re(<h2><a name="([^"]+)">(.*?)</a></h2>)re",
+                                          QRegularExpression::DotMatchesEverythingOption);
+  topics_.clear();
+  contents_->clear();
+  QRegularExpressionMatchIterator it = heading.globalMatch(html);
+  QVector<QRegularExpressionMatch> matches;
+  while (it.hasNext()) {
+    matches.append(it.next());
+  }
+  for (int n = 0; n < matches.size(); ++n) {
+    const auto& m = matches[n];
+    const qsizetype end = n + 1 < matches.size() ? matches[n + 1].capturedStart() : html.size();
+    Topic topic{
+        m.captured(1), QTextDocumentFragment::fromHtml(m.captured(2)).toPlainText(),
+        QTextDocumentFragment::fromHtml(html.mid(m.capturedStart(), end - m.capturedStart()))
+            .toPlainText()};
+    auto* item = new QListWidgetItem(topic.title, contents_);
+    item->setData(Qt::UserRole, topic.id);
+    topics_.append(topic);
+  }
+  loadedFile_ = helpFile_;
+  browser_->setSource(QUrl::fromLocalFile(helpFile_));
+  return true;
+}
+
+void HelpViewer::ShowTopic(const QString& id) {
+  QUrl url = QUrl::fromLocalFile(helpFile_);
+  if (!id.isEmpty() && id != kContentsTopic) {
+    url.setFragment(id);
+  }
+  browser_->setSource(url);
+  currentTopic_ = id.isEmpty() ? QString(kContentsTopic) : id;
+  if (!id.isEmpty() && id != kContentsTopic) {
+    browser_->scrollToAnchor(id);
+  }
+}
+
+void HelpViewer::SelectPane(Pane pane) {
+  panes_->setCurrentIndex(pane == Pane::Contents ? 0 : 1);
+}
+
+HelpViewer::Pane HelpViewer::CurrentPane() const {
+  return panes_->currentIndex() == 0 ? Pane::Contents : Pane::Search;
+}
+
+void HelpViewer::Present() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpViewer::ShowContext(int context) {
+  if (!Load()) {
+    return;
+  }
+  const QString id = ContextTopic(context);
+  const bool known =
+      std::any_of(topics_.begin(), topics_.end(), [&](const Topic& t) { return t.id == id; });
+  ShowTopic(known ? id : QString(kContentsTopic));
+  Present();
+}
+
+void HelpViewer::ShowContents() {
+  if (!Load()) {
+    return;
+  }
+  SelectPane(Pane::Contents);
+  ShowTopic(kContentsTopic);
+  Present();
+}
+
+void HelpViewer::ShowFinder() {
+  if (!Load()) {
+    return;
+  }
+  ShowTopic(kContentsTopic);
+  Present();
+}
+
+void HelpViewer::ShowSearch() {
+  if (!Load()) {
+    return;
+  }
+  SelectPane(Pane::Search);
+  Present();
+  searchBox_->setFocus();
+  searchBox_->selectAll();
+}
+
+void HelpViewer::ShowHelpOnHelp() {
+  if (!Load()) {
+    return;
+  }
+  ShowTopic(kHelpOnHelpTopic);
+  Present();
+}
+
+void HelpViewer::Command(int command, int data) {
+  switch (command) {
+    case kHelpCommandContext:
+      ShowContext(data);
+      break;
+    case kHelpCommandContents:
+      ShowContents();
+      break;
+    case kHelpCommandFinder:
+      ShowFinder();
+      break;
+    case kHelpCommandSearch:
+      ShowSearch();
+      break;
+    case kHelpCommandHelpOnHelp:
+      ShowHelpOnHelp();
+      break;
+    default:
+      break;
+  }
+}
+
+void HelpViewer::Search(const QString& query) {
+  if (searchBox_->text() != query) {
+    searchBox_->setText(query);  // comes back here through textChanged
+    return;
+  }
+  results_->clear();
+  if (!Load()) {
+    return;
+  }
+  const QStringList words = query.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  if (words.isEmpty()) {
+    return;
+  }
+  for (const Topic& topic : topics_) {
+    const bool all = std::all_of(words.begin(), words.end(), [&](const QString& w) {
+      return topic.text.contains(w, Qt::CaseInsensitive);
+    });
+    if (all) {
+      auto* item = new QListWidgetItem(topic.title, results_);
+      item->setData(Qt::UserRole, topic.id);
+    }
+  }
+}
+
+void InstallHelp(Screens& screens, HelpViewer& viewer) {
+  screens.help = [&screens, &viewer](QWidget* /*screen*/, int command, int data) {
+    if (!screens.HelpFile.empty()) {
+      viewer.SetHelpFile(QString::fromStdString(screens.HelpFile));
+    }
+    viewer.Command(command, data);
+  };
+  screens.about = [&screens] { ShowAbout(screens.ctx); };
+}
+
+}  // namespace grovix

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextBrowser;
+
+namespace grovix {
+
+struct ProgramContext;
+struct Screens;
+
+// Help context numbers of the screens and of the messages with a Help button.
+inline constexpr int kHelpStandScreen = 30;
+inline constexpr int kHelpHazardScreen = 40;
+inline constexpr int kHelpThinningsScreen = 80;
+inline constexpr int kHelpWeibullMessage = 1000;
+inline constexpr int kHelpNegativeDminMessage = 1010;
+
+// Help commands of the screens' help menus.
+inline constexpr int kHelpCommandContext = 1;     // the topic of a help context number
+inline constexpr int kHelpCommandHelpOnHelp = 4;  // how to use help
+inline constexpr int kHelpCommandFinder = 11;     // the help finder
+inline constexpr int kHelpCommandContents = 15;   // the contents
+inline constexpr int kHelpCommandSearch = 0x105;  // search for a keyword
+
+// The help document shipped beside the program.
+inline constexpr const char* kHelpFileName = "grovix-help.html";
+QString DefaultHelpFile();
+
+// The program's help window: the help document with its contents and a word search beside it.
+// The help commands of the screens' menus and of the message boxes' Help buttons land here.
+class HelpViewer : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Pane { Contents, Search };
+
+  explicit HelpViewer(ProgramContext& ctx, QWidget* parent = nullptr);
+
+  void SetHelpFile(const QString& path);
+  const QString& HelpFile() const { return helpFile_; }
+
+  void ShowContext(int context);  // the topic of a help context number
+  void ShowContents();            // the contents pane
+  void ShowFinder();              // the pane used last (contents at first)
+  void ShowSearch();              // the search pane, ready for a word
+  void ShowHelpOnHelp();          // how to use help
+
+  // Lists the topics whose text holds every word of the query (case ignored).
+  void Search(const QString& query);
+
+  // One help command with its data (a context number for kHelpCommandContext).
+  void Command(int command, int data);
+
+  QString CurrentTopic() const { return currentTopic_; }
+  Pane CurrentPane() const;
+  QTextBrowser* Browser() const { return browser_; }
+  QListWidget* ContentsList() const { return contents_; }
+  QListWidget* SearchResults() const { return results_; }
+  QLineEdit* SearchBox() const { return searchBox_; }
+
+ private:
+  struct Topic {
+    QString id;
+    QString title;
+    QString text;  // plain text of the topic, for the search
+  };
+
+  bool Load();
+  void ShowTopic(const QString& id);
+  void SelectPane(Pane pane);
+  void Present();
+
+  ProgramContext& ctx_;
+  QString helpFile_;
+  QString loadedFile_;
+  QVector<Topic> topics_;
+  QString currentTopic_;
+  QTabWidget* panes_;
+  QListWidget* contents_;
+  QLineEdit* searchBox_;
+  QListWidget* results_;
+  QTextBrowser* browser_;
+};
+
+// Serves the screens' help commands and About from the viewer: the help document is the one
+// the screens name in HelpFile (the viewer's own default while that is empty).
+void InstallHelp(Screens& screens, HelpViewer& viewer);
+
+}  // namespace grovix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace grovix {
+
+struct ProgramContext;
+
+inline constexpr const char* kOutputDialogTitle =
+    "Save model run as... (Choose .txt or .xls from file type.)";
+inline constexpr const char* kOutputDialogFilter =
+    "Text Files (*.txt)|*.txt|Excel Files (*.xlsx)|*.xlsx";
+
+// Lets the user choose the file of the next run in a save dialog. On return OutputFile is the
+// chosen path (exactly as chosen: no extension is added) or empty after a Cancel; ExcelOutput
+// is set only when a path was chosen: a workbook for the extensions XLSX and XLS in any case,
+// else a text report.
+void SelectOutputFile(ProgramContext& ctx, std::string& OutputFile, bool& ExcelOutput);
+
+}  // namespace grovix

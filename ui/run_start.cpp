@@ -1,0 +1,78 @@
+// "Continue" of the future thinnings screen: the schedule is stored, the output file chosen, and
+// the run carried out while the wait notice shows.
+#include "engine/checked_math.h"
+#include "engine/desktop.h"
+#include "engine/program_context.h"
+#include "engine/progress_log.h"
+#include "engine/run_driver.h"
+#include "reports/text_report.h"
+#include "reports/workbook.h"
+#include "ui/frm_known.h"
+#include "ui/output_choice.h"
+#include "ui/thinnings_screen.h"
+
+namespace grovix {
+
+namespace {
+// The two output branches of one run, handed to the run driver while the run lasts.
+class RunOutputsInPlace {
+ public:
+  explicit RunOutputsInPlace(ProgramContext& ctx) : ctx_(ctx), text_(ctx), workbook_(ctx) {
+    ctx_.outputs = RunOutputs{&text_, &workbook_};
+  }
+  ~RunOutputsInPlace() { ctx_.outputs = RunOutputs{}; }
+  RunOutputsInPlace(const RunOutputsInPlace&) = delete;
+  RunOutputsInPlace& operator=(const RunOutputsInPlace&) = delete;
+
+ private:
+  ProgramContext& ctx_;
+  TextReportOutput text_;
+  WorkbookOutput workbook_;
+};
+
+void RunWithOutputs(ProgramContext& ctx, bool& Failed) {
+  RunOutputsInPlace outputs(ctx);
+  RunSimulation(ctx, Failed);
+}
+
+void AllDone(ProgramContext& ctx) {
+  Message box;
+  box.text = "All Done";
+  box.title = "Done";
+  box.icon = MsgIcon::Information;
+  box.systemModal = true;
+  ctx.desktop.dialogs->ShowMessage(box);
+}
+}  // namespace
+
+void frmNewThinnings::cmdRun_Click() {
+  ProgramContext& ctx = screens_.ctx;
+  RunParameters& p = ctx.params;
+  WriteLog(ctx, "frmNewThinnings continue clicked.");
+  if (ReadForm()) {
+    return;
+  }
+  hide();
+  SelectOutputFile(ctx, p.OutputFile, p.ExcelOutput);
+  if (p.OutputFile.empty()) {
+    screens_.Show(ScreenId::NewThinnings);
+    return;
+  }
+  bool Failed = false;
+  screens_.Show(ScreenId::Wait);
+  RunWithOutputs(ctx, Failed);
+  screens_.Hide(ScreenId::Wait);
+  if (!Failed) {
+    AllDone(ctx);
+    p.SimulationNumber = Add16(p.SimulationNumber, 1);
+  }
+  screens_.Show(ScreenId::Known);
+  if (!Failed) {
+    if (QWidget* known = screens_.Window(ScreenId::Known)) {
+      known->showMinimized();
+    }
+  }
+  WriteLog(ctx, "Ready for a new run.");
+}
+
+}  // namespace grovix

@@ -1,0 +1,113 @@
+#include "ui/settings_dialogs.h"
+
+#include <optional>
+
+#include "engine/desktop.h"
+#include "engine/errors.h"
+#include "engine/program_context.h"
+#include "engine/progress_log.h"
+#include "ui/file_choice.h"
+#include "ui/settings/settings_file.h"
+#include "ui/thinnings_screen.h"
+
+namespace grovix {
+
+namespace {
+void Tell(ProgramContext& ctx, const char* text) {
+  Message box;
+  box.text = text;
+  box.icon = MsgIcon::Critical;
+  ctx.desktop.dialogs->ShowMessage(box);
+}
+
+FileDialogRequest SettingsRequest(FileDialogRequest::Kind kind, const char* title) {
+  FileDialogRequest request;
+  request.kind = kind;
+  request.title = title;
+  request.filter = kSettingsDialogFilter;
+  request.fileName = "";
+  return request;
+}
+
+// The chosen path to save to, or nothing after a Cancel.
+std::optional<std::string> ChooseSavePath(ProgramContext& ctx) {
+  const FileDialogRequest request =
+      SettingsRequest(FileDialogRequest::Kind::Save, "Save simulation parameters as... ");
+  for (;;) {
+    const auto chosen = ctx.desktop.dialogs->ChooseFile(request);
+    if (!chosen) {
+      return std::nullopt;
+    }
+    if (chosen->empty()) {
+      Tell(ctx, "Specify a file if you want to save your settings.");
+      continue;
+    }
+    if (!FileExists(*chosen) || ReplaceExistingFile(ctx, *chosen) == ReplaceAnswer::Replaced) {
+      return chosen;
+    }
+  }
+}
+
+// The chosen path to read from, or nothing after a Cancel.
+std::optional<std::string> ChooseReadPath(ProgramContext& ctx) {
+  const FileDialogRequest request =
+      SettingsRequest(FileDialogRequest::Kind::Open, "Get simulation parameters from... ");
+  for (;;) {
+    const auto chosen = ctx.desktop.dialogs->ChooseFile(request);
+    if (!chosen || !chosen->empty()) {
+      return chosen;
+    }
+    Tell(ctx, "Specify a file to read simulation parameters from.");
+  }
+}
+
+// A dialog that fails ends the choice as a Cancel does.
+template <typename Choose>
+std::optional<std::string> Guarded(Choose choose) {
+  try {
+    return choose();
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+}  // namespace
+
+void SelectIniFileForSave(ProgramContext& ctx, std::string& Path) {
+  const auto chosen = Guarded([&] { return ChooseSavePath(ctx); });
+  if (!chosen) {
+    Tell(ctx, "Simulation parameters not saved.");
+    Path = "";
+    return;
+  }
+  Path = *chosen;
+  WriteLog(ctx, Path + " selected to store initial parameters.");
+}
+
+void SelectIniFileForRead(ProgramContext& ctx, std::string& Path) {
+  const auto chosen = Guarded([&] { return ChooseReadPath(ctx); });
+  if (!chosen) {
+    Tell(ctx, "Simulation parameters will not be read.");
+    Path = "";
+    WriteLog(ctx, "No file selected to read initial parameters.");
+    return;
+  }
+  Path = *chosen;
+  WriteLog(ctx, Path + " selected to read initial parameters.");
+}
+
+// "Save Settings": the schedule is read first (a row without a target stops the saving); the
+// stand description and the hazard options were stored when their screens were left.
+void frmNewThinnings::cmdSave_Click() {
+  ProgramContext& ctx = screens_.ctx;
+  WriteLog(ctx, "Simulation parameters are stored.");
+  if (ReadForm()) {
+    return;
+  }
+  SelectIniFileForSave(ctx, ctx.params.ParameterFile);
+  if (ctx.params.ParameterFile.empty()) {
+    return;
+  }
+  SaveOptions(ctx);
+}
+
+}  // namespace grovix

@@ -1,0 +1,258 @@
+// The future thinnings screen's load, activation, kind options, row buttons and the reading of
+// the schedule into the run parameters.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/checked_math.h"
+#include "engine/desktop.h"
+#include "engine/error_reporter.h"
+#include "engine/program_context.h"
+#include "engine/progress_log.h"
+#include "engine/stand_record.h"
+#include "ui/box_text.h"
+#include "ui/box_value.h"
+#include "ui/frm_known.h"
+#include "ui/hazard_list.h"
+#include "ui/hazard_screen.h"
+#include "ui/screen_menus.h"
+#include "ui/thinnings_screen.h"
+#include "ui/twips.h"
+
+namespace grovix {
+
+namespace {
+constexpr int kTriggerDesignWidth = 480;
+constexpr int kTriggerNarrowWidth = 240;
+constexpr int kTriggerNumberWidth = 420;
+constexpr int kTriggerNumberLimit = 4;
+constexpr int kTargetLimit[3] = {4, 5, 4};
+constexpr int kTargetWidth[3] = {420, 550, 420};
+
+constexpr std::int16_t kHazardClasses = 6;  // "no thinning", then the classes 1 to 5
+constexpr const char* kTriggerCaption[6] = {"Basal Area",    "Trees/Acre",    "Stand Density Index",
+                                            "Hazard Rating", "Hazard Rating", "Hazard Rating"};
+constexpr const char* kTargetCaption[3] = {"Basal Area", "Trees/Acre", "Stand Density Index"};
+
+// The six hazard-class words in class order, as the lists show them before a kind is chosen.
+QString ClassWord(std::int16_t hazardClass) {
+  return HazardClassWord(kTriggerMississippi, hazardClass);
+}
+
+constexpr const char* kNoTargetMessage =
+    "If you are setting a thinning trigger then you must set"
+    " a thinning target greater than zero.  If you intend to clearcut, "
+    "just end the simulation at this age since there is no regeneration "
+    "component.";
+
+double ValueOf(const QLineEdit* box) {
+  return BoxValue(box->text().toStdString());
+}
+
+// The hazard class of the word at the top of a list: the first of the six words it matches.
+double ClassOfWord(const QString& word) {
+  for (std::int16_t k = 0; k < kHazardClasses; ++k) {
+    if (word == ClassWord(k)) {
+      return k;
+    }
+  }
+  return 0;
+}
+}  // namespace
+
+const char* frmNewThinnings::TriggerCaption(std::int16_t kind) {
+  return kTriggerCaption[kind];
+}
+
+const char* frmNewThinnings::TargetCaption(std::int16_t kind) {
+  return kTargetCaption[kind];
+}
+
+void frmNewThinnings::Form_Load() {
+  RunParameters& p = screens_.ctx.params;
+  WriteLog(screens_.ctx, "frmNewThinnings loaded.");
+  RecordLoadLayout();
+  optThinType[0]->setChecked(true);
+  optThinTrigger[0]->setChecked(true);
+  p.ThinTriggerMethod = kTriggerBasalArea;
+  lblTarget->setText(kTargetCaption[0]);
+  lblTrigger->setText(kTriggerCaption[0]);
+  p.ThinMethod = kTargetBasalArea;
+  for (HazardList* list : ListTrigger) {
+    for (std::int16_t k = 0; k < kHazardClasses; ++k) {
+      list->addItem(ClassWord(k));
+    }
+  }
+}
+
+double frmNewThinnings::WidthRatio() const {
+  return static_cast<double>(WidthTwips()) / OldWidth;
+}
+
+void frmNewThinnings::SetBoxWidth(QWidget* box, double widthTwips) {
+  TwipsRect t = ControlTwips(*box);
+  t.Width = static_cast<int>(widthTwips);
+  PlaceControl(*box, t);
+}
+
+void frmNewThinnings::Form_Activate() {
+  RunParameters& p = screens_.ctx.params;
+  WriteLog(screens_.ctx, "frmNewThinnings activated.");
+  const bool chosen[3] = {p.SPB.AR, p.SPB.TX, p.SPB.MS};
+  for (std::int16_t m = 0; m < 3; ++m) {
+    const std::int16_t kind = kTriggerArkansas + m;
+    optThinTrigger[kind]->setEnabled(chosen[m]);
+    if (!chosen[m] && p.ThinTriggerMethod == kind) {
+      p.ThinTriggerMethod = kTriggerBasalArea;
+      optThinTrigger[0]->setChecked(true);
+    }
+  }
+  for (std::int16_t i = 0; i <= 8; ++i) {
+    SetBoxWidth(txtTrigger[i], p.ThinTriggerMethod >= kTriggerArkansas ? kTriggerNarrowWidth
+                                                                       : kTriggerDesignWidth);
+    const double age = IndexAge(i);
+    const bool inSpan = p.StartAge <= age && age <= p.FinalAge;
+    lblThin[i]->setEnabled(inSpan);
+    txtTrigger[i]->setEnabled(inSpan);
+    txtTarget[i]->setEnabled(inSpan);
+    btnClear[i]->setVisible(inSpan);
+    if (i >= 1) {
+      btnCopy[i - 1]->setVisible(inSpan && age > p.StartAge);
+    }
+    FrameAge[i]->setVisible(inSpan);
+  }
+}
+
+void frmNewThinnings::Form_Resize() {
+  WriteLog(screens_.ctx, "frmNewThinnings resized.");
+  ResizeControls(screens_.ctx, *this, Controls(), WidthTwips(), HeightTwips(), OldWidth, OldHeight,
+                 ControlLayout);
+}
+
+void frmNewThinnings::TriggerSet(std::int16_t kind) {
+  const bool hazard = kind >= kTriggerArkansas;
+  const bool threeClasses = kind == kTriggerArkansas || kind == kTriggerTexas;
+  for (std::int16_t i = 0; i <= 8; ++i) {
+    txtTrigger[i]->setEnabled(!hazard);
+    txtTrigger[i]->setVisible(!hazard);
+    ListTrigger[i]->setEnabled(hazard);
+    ListTrigger[i]->setVisible(hazard);
+    if (!hazard) {
+      SetTypingLimit(*txtTrigger[i], kTriggerNumberLimit);
+      SetBoxWidth(txtTrigger[i], kTriggerNumberWidth * WidthRatio());
+      continue;
+    }
+    // The Arkansas and Texas models rate low, medium and high only.
+    const std::int16_t wordsOf = threeClasses ? kind : std::int16_t{kTriggerMississippi};
+    ListTrigger[i]->setItemText(1, HazardClassWord(wordsOf, 1));
+    ListTrigger[i]->setItemText(5, HazardClassWord(wordsOf, 5));
+    const double stored = screens_.ctx.params.ThinTrigger[i];
+    ListTrigger[i]->setTopIndex(stored <= 5 ? CInt(stored) : 5);
+  }
+}
+
+void frmNewThinnings::optThinTrigger_Click(std::int16_t Index) {
+  WriteLog(screens_.ctx, "frmNewThinnings thinning trigger potentially changed.");
+  screens_.ctx.params.ThinTriggerMethod = Index;
+  lblTrigger->setText(kTriggerCaption[Index]);
+  TriggerSet(Index);
+}
+
+void frmNewThinnings::optThinType_Click(std::int16_t Index) {
+  RunParameters& p = screens_.ctx.params;
+  WriteLog(screens_.ctx, "frmNewThinnings thinning type potentially changed.");
+  if (Index == p.ThinMethod) {
+    return;
+  }
+  lblTarget->setText(kTargetCaption[Index]);
+  p.ThinMethod = Index;
+  for (QLineEdit* target : txtTarget) {
+    SetTypingLimit(*target, kTargetLimit[Index]);
+    SetBoxWidth(target, kTargetWidth[Index] * WidthRatio());
+  }
+}
+
+void frmNewThinnings::btnClear_Click(std::int16_t Index) {
+  if (screens_.ctx.params.ThinTriggerMethod >= kTriggerArkansas) {
+    ListTrigger[Index]->setTopIndex(0);
+  }
+  txtTrigger[Index]->clear();
+  txtTarget[Index]->clear();
+}
+
+void frmNewThinnings::btnCopy_Click(std::int16_t Index) {
+  if (screens_.ctx.params.ThinTriggerMethod >= kTriggerArkansas) {
+    ListTrigger[Index + 1]->setTopIndex(ListTrigger[Index]->topIndex());
+  } else {
+    txtTrigger[Index + 1]->setText(txtTrigger[Index]->text());
+  }
+  txtTarget[Index + 1]->setText(txtTarget[Index]->text());
+}
+
+void frmNewThinnings::EmptyRowBoxes(std::int16_t i) {
+  txtTarget[i]->clear();
+  txtTrigger[i]->clear();
+}
+
+void frmNewThinnings::cmdGoBack_Click() {
+  WriteLog(screens_.ctx, "frmNewThinnings GoBack requested to return to frmSPB.");
+  hide();
+  screens_.Show(ScreenId::SPB);
+}
+
+void frmNewThinnings::txtTrigger_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (frmKnown* known = screens_.Known()) {
+    known->NumericEntry(KeyAscii);
+  }
+}
+
+void frmNewThinnings::txtTarget_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (frmKnown* known = screens_.Known()) {
+    known->NumericEntry(KeyAscii);
+  }
+}
+
+bool frmNewThinnings::ReadForm() {
+  RunParameters& p = screens_.ctx.params;
+  WriteLog(screens_.ctx, "frmNewThinnings form values read.");
+  bool failed = false;
+  for (std::int16_t k = 0; k <= 5; ++k) {
+    if (optThinTrigger[k]->isChecked()) {
+      p.ThinTriggerMethod = k;
+    }
+  }
+  for (std::int16_t k = 0; k <= 2; ++k) {
+    if (optThinType[k]->isChecked()) {
+      p.ThinMethod = k;
+      break;
+    }
+  }
+  for (std::int16_t i = 0; i <= 8; ++i) {
+    p.ThinTrigger[i] = p.ThinTriggerMethod < kTriggerArkansas
+                           ? ValueOf(txtTrigger[i])
+                           : ClassOfWord(ListTrigger[i]->topText());
+    p.ThinTarget[i] = ValueOf(txtTarget[i]);
+    if (p.ThinTarget[i] == 0 && p.ThinTrigger[i] > 0) {
+      Message box;
+      box.text = kNoTargetMessage;
+      screens_.ctx.desktop.dialogs->ShowMessage(box);
+      if (txtTarget[i]->isEnabled() && txtTarget[i]->isVisibleTo(this)) {
+        txtTarget[i]->setFocus();
+      }
+      failed = true;
+    }
+  }
+  return failed;
+}
+
+void frmNewThinnings::Form_QueryUnload(bool& Cancel, int /*UnloadMode*/) {
+  Cancel = QueryUnloadQuit(screens_.ctx, "frmNewThinnings Query unload");
+}
+
+void frmNewThinnings::Form_Terminate() {
+  QuitProgram(screens_.ctx, "Form new thinnings terminate");
+}
+
+}  // namespace grovix

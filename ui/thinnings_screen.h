@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/based_array.h"
+#include "ui/input_screen.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace grovix {
+
+class HazardList;
+
+// The future thinnings screen: for each age of the projection span a thinning trigger and the
+// density to thin to, with one trigger kind and one target kind for the whole schedule.
+class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
+  Q_OBJECT
+
+ public:
+  // Registers itself with the screens and runs its load steps.
+  explicit frmNewThinnings(Screens& screens);
+  ~frmNewThinnings() override;
+
+  static constexpr int HelpContextID = 80;
+
+  // Captions of the trigger column by trigger kind (0 to 5) and of the target column by target
+  // kind (0 to 2).
+  static const char* TriggerCaption(std::int16_t kind);
+  static const char* TargetCaption(std::int16_t kind);
+
+  // Public procedures other screens call.
+  void TriggerSet(std::int16_t kind);
+  bool ReadForm();
+  void EmptyRowBoxes(std::int16_t i) override;
+
+  // Event handlers.
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+  void Form_Terminate();
+  void optThinTrigger_Click(std::int16_t Index);
+  void optThinType_Click(std::int16_t Index);
+  void btnClear_Click(std::int16_t Index);
+  void btnCopy_Click(std::int16_t Index);
+  void cmdGoBack_Click();
+  void cmdRun_Click();
+  void cmdSave_Click();
+  void txtTrigger_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  void txtTarget_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+
+  // Controls: one row per age index 0..8 (ages 10 to 50); btnCopy(i) is the "Copy Above" of
+  // row i + 1.
+  BasedArray<QFrame*, 0, 8> FrameAge;
+  BasedArray<QLabel*, 0, 8> lblThin;
+  BasedArray<QLineEdit*, 0, 8> txtTrigger;
+  BasedArray<HazardList*, 0, 8> ListTrigger;
+  BasedArray<QLineEdit*, 0, 8> txtTarget;
+  BasedArray<QPushButton*, 0, 8> btnClear;
+  BasedArray<QPushButton*, 0, 7> btnCopy;
+  QLabel* lblTrigger;
+  QLabel* lblTarget;
+  BasedArray<QRadioButton*, 0, 5> optThinTrigger;
+  BasedArray<QRadioButton*, 0, 2> optThinType;
+  QPushButton* cmdSave;
+  QPushButton* cmdRun;
+  QPushButton* cmdGoBack;
+  // Menus.
+  QAction* menu_file;
+  QAction* menu_quit;
+  QAction* menu_help;
+  QAction* menu_help_screen;
+  QAction* menu_help_contents;
+  QAction* hlpSearch;
+  QAction* hlpHow;
+  QAction* hlpAbout;
+
+ private:
+  void BuildHeads();
+  void BuildRow(std::int16_t i);
+  void BuildKindGroups();
+  void BuildButtons();
+  void BuildMenus();
+  void Form_Load();
+  void SetBoxWidth(QWidget* box, double widthTwips);
+  double WidthRatio() const;
+  // Runs one screen event; an error that nothing handled ends the program.
+  void Event(const std::function<void()>& work);
+};
+
+// The loader of the future thinnings screen for Screens.
+QWidget* LoadNewThinnings(Screens& screens);
+
+}  // namespace grovix

@@ -1,0 +1,46 @@
+#include "ui/wait_notice.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+
+#include "ui/screens.h"
+#include "ui/twips.h"
+
+namespace grovix {
+
+frmWait::frmWait(Screens& screens) : QWidget(nullptr), screens_(screens) {
+  screens.wait = this;
+  setObjectName("frmWait");
+  setWindowTitle("");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  SizeScreen(*this, 7200, 2400);
+  Picture1 = new QFrame(this);
+  Picture1->setObjectName("Picture1");
+  PlaceControl(*Picture1, 0, 0, 7200, 2400);
+  Label1 = new QLabel("Grovix is now generating results for your selected scenario.", Picture1);
+  Label1->setObjectName("Label1");
+  QFont font = Label1->font();
+  font.setPointSize(24);
+  font.setBold(true);
+  font.setItalic(true);
+  Label1->setFont(font);
+  QPalette red = Label1->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  Label1->setPalette(red);
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignCenter);
+  PlaceControl(*Label1, 120, 120, 6960, 2160);
+}
+
+frmWait::~frmWait() {
+  if (screens_.wait == this) {
+    screens_.wait = nullptr;
+  }
+}
+
+QWidget* LoadWait(Screens& screens) {
+  return new frmWait(screens);
+}
+
+}  // namespace grovix
