@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/checked_math.h"
@@ -411,6 +412,21 @@ TEST_F(Scenario, UnwritableOutputFailsTheRun) {
       run.errors.find("[No Textfile] Cannot create text file " + dir_.File("no/such/report.txt")),
       std::string::npos)
       << run.errors;
+}
+
+// A landform the Texas model does not know is an index outside its table: a run-time error,
+// described on standard error, with its own exit status and no report opened.
+TEST_F(Scenario, RunTimeErrorIsDescribed) {
+  std::string text = ReadFile(SettingsPath("all_hazard_models"));
+  const std::string landform = "SPB.SPB.landform=0";
+  ASSERT_NE(text.find(landform), std::string::npos);
+  text.replace(text.find(landform), landform.size(), "SPB.SPB.landform=7");
+  const std::string settings = dir_.File("bad_landform.ini");
+  std::ofstream(settings) << text;
+  const ScenarioRun run = Run(settings, dir_.File("report.txt"));
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.errors.find("Run-time error 9"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("[opened]"), std::string::npos) << run.errors;
 }
 
 TEST_F(Scenario, SettingsWithoutTheSectionRunNothing) {
