@@ -80,6 +80,10 @@ class ProgramEnd {
   [[noreturn]] virtual void EndProgram() = 0;
 };
 
+// Raised by a ProgramEnd that unwinds the stack instead of stopping the process at once (the
+// test desktop does); error handlers at screen events let it pass untouched.
+struct ProgramEndUnwind {};
+
 // The desktop services handed to the engine and the report writers.
 struct Desktop {
   Dialogs* dialogs = nullptr;

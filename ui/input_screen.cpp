@@ -1,5 +1,7 @@
 #include "ui/input_screen.h"
 
+#include "ui/screen_event.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
@@ -43,11 +45,7 @@ void InputScreen::Form_QueryUnload(bool& /*Cancel*/, int /*UnloadMode*/) {}
 
 void InputScreen::Activated() {
   lastActivated_ = this;
-  try {
-    Form_Activate();
-  } catch (...) {
-    ReportUnhandledError(screens_.ctx, CurrentError());
-  }
+  ScreenEvent(screens_.ctx, [this] { Form_Activate(); });
 }
 
 bool InputScreen::event(QEvent* e) {
@@ -76,20 +74,12 @@ void InputScreen::resizeEvent(QResizeEvent* e) {
   if (!loaded_) {
     return;
   }
-  try {
-    Form_Resize();
-  } catch (...) {
-    ReportUnhandledError(screens_.ctx, CurrentError());
-  }
+  ScreenEvent(screens_.ctx, [this] { Form_Resize(); });
 }
 
 void InputScreen::closeEvent(QCloseEvent* e) {
   bool Cancel = false;
-  try {
-    Form_QueryUnload(Cancel, 0);
-  } catch (...) {
-    ReportUnhandledError(screens_.ctx, CurrentError());
-  }
+  ScreenEvent(screens_.ctx, [this, &Cancel] { Form_QueryUnload(Cancel, 0); });
   if (Cancel) {
     e->ignore();
   } else {

@@ -12,7 +12,7 @@
 namespace grovix::testing {
 
 // Thrown by the test double of ProgramEnd so a test can observe that the program ended.
-struct ProgramEnded : std::exception {
+struct ProgramEnded : std::exception, ProgramEndUnwind {
   const char* what() const noexcept override { return "program ended"; }
 };
 
