@@ -1,18 +1,46 @@
 #include "ui/box_text.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
+#include <QVariant>
 
 namespace grovix {
 
+namespace {
+constexpr const char* kTypingLimit = "typingLimit";
+
+int TextLength(const QLineEdit& box) {
+  return static_cast<int>(box.text().size());
+}
+
+// The most characters the user may type into the box: the limit set last, else its design limit.
+int TypingLimit(const QLineEdit& box) {
+  const QVariant limit = box.property(kTypingLimit);
+  return limit.isValid() ? limit.toInt() : box.maxLength();
+}
+
+// Holds the box at its typing limit, or at the length of a longer text the program put in, so the
+// user can type no further either way; the limit comes back as that text gets shorter.
+void FollowTypingLimit(QLineEdit& box, int limit) {
+  if (!box.property(kTypingLimit).isValid()) {
+    QObject::connect(&box, &QLineEdit::textChanged, &box,
+                     [&box] { box.setMaxLength(std::max(TypingLimit(box), TextLength(box))); });
+  }
+  box.setProperty(kTypingLimit, limit);
+  box.setMaxLength(std::max(limit, TextLength(box)));
+}
+}  // namespace
+
 void SetTypingLimit(QLineEdit& box, int limit) {
-  box.setMaxLength(std::max(limit, static_cast<int>(box.text().size())));
+  FollowTypingLimit(box, limit);
 }
 
 void ShowText(QLineEdit& box, const QString& text) {
-  if (text.size() > box.maxLength()) {
-    box.setMaxLength(static_cast<int>(text.size()));
-  }
+  const int limit = TypingLimit(box);
+  box.setMaxLength(std::max(limit, static_cast<int>(text.size())));
   box.setText(text);
+  FollowTypingLimit(box, limit);
 }
 
 QString BoxText(double value) {

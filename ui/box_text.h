@@ -7,7 +7,8 @@ class QLineEdit;
 namespace grovix {
 
 // A box's limit holds for typing only: text put into a box by the program is never cut, so a
-// limit is never set below the text the box already holds.
+// limit is never set below the text the box already holds; the user can type nothing more into
+// such a text, and the limit comes back as the text gets shorter.
 void SetTypingLimit(QLineEdit& box, int limit);
 void ShowText(QLineEdit& box, const QString& text);
 

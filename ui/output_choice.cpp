@@ -22,13 +22,14 @@ std::string ChooseOutputPath(ProgramContext& ctx) {
   request.kind = FileDialogRequest::Kind::Save;
   request.title = kOutputDialogTitle;
   request.filter = kOutputDialogFilter;
-  request.fileName = "";
+  request.fileName = "";  // the dialog shows the name chosen last when it comes again
   for (;;) {
     const auto chosen = ctx.desktop.dialogs->ChooseFile(request);
     if (!chosen) {
       MustSpecify(ctx);
       return "";
     }
+    request.fileName = *chosen;
     if (chosen->empty()) {
       MustSpecify(ctx);
       continue;

@@ -31,13 +31,14 @@ FileDialogRequest SettingsRequest(FileDialogRequest::Kind kind, const char* titl
 
 // The chosen path to save to, or nothing after a Cancel.
 std::optional<std::string> ChooseSavePath(ProgramContext& ctx) {
-  const FileDialogRequest request =
+  FileDialogRequest request =
       SettingsRequest(FileDialogRequest::Kind::Save, "Save simulation parameters as... ");
   for (;;) {
     const auto chosen = ctx.desktop.dialogs->ChooseFile(request);
     if (!chosen) {
       return std::nullopt;
     }
+    request.fileName = *chosen;  // the dialog shows the name chosen last when it comes again
     if (chosen->empty()) {
       Tell(ctx, "Specify a file if you want to save your settings.");
       continue;

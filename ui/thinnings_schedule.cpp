@@ -186,9 +186,9 @@ void frmNewThinnings::btnCopy_Click(std::int16_t Index) {
   if (screens_.ctx.params.ThinTriggerMethod >= kTriggerArkansas) {
     ListTrigger[Index + 1]->setTopIndex(ListTrigger[Index]->topIndex());
   } else {
-    txtTrigger[Index + 1]->setText(txtTrigger[Index]->text());
+    ShowText(*txtTrigger[Index + 1], txtTrigger[Index]->text());
   }
-  txtTarget[Index + 1]->setText(txtTarget[Index]->text());
+  ShowText(*txtTarget[Index + 1], txtTarget[Index]->text());
 }
 
 void frmNewThinnings::EmptyRowBoxes(std::int16_t i) {

@@ -105,6 +105,10 @@ TEST_F(FileDialogsTest, NoToOverwriteAsksForAnotherFileAndKeepsTheOldOne) {
   EXPECT_EQ(t.dialogs.shown[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(t.dialogs.shown[1].text, "Choose another file.");
   EXPECT_EQ(t.dialogs.shown[1].icon, MsgIcon::Information);
+  // The dialog starts empty once, then comes back with the name refused.
+  ASSERT_EQ(t.dialogs.fileRequests.size(), 2u);
+  EXPECT_EQ(t.dialogs.fileRequests[0].fileName, "");
+  EXPECT_EQ(t.dialogs.fileRequests[1].fileName, old);
 }
 
 TEST_F(FileDialogsTest, YesToOverwriteDeletesTheOldFileBeforeTheRun) {
@@ -146,10 +150,15 @@ TEST_F(FileDialogsTest, SaveDialogOfSettings) {
   EXPECT_EQ(request.kind, FileDialogRequest::Kind::Save);
 
   const std::string old = MakeFile("run.ini");
-  t.dialogs.files = {old};
+  t.dialogs.fileRequests.clear();
+  t.dialogs.files = {old, old};
+  t.dialogs.answers = {MsgAnswer::No, MsgAnswer::OK, MsgAnswer::Yes};
   SelectIniFileForSave(t.ctx, Path);
   EXPECT_EQ(Path, old);
   EXPECT_FALSE(FileExists(old));
+  ASSERT_EQ(t.dialogs.fileRequests.size(), 2u);
+  EXPECT_EQ(t.dialogs.fileRequests[0].fileName, "");
+  EXPECT_EQ(t.dialogs.fileRequests[1].fileName, old);  // the name refused comes back
   EXPECT_NE(Log().find(old + " selected to store initial parameters."), std::string::npos);
 }
 

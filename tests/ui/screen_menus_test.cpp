@@ -158,6 +158,13 @@ TEST_F(ScreenMenusTest, MessageTopicsAndSearchFindTheirPages) {
   ASSERT_GE(help.SearchResults()->count(), 1);
   EXPECT_EQ(help.SearchResults()->item(0)->data(Qt::UserRole).toString(), "ctx1010");
   help.SearchResults()->item(0)->setSelected(true);
+  // Both message pages tell what a stopped run leaves of either kind of output.
+  help.Search("text report keeps workbook empty");
+  std::vector<QString> found;
+  for (int k = 0; k < help.SearchResults()->count(); ++k) {
+    found.push_back(help.SearchResults()->item(k)->data(Qt::UserRole).toString());
+  }
+  EXPECT_EQ(found, (std::vector<QString>{"ctx1000", "ctx1010"}));
   EXPECT_GE(help.ContentsList()->count(), 10);
 }
 

@@ -155,6 +155,28 @@ TEST_F(ThinningsScreenTest, ClearAndCopyAboveWithNumbersAndWithHazardClasses) {
   EXPECT_TRUE(s->txtTrigger[2]->isVisibleTo(s));
 }
 
+TEST_F(ThinningsScreenTest, CopyAboveCopiesTheWholeTextIntoAShorterBox) {
+  frmNewThinnings* s = ShowFor(10, 50);
+  s->txtTrigger[7]->setText("95");
+  s->txtTarget[7]->setText("80.5");  // the age 50 target box takes 3 characters
+  s->btnCopy[7]->click();
+  EXPECT_EQ(s->txtTarget[8]->text(), "80.5");
+  EXPECT_FALSE(s->ReadForm());
+  EXPECT_EQ(t.ctx.params.ThinTarget[8], 80.5);
+
+  // Typing still stops at the box's own limit once the longer text is gone.
+  s->btnClear[8]->click();
+  Type(s->txtTarget[8], "12345");
+  EXPECT_EQ(s->txtTarget[8]->text(), "123");
+  s->txtTarget[7]->setText("1200.5");
+  s->optThinType[1]->setChecked(true);  // trees per acre: 5 characters
+  s->btnCopy[7]->click();
+  s->txtTarget[8]->backspace();
+  s->txtTarget[8]->backspace();
+  Type(s->txtTarget[8], "99");
+  EXPECT_EQ(s->txtTarget[8]->text(), "12009");
+}
+
 TEST_F(ThinningsScreenTest, ATriggerWithoutTargetIsToldForEveryRow) {
   frmNewThinnings* s = ShowFor(20, 35);
   s->txtTrigger[2]->setText("120");
