@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <clocale>
+#include <csignal>
 #include <filesystem>
 
 #include "engine/errors.h"
@@ -222,19 +224,28 @@ TEST_F(RoundTripTest, AFailedSaveLeavesTheEarlierWorkbookIntact) {
   book.Worksheets(1).Cells(1, 1).SetValue("first");
   book.SaveAs(path);
   book.Worksheets(1).Cells(1, 1).SetValue("second");
-  std::filesystem::permissions(
-      folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // A file-size limit makes every write past 64 bytes fail, for root as for anyone: the disk
+  // is as good as full.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
   bool refused = false;
   try {
     book.Save();
   } catch (const RuntimeError&) {
     refused = true;
   }
-  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-  if (!refused) {
-    GTEST_SKIP() << "the folder stays writable for this user";
-  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_TRUE(refused);
   EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).Cells(1, 1).Value(), CellValue("first"));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    ++files;
+  }
+  EXPECT_EQ(files, 1u) << "no temporary file is left behind";
 }
 
 TEST_F(RoundTripTest, FilesThatAreNoWorkbookAreRefused) {
