@@ -111,7 +111,8 @@ std::string DecimalSeparator() {
 
 // Places `chars` into the place characters of `section` from the right; the leftmost place
 // takes every character left over. Other characters of the section are copied. `onFirst` is
-// called just before the first placed character is written.
+// called just before the first placed character is written, or at the rightmost place when
+// nothing is placed.
 template <typename IsPlace, typename OnFirst>
 void FillPlaces(const std::string& section, const std::string& chars, IsPlace isPlace,
                 OnFirst onFirst, std::string& out) {
@@ -132,6 +133,8 @@ void FillPlaces(const std::string& section, const std::string& chars, IsPlace is
     if (last > 0) {
       onFirst();
       out.append(chars, static_cast<std::size_t>(first), static_cast<std::size_t>(last - first));
+    } else if (fromRight == 0) {
+      onFirst();  // no digit at all: the number would have begun here
     }
     ++place;
   }
@@ -150,8 +153,8 @@ std::string FormatMask(double Value, const std::string& Mask) {
   const SectionPlaces fp = FractionPlaces(fracMask);
 
   RoundedDigits rounded = RoundDecimal(Value, fp.places);
-  const bool negative = Value < 0 && (!rounded.whole.empty() ||
-                                      rounded.fraction.find_first_not_of('0') != std::string::npos);
+  // A negative value keeps its sign even when it rounds to zero (-0.04 under "0.0" is "-0.0").
+  const bool negative = Value < 0;
   std::string whole = rounded.whole;
   if (static_cast<int>(whole.size()) < ip.forced) {
     whole.insert(0, static_cast<std::size_t>(ip.forced) - whole.size(), '0');

@@ -1,6 +1,7 @@
 #include "engine/stem_details.h"
 
 #include "engine/checked_math.h"
+#include "engine/desktop.h"
 #include "engine/error_reporter.h"
 #include "engine/errors.h"
 #include "engine/log_rules.h"
@@ -221,6 +222,8 @@ void CalculateStemDetails(ProgramContext& ctx, StandArray& Stands, std::int16_t 
     // SDI = N (Dq / 10)^1.605, N trees per acre, Dq quadratic mean diameter in inches.
     stand.SDI =
         Checked(Pow(Div(stand.QMD, kDensityIndexDiameter), kDensityIndexExponent) * stand.TPA);
+  } catch (const ProgramEndUnwind&) {
+    throw;
   } catch (...) {
     ReportError(ctx, "CalculateStemDetails", CurrentError());
   }

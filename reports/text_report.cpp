@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/checked_math.h"
+#include "engine/desktop.h"
 #include "engine/display_mask.h"
 #include "engine/error_reporter.h"
 #include "engine/errors.h"
@@ -125,6 +126,8 @@ void TextReportOutput::TextFileSetup(bool& Failed) {
     if (!ctx_.report.Flush()) {
       RaiseWriteFault();
     }
+  } catch (const ProgramEndUnwind&) {
+    throw;
   } catch (const std::exception&) {
     Message box;
     box.text = "Cannot create text file " + p.OutputFile;

@@ -1,9 +1,9 @@
 #include "reports/workbook_risk_bands.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "engine/errors.h"
+#include "engine/log_rules.h"
 
 namespace grovix {
 
@@ -46,14 +46,6 @@ constexpr BandRule kMississippiBands[] = {
     {"Very Low Risk", Test::MinBelow, 11, Edge::LowerOfLimitAndMax, 11, Edge::AxisMin, 0, 4},
 };
 
-// The larger and the smaller of two values, the second one on ties.
-double HigherOf(double a, double b) {
-  return a > b ? a : b;
-}
-double LowerOf(double a, double b) {
-  return a < b ? a : b;
-}
-
 double EdgeScore(Edge edge, double limit, float max, float min) {
   switch (edge) {
     case Edge::AxisMax:
@@ -61,9 +53,9 @@ double EdgeScore(Edge edge, double limit, float max, float min) {
     case Edge::AxisMin:
       return min;
     case Edge::LowerOfLimitAndMax:
-      return LowerOf(limit, max);
+      return MinOf(limit, static_cast<double>(max));
     case Edge::HigherOfLimitAndMin:
-      return HigherOf(limit, min);
+      return MaxOf(limit, static_cast<double>(min));
   }
   return min;
 }

@@ -1,6 +1,7 @@
 #include "reports/workbook_setup.h"
 
 #include "engine/checked_math.h"
+#include "engine/desktop.h"
 #include "engine/display_mask.h"
 #include "engine/program_context.h"
 #include "engine/progress_log.h"
@@ -148,6 +149,8 @@ void ExcelSetup(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
     ExcelSummaryChartHeader(ctx, wb, SummaryRow);
     RemovedRow = Add16(SummaryRow, kRemovedRowsOffset);
     WriteLog(ctx, "ExcelSetup completed.");
+  } catch (const ProgramEndUnwind&) {
+    throw;
   } catch (...) {
     if (wb.ErrorReported) {
       throw;  // already reported by a writer; the program is ending

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/desktop.h"
 #include "engine/error_reporter.h"
 #include "engine/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
@@ -50,6 +51,8 @@ template <typename Step>
 void WithErrorReport(ProgramContext& ctx, WorkbookState& wb, const char* ProcName, Step step) {
   try {
     step();
+  } catch (const ProgramEndUnwind&) {
+    throw;
   } catch (...) {
     if (wb.ErrorReported) {
       throw;

@@ -25,8 +25,10 @@ TEST(FormatRight, NumbersUnderMasks) {
       {1234.5, "     ##0.0 ", "    1234.5 "},  // integer digits beyond the places all show
       {-109, "  ###0 ", "  -109 "},            // minus right before the first digit
       {-0.5, "###.0", "  -.5"},
-      {-0.04, "##0.0", "  0.0"},  // rounds to zero: no minus sign
-      {2.5, "###0", "   3"},      // halves away from zero
+      {-0.04, "##0.0", " -0.0"},  // a negative value keeps its sign when it rounds to zero
+      {-0.3, "  ###0 ", "    -0 "},
+      {-0.3, "###", "  -"},   // no digit shown, the sign still is
+      {2.5, "###0", "   3"},  // halves away from zero
       {-2.5, "###0", "  -3"},
       {0.125, "0.00", "0.13"},
       {1.005, "0.00", "1.01"},  // rounded as written, not as its binary neighbour

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 constexpr const char* kLineEnd = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
@@ -57,7 +58,12 @@ std::optional<std::string> ReadWhole(const fs::path& path) {
   if (in.bad()) {
     return std::nullopt;
   }
-  return text.str();
+  // A file saved by an editor as UTF-8 may begin with a byte-order mark.
+  std::string whole = text.str();
+  if (whole.rfind(kByteOrderMark, 0) == 0) {
+    whole.erase(0, kByteOrderMark.size());
+  }
+  return whole;
 }
 
 // Lines without their ends; CR LF, LF and a lone CR all end a line.

@@ -70,6 +70,16 @@ TEST(PrivateProfile, ReadingFollowsTheProfileRules) {
   EXPECT_EQ(ReadProfileString(dir.File("none.ini"), "GROVIX", "SI", "0", 255).count, 1);
 }
 
+TEST(PrivateProfile, EditorByteOrderMarkIsNotPartOfTheFirstSection) {
+  TempFolder dir;
+  const std::string path = dir.File("bom.ini");
+  WriteRaw(path, "\xEF\xBB\xBF[GROVIX]\r\nSI=70\r\n");
+  EXPECT_EQ(ProfileSectionNames(path), std::vector<std::string>{"GROVIX"});
+  EXPECT_EQ(ReadProfileString(path, "GROVIX", "SI", "0", 255).text, "70");
+  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "HD", "0"));
+  EXPECT_EQ(ReadFile(path), "[GROVIX]\r\nSI=70\r\nHD=0\r\n");
+}
+
 TEST(PrivateProfile, SectionNamesAsTheyStand) {
   TempFolder dir;
   const std::string path = dir.File("names.ini");

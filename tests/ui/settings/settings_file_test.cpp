@@ -105,14 +105,19 @@ void WriteRaw(const std::string& path, const std::string& text) {
 }
 
 // A file as the program writes it, with one line replaced.
-std::string SavedFileWith(const std::string& key, const std::string& line) {
+std::vector<std::string> SavedLines() {
   TestDesktop t;
   FillParameters(t.ctx.params);
   TempFolder dir;
   t.ctx.params.ParameterFile = dir.File("base.ini");
   SaveOptions(t.ctx);
+  return FileLines(t.ctx.params.ParameterFile);
+}
+
+std::string SavedFileWith(const std::string& key, const std::string& line) {
+  static const std::vector<std::string> saved = SavedLines();
   std::string text;
-  for (const auto& l : FileLines(t.ctx.params.ParameterFile)) {
+  for (const auto& l : saved) {
     if (l.substr(0, l.find('=')) != key) {
       text += l + "\r\n";
     } else if (!line.empty()) {
