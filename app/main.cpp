@@ -16,6 +16,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Screens are hidden and shown again, never closed, while the user moves between them; the
+  // program ends only through its quit procedure, not when no window happens to be visible.
+  app.setQuitOnLastWindowClosed(false);
 
   grovix::QtDialogs dialogs;
   grovix::QtEventPump events;

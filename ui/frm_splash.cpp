@@ -1,5 +1,6 @@
 #include "ui/frm_splash.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -163,6 +164,11 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::closeEvent(QCloseEvent* event) {
+  ScreenEvent(screens_.ctx, [this] { Unload(); });
+  event->accept();
 }
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* /*event*/) {

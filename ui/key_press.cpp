@@ -49,6 +49,9 @@ int KeyAsciiOf(const QKeyEvent& event) {
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
     return -1;  // moves the focus, types nothing
   }
+  if (key == Qt::Key_Delete) {
+    return -1;  // edits the text like the arrows move in it, though X11 hands it the DEL code
+  }
   if (key == Qt::Key_Backspace) {
     return kBackspace;
   }

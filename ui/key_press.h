@@ -13,8 +13,8 @@ namespace grovix {
 using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
 
 // Runs the handler for every key of the box that types a character (control characters such as
-// Backspace, Enter, Escape and Ctrl+letter included; Tab, arrows and other keys without a
-// character pass untouched).
+// Backspace, Enter, Escape and Ctrl+letter included; Tab, Delete, arrows and other keys without
+// a character pass untouched).
 void OnKeyPress(QWidget& box, KeyPressHandler handler);
 
 // The character code a key press types, or -1 when it types none.

@@ -60,6 +60,12 @@ std::vector<BoxButton> BoxButtons(MsgButtons buttons) {
   return {{B::Ok, MsgAnswer::OK}};
 }
 
+// A box or dialog is no screen of the program: closing it while every screen is hidden (a failed
+// check hides its screen until the message is answered) must not end the program.
+void KeepProgramRunningOnClose(QWidget& dialog) {
+  dialog.setAttribute(Qt::WA_QuitOnClose, false);
+}
+
 // Line ends of the program's texts are CR LF; Qt lays out LF.
 QString BoxText(const std::string& text) {
   QString result = QString::fromStdString(text);
@@ -73,6 +79,7 @@ MsgAnswer QtDialogs::ShowMessage(const Message& message) {
   const std::vector<BoxButton> buttons = BoxButtons(message.buttons);
   for (;;) {
     QMessageBox box;
+    KeepProgramRunningOnClose(box);
     box.setWindowTitle(QString::fromStdString(message.title.empty() ? kAppTitle : message.title));
     box.setText(BoxText(message.text));
     box.setIcon(BoxIcon(message.icon));
@@ -125,6 +132,7 @@ QStringList QtNameFilters(const std::string& filter) {
 
 std::optional<std::string> QtDialogs::ChooseFile(const FileDialogRequest& request) {
   QFileDialog dialog;
+  KeepProgramRunningOnClose(dialog);
   dialog.setWindowTitle(QString::fromStdString(request.title));
   const bool save = request.kind == FileDialogRequest::Kind::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -163,6 +163,15 @@ TEST_F(KnownScreenTest, FilterPassesDigitsPointsAndBackspaceOnly) {
   EXPECT_EQ(beeps, 4);
 }
 
+TEST_F(KnownScreenTest, DeleteKeyEditsAFilteredBoxWithoutABeep) {
+  QLineEdit* box = known->txtBasalArea;
+  box->setText("125");
+  box->setCursorPosition(1);
+  TypeKey(box, Qt::Key_Delete, "\x7f");  // the text an X11 keyboard gives the Delete key
+  EXPECT_EQ(box->text(), "15");
+  EXPECT_EQ(beeps, 0);
+}
+
 TEST_F(KnownScreenTest, PastingIntoAFilteredBoxBeepsAndPastesNothing) {
   QApplication::clipboard()->setText("abc");
   TypeKey(known->txtBasalArea, Qt::Key_V, "\x16", Qt::ControlModifier);

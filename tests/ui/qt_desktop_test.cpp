@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -87,6 +88,61 @@ TEST(QtDialogsTest, HelpButtonOpensTheHelpAndKeepsTheQuestion) {
   EXPECT_EQ(Answer(dialogs, m, {QMessageBox::Help, QMessageBox::Ok}, seen), MsgAnswer::OK);
   EXPECT_EQ(contexts, std::vector<int>{110});
   EXPECT_EQ(seen.size(), 2u);
+}
+
+// Runs the work inside the program's event loop, as a screen event runs, and returns the loop's
+// exit code: 7 when the loop ran on until the work asked it to end.
+int InEventLoop(const std::function<void()>& work) {
+  QTimer::singleShot(0, [&] {
+    work();
+    QTimer::singleShot(100, [] { QCoreApplication::exit(7); });
+  });
+  return QApplication::exec();
+}
+
+TEST(QtDialogsTest, ClosingAMessageWhileTheScreensAreHiddenLeavesTheProgramRunning) {
+  QtDialogs dialogs;
+  bool lastClosed = false;
+  const auto watch =
+      QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { lastClosed = true; });
+  std::vector<SeenBox> seen;
+  const int code = InEventLoop([&] {
+    Message m;
+    m.text = "Stand age must be known";
+    m.title = "Age";
+    Answer(dialogs, m, {QMessageBox::Ok}, seen);
+  });
+  QObject::disconnect(watch);
+  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_FALSE(lastClosed);
+  EXPECT_EQ(code, 7);
+}
+
+TEST(QtDialogsTest, CancellingAFileDialogWhileTheScreensAreHiddenLeavesTheProgramRunning) {
+  QtDialogs dialogs;
+  bool lastClosed = false;
+  const auto watch =
+      QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { lastClosed = true; });
+  std::optional<std::string> chosen = "unset";
+  const int code = InEventLoop([&] {
+    std::function<void()> cancel = [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        QTimer::singleShot(10, cancel);
+        return;
+      }
+      dialog->reject();
+    };
+    QTimer::singleShot(0, cancel);
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.filter = "Text Files (*.txt)|*.txt";
+    chosen = dialogs.ChooseFile(request);
+  });
+  QObject::disconnect(watch);
+  EXPECT_FALSE(chosen.has_value());
+  EXPECT_FALSE(lastClosed);
+  EXPECT_EQ(code, 7);
 }
 
 TEST(QtDialogsTest, FilterPairsBecomeNameFilters) {

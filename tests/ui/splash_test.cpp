@@ -104,6 +104,11 @@ TEST_F(SplashTest, AnyKeyHandsOverAtOnce) {
   ExpectHandedOver();
 }
 
+TEST_F(SplashTest, ClosingTheWindowHandsOverAtOnce) {
+  splash->close();
+  ExpectHandedOver();
+}
+
 TEST_F(SplashTest, TimerTickHandsOver) {
   splash->Timer1_Timer();
   ExpectHandedOver();
