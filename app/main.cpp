@@ -40,10 +40,11 @@ int main(int argc, char** argv) {
 
   grovix::HelpViewer help(*ctx);
   grovix::InstallHelp(screens, help);
-  dialogs.help = [&screens](int context) {
-    if (screens.help) {
-      screens.help(nullptr, grovix::kHelpCommandContext, context);
+  dialogs.help = [&screens, &help](int context) {
+    if (!screens.HelpFile.empty()) {
+      help.SetHelpFile(QString::fromStdString(screens.HelpFile));
     }
+    help.ShowContextForMessage(context);
   };
 
   screens.Show(grovix::ScreenId::Splash);

@@ -229,6 +229,20 @@ void HelpViewer::Command(int command, int data) {
   }
 }
 
+void HelpViewer::ShowContextForMessage(int context) {
+  const bool wasVisible = isVisible();
+  hide();  // modality can only change while the window is hidden
+  setWindowModality(Qt::ApplicationModal);
+  ShowContext(context);
+  while (isVisible()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  setWindowModality(Qt::NonModal);
+  if (wasVisible) {
+    show();
+  }
+}
+
 void HelpViewer::Search(const QString& query) {
   if (searchBox_->text() != query) {
     searchBox_->setText(query);  // comes back here through textChanged

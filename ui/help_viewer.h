@@ -57,6 +57,11 @@ class HelpViewer : public QWidget {
   // One help command with its data (a context number for kHelpCommandContext).
   void Command(int command, int data);
 
+  // The topic of a message box's Help button. A message box blocks every other window while it
+  // is open, so the help window comes up modal on top of it and the box returns once the help
+  // window is closed.
+  void ShowContextForMessage(int context);
+
   QString CurrentTopic() const { return currentTopic_; }
   Pane CurrentPane() const;
   QTextBrowser* Browser() const { return browser_; }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "tests/ui/program_screens_fixture.h"
 #include "ui/screen_menus.h"
@@ -175,6 +176,29 @@ TEST_F(ScreenMenusTest, AMissingHelpDocumentIsTold) {
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text,
             "The help file " + folder.File("nowhere.html") + " could not be found.");
+}
+
+}  // namespace
+}  // namespace grovix::testing
+
+namespace grovix::testing {
+namespace {
+
+// A message box blocks every other window, so its Help button brings the help up modal on top
+// of it; the box comes back once the help window is closed.
+TEST_F(ScreenMenusTest, HelpOfAMessageIsModalAndReturnsWhenClosed) {
+  bool modalWhileShown = false;
+  QString topicWhileShown;
+  QTimer::singleShot(0, &help, [&] {
+    modalWhileShown = help.isVisible() && help.windowModality() == Qt::ApplicationModal;
+    topicWhileShown = help.CurrentTopic();
+    help.close();
+  });
+  help.ShowContextForMessage(1010);
+  EXPECT_TRUE(modalWhileShown);
+  EXPECT_FALSE(topicWhileShown.isEmpty());
+  EXPECT_FALSE(help.isVisible());
+  EXPECT_EQ(help.windowModality(), Qt::NonModal);
 }
 
 }  // namespace
