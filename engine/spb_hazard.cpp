@@ -2,6 +2,7 @@
 
 #include "engine/checked_math.h"
 #include "engine/program_context.h"
+#include "engine/stand_record.h"
 
 namespace grovix {
 
@@ -55,14 +56,17 @@ constexpr TexasLoss kTexasLosses[] = {
 
 // Quadratic mean diameter growth, inches per five years: at the first age the mean over the
 // stand's life, five years on the growth since the previous residual stand, later half the
-// growth since the residual stand of ten years before.
-double ArkansasGrowth(ProgramContext& ctx, std::int16_t i, double Age) {
+// growth since the residual stand of ten years before. The five-year steps since the start are
+// counted on the age index, since a starting age such as 10.4 years gives records of age 10,
+// 15, ... that never equal it.
+double ArkansasGrowth(ProgramContext& ctx, std::int16_t i) {
   const double StartAge = ctx.params.StartAge;
   const double QMD = ctx.StandBefore[i].QMD;
-  if (Age == StartAge) {
+  const std::int16_t steps = Sub16(i, AgeIndex(StartAge));
+  if (steps == 0) {
     return Checked(Div(QMD, StartAge) * 5.0);
   }
-  if (CInt(Checked(Age - StartAge)) == 5) {
+  if (steps == 1) {
     return Checked(QMD - ctx.StandAfter[Sub16(i, 1)].QMD);
   }
   return Div(Checked(QMD - ctx.StandAfter[Sub16(i, 2)].QMD), 2.0);
@@ -71,7 +75,7 @@ double ArkansasGrowth(ProgramContext& ctx, std::int16_t i, double Age) {
 // Score = 3.3 A + 64.3 G - 1.5 BA; A years, G inches per five years, BA square feet per acre.
 void RateArkansas(ProgramContext& ctx, StandRecord& stand, std::int16_t i) {
   const double Age = stand.Age;
-  const double G = ArkansasGrowth(ctx, i, Age);
+  const double G = ArkansasGrowth(ctx, i);
   const ArkansasScoreRow& b = ArkansasCoefficients;
   stand.ARScore = Checked(b.b0 * Age + b.b1 * G - b.b2 * stand.BA);
   const HazardRating rating = ArkansasRating(stand.ARScore);

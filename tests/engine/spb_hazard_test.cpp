@@ -128,6 +128,31 @@ TEST_F(ArkansasRun, ResidualStandTakesTheGrowthOfTheStandBeforeThinning) {
   EXPECT_EQ(t.ctx.StandBefore[3].ARScore, 0.0);
 }
 
+TEST_F(ArkansasRun, StartingAgeWithAFractionCountsFiveYearStepsFromTheFirstRecord) {
+  // A start at 15.4 years gives records of age 15, 20, 25 (age index 1, 2, 3).
+  t.ctx.params.StartAge = 15.4;
+  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 1);
+  // G = 4.5 / 15.4 * 5: 3.3 * 15 + 64.3 * G - 1.5 * 90
+  EXPECT_NEAR(t.ctx.StandBefore[1].ARScore, 49.5 + 64.3 * 4.5 / 15.4 * 5.0 - 135.0, 1e-9);
+  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 2);
+  EXPECT_NEAR(t.ctx.StandBefore[2].ARScore, 12.45, 1e-9);
+  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 3);
+  EXPECT_NEAR(t.ctx.StandBefore[3].ARScore, -2.125, 1e-9);
+}
+
+TEST(CalculateSPBHazard, ArkansasAtTheFirstAgeOfAStartAtTenAndAFraction) {
+  TestDesktop t;
+  t.ctx.params.SPB.AR = true;
+  t.ctx.params.StartAge = 10.4;
+  StandRecord& s = t.ctx.StandBefore[0];
+  s.Age = 10;
+  s.QMD = 4.16;
+  s.BA = 80.0;
+  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 0);
+  // G = 4.16 / 10.4 * 5 = 2: 3.3 * 10 + 64.3 * 2 - 1.5 * 80
+  EXPECT_NEAR(s.ARScore, 41.6, 1e-9);
+}
+
 TEST(CalculateSPBHazard, MississippiBringsSiteIndexToBaseAgeFifty) {
   TestDesktop t;
   t.ctx.params.SPB.MS = true;
