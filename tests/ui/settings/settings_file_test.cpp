@@ -252,6 +252,7 @@ TEST(RetrieveOptions, ValuesTakeTheTypeOfTheirParameter) {
       {"BA=12,5", "BA", [](const RunParameters& p) { EXPECT_EQ(p.BA, 12); }},
       {"SI=  64.5 ft", "SI", [](const RunParameters& p) { EXPECT_EQ(p.SI, 64.5); }},
       {"TP=none", "TP", [](const RunParameters& p) { EXPECT_EQ(p.TP, 0); }},
+      {"TS=1 200", "TS", [](const RunParameters& p) { EXPECT_EQ(p.TS, 1200); }},
   };
   TempFolder dir;
   for (const auto& c : cases) {
