@@ -54,6 +54,12 @@ TEST_F(ObjectModelTest, UnknownSheetsAndBadNamesAreRefused) {
   ExpectRefused([&] { book.Worksheets("Nowhere"); }, kErrUnknownSheet);
   ExpectRefused([&] { book.Sheets(1).SetName("SHEET2"); }, kErrRefused);
   ExpectRefused([&] { book.Sheets(1).SetName("a/b"); }, kErrRefused);
+  // Names a saved workbook cannot carry: Excel repairs such a file and renames the sheet.
+  for (const char* name : {"'Quoted", "Quoted'", "History", "history", "Tab\tName"}) {
+    ExpectRefused([&] { book.Sheets(1).SetName(name); }, kErrRefused);
+  }
+  book.Sheets(1).SetName("Stand's table");
+  EXPECT_EQ(book.Sheets(1).Name(), "Stand's table");
   ExpectRefused([&] { sheet.Range("not an address"); }, kErrRefused);
   ExpectRefused([&] { sheet.Cells(0, 1); }, kErrRefused);
   ExpectRefused([&] { sheet.Cells(1, 1).SetHorizontalAlignment(3); }, kErrRefused);
