@@ -1,5 +1,7 @@
 #include "ui/box_value.h"
 
+#include <locale.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,6 +27,13 @@ std::string WithoutBlanks(std::string_view text) {
     }
   }
   return result;
+}
+
+// The "C" locale, whose decimal point is always ".": the program runs under the user's locale,
+// and a comma locale would otherwise read "12.5" as 12.
+locale_t PointLocale() {
+  static const locale_t point = ::newlocale(LC_NUMERIC_MASK, "C", nullptr);
+  return point;
 }
 
 }  // namespace
@@ -64,7 +73,7 @@ double BoxValue(std::string_view Text) {
       number += exponent;
     }
   }
-  return Checked(std::strtod(number.c_str(), nullptr));
+  return Checked(::strtod_l(number.c_str(), nullptr, PointLocale()));
 }
 
 }  // namespace grovix

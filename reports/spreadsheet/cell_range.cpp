@@ -1,6 +1,7 @@
 #include "reports/spreadsheet/cell_range.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "reports/spreadsheet/cell_style.h"
@@ -47,6 +48,9 @@ std::string CellRange::Address() const {
 }
 
 void CellRange::SetValue(const CellValue& value) {
+  if (value.IsNumber() && !std::isfinite(value.Number())) {
+    Refuse("A cell cannot hold a number that is not finite");  // a saved file could not hold it
+  }
   if (value.IsText() && !value.Text().empty() && value.Text().front() == '=') {
     auto formula = ParseFormula(value.Text());
     if (!formula) {

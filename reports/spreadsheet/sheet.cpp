@@ -19,6 +19,17 @@ bool SameName(const std::string& a, const std::string& b) {
          });
 }
 
+// Names a workbook cannot hold: empty, longer than 31 characters, holding a character that
+// references or the file cannot carry, starting or ending with an apostrophe (the quote of a
+// sheet reference), or "History" (kept by the application for its change history).
+bool ForbiddenName(const std::string& name) {
+  if (name.empty() || name.size() > 31 || name.find_first_of(":\\/?*[]") != std::string::npos ||
+      name.front() == '\'' || name.back() == '\'' || SameName(name, "History")) {
+    return true;
+  }
+  return std::any_of(name.begin(), name.end(), [](unsigned char ch) { return ch < 0x20; });
+}
+
 }  // namespace
 
 bool SameSheetName(const std::string& a, const std::string& b) {
@@ -26,7 +37,7 @@ bool SameSheetName(const std::string& a, const std::string& b) {
 }
 
 void Sheet::SetName(const std::string& name) {
-  if (name.empty() || name.size() > 31 || name.find_first_of(":\\/?*[]") != std::string::npos) {
+  if (ForbiddenName(name)) {
     Refuse("\"" + name + "\" cannot name a sheet");
   }
   for (int i = 1; i <= book_->SheetCount(); ++i) {

@@ -26,7 +26,8 @@ class Sheet {
 
   const std::string& Name() const { return name_; }
   // Renames the sheet; an empty name, one longer than 31 characters, one holding any of
-  // : \ / ? * [ ] or one another sheet of the workbook has (in any letter case) is refused.
+  // : \ / ? * [ ] or a control character, one starting or ending with an apostrophe, "History"
+  // or one another sheet of the workbook has (in any letter case) is refused.
   void SetName(const std::string& name);
 
   // Makes the sheet the workbook's active sheet (the two do the same here: one sheet is

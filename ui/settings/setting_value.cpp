@@ -19,6 +19,21 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The text without its blanks: "1 200" is read as 1200, as a text box reads it.
+std::string WithoutBlanks(std::string_view text) {
+  std::string result;
+  for (const char c : text) {
+    if (!IsBlank(c)) {
+      result += c;
+    }
+  }
+  return result;
+}
+
 std::string Upper(std::string_view text) {
   std::string upper(text);
   std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -72,26 +87,24 @@ std::string SettingText(double Value) {
 }
 
 double LeadingNumber(std::string_view Text) {
-  std::size_t at = Text.find_first_not_of(" \t");
-  if (at == std::string_view::npos) {
-    return 0;
-  }
+  const std::string text = WithoutBlanks(Text);
+  std::size_t at = 0;
   std::string number;
-  if (Text[at] == '+' || Text[at] == '-') {
-    if (Text[at] == '-') {
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+    if (text[at] == '-') {
       number += '-';
     }
     ++at;
   }
-  std::size_t digits = TakeDigits(Text, at, number);
-  if (at < Text.size() && Text[at] == '.') {
-    number += Text[at++];
-    digits += TakeDigits(Text, at, number);
+  std::size_t digits = TakeDigits(text, at, number);
+  if (at < text.size() && text[at] == '.') {
+    number += text[at++];
+    digits += TakeDigits(text, at, number);
   }
   if (digits == 0) {
     return 0;
   }
-  const std::string exponent = TakeExponent(Text, at);
+  const std::string exponent = TakeExponent(text, at);
   number += exponent;
   double value = 0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);

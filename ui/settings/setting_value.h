@@ -33,8 +33,10 @@ struct SettingValue {
   std::int16_t AsInt16() const;
 };
 
-// The number that the text begins with: leading blanks skipped, an optional sign, digits with
-// "." as the decimal point, an optional exponent (E or D); 0 when the text begins with no number.
+// The number that the text begins with, read as a text box is read: blanks anywhere skipped, an
+// optional sign, digits with "." as the decimal point, an optional exponent (E or D); reading
+// stops at the first character that cannot continue the number; 0 when the text begins with no
+// number.
 // A number too large for a double raises an overflow error.
 double LeadingNumber(std::string_view Text);
 

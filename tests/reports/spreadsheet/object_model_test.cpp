@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
 
@@ -54,11 +57,24 @@ TEST_F(ObjectModelTest, UnknownSheetsAndBadNamesAreRefused) {
   ExpectRefused([&] { book.Worksheets("Nowhere"); }, kErrUnknownSheet);
   ExpectRefused([&] { book.Sheets(1).SetName("SHEET2"); }, kErrRefused);
   ExpectRefused([&] { book.Sheets(1).SetName("a/b"); }, kErrRefused);
+  // Names a saved workbook cannot carry: Excel repairs such a file and renames the sheet.
+  for (const char* name : {"'Quoted", "Quoted'", "History", "history", "Tab\tName"}) {
+    ExpectRefused([&] { book.Sheets(1).SetName(name); }, kErrRefused);
+  }
+  book.Sheets(1).SetName("Stand's table");
+  EXPECT_EQ(book.Sheets(1).Name(), "Stand's table");
   ExpectRefused([&] { sheet.Range("not an address"); }, kErrRefused);
   ExpectRefused([&] { sheet.Cells(0, 1); }, kErrRefused);
   ExpectRefused([&] { sheet.Cells(1, 1).SetHorizontalAlignment(3); }, kErrRefused);
   ExpectRefused([&] { sheet.Cells(1, 1).Interior().SetColorIndex(57); }, kErrRefused);
   ExpectRefused([&] { sheet.Cells(1, 1).SetValue("=average(A2:A3)"); }, kErrRefused);
+  // A saved file cannot hold a number that is not finite; the cell keeps what it held.
+  sheet.Cells(2, 1).SetValue(3.0);
+  for (double bad : {std::numeric_limits<double>::infinity(), -HUGE_VAL,
+                     std::numeric_limits<double>::quiet_NaN()}) {
+    ExpectRefused([&] { sheet.Cells(2, 1).SetValue(bad); }, kErrRefused);
+  }
+  EXPECT_EQ(sheet.Cells(2, 1).Value(), CellValue(3.0));
 }
 
 TEST_F(ObjectModelTest, RangesByAddressAndByCornersCoverTheSameCells) {

@@ -48,14 +48,21 @@ TEST(LeadingNumber, NumberAtTheStartOfTheText) {
     double value;
   };
   const Case cases[] = {
-      {"12.5", 12.5},  {"   7", 7},    {"\t-3.5x", -3.5}, {"12,5", 12},    {"abc", 0},
-      {"", 0},         {"   ", 0},     {".5", 0.5},       {"-.25", -0.25}, {"+4", 4},
-      {"1E+20", 1e20}, {"2.5d2", 250}, {"2e", 2},         {"3e+x", 3},     {"1e-400", 0},
-      {"-", 0},        {".", 0},       {"15 20", 15},     {"0086", 86},
+      {"12.5", 12.5}, {"   7", 7}, {"\t-3.5x", -3.5}, {"12,5", 12}, {"abc", 0},      {"", 0},
+      {"   ", 0},     {".5", 0.5}, {"-.25", -0.25},   {"+4", 4},    {"1E+20", 1e20}, {"2.5d2", 250},
+      {"2e", 2},      {"3e+x", 3}, {"1e-400", 0},     {"-", 0},     {".", 0},        {"0086", 86},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
   }
+}
+
+// As in a text box, blanks inside the number are skipped too.
+TEST(LeadingNumber, BlanksAnywhereAreSkipped) {
+  EXPECT_EQ(LeadingNumber("15 20"), 1520);
+  EXPECT_EQ(LeadingNumber("- 5"), -5);
+  EXPECT_EQ(LeadingNumber(" 1 2 . 5 x"), 12.5);
+  EXPECT_EQ(LeadingNumber("2 e 2"), 200);
 }
 
 TEST(LeadingNumber, TooLargeIsAnOverflow) {

@@ -129,6 +129,22 @@ std::string SavedFileWith(const std::string& key, const std::string& line) {
 
 TEST(SettingKeyNames, FiftyFiveKeysInFileOrder) {
   const auto keys = SettingKeyNames();
+  std::vector<std::string> expected = {
+      "StartAge", "FinalAge",      "HD",         "SI",     "TS",    " BA", "TP", "BaseAge",
+      "Thinned",  "TimesPrevThin", "AgeThinned", "ThinBA", "ThinTS"};
+  for (int k = 1; k <= 17; ++k) {
+    expected.push_back("DoVol" + std::to_string(k));
+  }
+  expected.insert(expected.end(), {"CuftPerCord", "ThinTriggerMethod"});
+  for (int i = 0; i <= 8; ++i) {
+    expected.push_back("ThinTrigger" + std::to_string(i));
+  }
+  expected.push_back("ThinMethod");
+  for (int i = 0; i <= 8; ++i) {
+    expected.push_back("ThinTarget" + std::to_string(i));
+  }
+  expected.insert(expected.end(), {"SPB.SPB.AR", "SPB.SPB.MS", "SPB.SPB.TX", "SPB.SPB.landform"});
+  EXPECT_EQ(keys, expected);
   ASSERT_EQ(keys.size(), 55u);
   EXPECT_EQ(keys[0], "StartAge");
   EXPECT_EQ(keys[5], " BA");
@@ -252,6 +268,7 @@ TEST(RetrieveOptions, ValuesTakeTheTypeOfTheirParameter) {
       {"BA=12,5", "BA", [](const RunParameters& p) { EXPECT_EQ(p.BA, 12); }},
       {"SI=  64.5 ft", "SI", [](const RunParameters& p) { EXPECT_EQ(p.SI, 64.5); }},
       {"TP=none", "TP", [](const RunParameters& p) { EXPECT_EQ(p.TP, 0); }},
+      {"TS=1 200", "TS", [](const RunParameters& p) { EXPECT_EQ(p.TS, 1200); }},
   };
   TempFolder dir;
   for (const auto& c : cases) {
