@@ -104,8 +104,12 @@ void frmKnown::Continue(bool& Cancel) {
   if (Value(txtHeight) == 0 && Value(txtSiteIndex) == 0) {
     return Fail(Cancel, "Average height or site index must be known", "HD or SI", nullptr);
   }
-  if (Value(txtSurvivingTrees) == 0 && Value(txtBasalArea) == 0 &&
-      txtTreesPlanted->text().isEmpty()) {
+  // A trees-planted box holding "0" (or a blank) counts as filled in, but an unthinned stand
+  // with no surviving trees, no basal area and no trees planted has nothing to start from: its
+  // run would end the program on a division by zero, so it fails here with the same message.
+  const bool noTreesPlanted = txtTreesPlanted->text().isEmpty() ||
+                              (!optThinned[0]->isChecked() && Value(txtTreesPlanted) <= 0);
+  if (Value(txtSurvivingTrees) == 0 && Value(txtBasalArea) == 0 && noTreesPlanted) {
     return Fail(Cancel, "Surviving trees or basal area or trees planted must be known",
                 "TS, BA, or TP", nullptr);
   }

@@ -60,14 +60,30 @@ TEST_F(KnownContinueTest, MissingHeightOrDensityNamesWhatIsMissing) {
                     "TS, BA, or TP");
 }
 
-TEST_F(KnownContinueTest, TreesPlantedHoldingZeroOrABlankCountsAsGiven) {
+TEST_F(KnownContinueTest, TreesPlantedHoldingZeroOrABlankCountsAsGivenOnlyForAThinnedStand) {
+  // A previously thinned stand starts from its thinning history, so "0" or a blank will do.
   for (const char* planted : {"0", " "}) {
     t.dialogs.shown.clear();
     EnterValidStand();
     known->txtSurvivingTrees->clear();
+    known->optThinned[0]->setChecked(true);
+    known->txtTimesPreThin->setText("1");
+    known->txtAgeLastThinned->setText("10");
+    known->txtBALast->setText("60");
     known->txtTreesPlanted->setText(planted);
     EXPECT_FALSE(RunContinue()) << '"' << planted << '"';
     EXPECT_TRUE(Shown().empty());
+  }
+  // An unthinned stand with no trees at all has nothing to grow from.
+  for (const char* planted : {"0", " "}) {
+    t.dialogs.shown.clear();
+    known->optThinned[1]->setChecked(true);
+    EnterValidStand();
+    known->txtSurvivingTrees->clear();
+    known->txtTreesPlanted->setText(planted);
+    EXPECT_TRUE(RunContinue()) << '"' << planted << '"';
+    ExpectOnlyMessage("Surviving trees or basal area or trees planted must be known",
+                      "TS, BA, or TP");
   }
 }
 
