@@ -65,7 +65,23 @@ TEST_F(RecoveryTest, StandBoxesShowTheSavedNumbersAndBlanksForZero) {
   EXPECT_TRUE(Logged("frmKnown parameters recovered."));
 }
 
-TEST_F(RecoveryTest, ABlankTreesPlantedBoxCountsAsFilledIn) {
+TEST_F(RecoveryTest, ABlankTreesPlantedBoxCountsAsFilledInForAThinnedStand) {
+  Recover(SavedFile([](RunParameters& p) {
+    p.StartAge = 15;
+    p.FinalAge = 30;
+    p.SI = 60;
+    p.BaseAge = 25;
+    p.Thinned = true;
+    p.TimesPrevThin = 1;
+    p.AgeThinned = 10;
+    p.ThinBA = 60;
+  }));
+  known->cmdRun->click();
+  EXPECT_TRUE(Shown().empty());  // no "Surviving trees or basal area or trees planted" message
+  EXPECT_TRUE(Hazard()->isVisible());
+}
+
+TEST_F(RecoveryTest, AnUnthinnedStandRecoveredWithoutAnyTreesIsStoppedAtContinue) {
   Recover(SavedFile([](RunParameters& p) {
     p.StartAge = 15;
     p.FinalAge = 30;
@@ -73,8 +89,9 @@ TEST_F(RecoveryTest, ABlankTreesPlantedBoxCountsAsFilledIn) {
     p.BaseAge = 25;
   }));
   known->cmdRun->click();
-  EXPECT_TRUE(Shown().empty());  // no "Surviving trees or basal area or trees planted" message
-  EXPECT_TRUE(Hazard()->isVisible());
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, "Surviving trees or basal area or trees planted must be known");
+  EXPECT_FALSE(Hazard()->isVisible());
 }
 
 TEST_F(RecoveryTest, HazardTriggerKindShowsTheListsScrolledAndLeavesTheNumberBoxes) {
