@@ -100,15 +100,7 @@ void frmSPB::BuildMenus() {
   setup.searchLine = "frmSPB help search requested.";
   setup.howLine = "frmSPB help on help requested.";
   setup.aboutLine = "frmSPB helpabout requested.";
-  const ScreenMenus m = AddScreenMenus(*this, screens_, setup);
-  menu_file = Control(m.menu_file->menuAction(), "menu_file");
-  menu_quit = Control(m.menu_quit, "menu_quit");
-  menu_help = Control(m.menu_help->menuAction(), "menu_help");
-  menu_help_screen = Control(m.menu_help_screen, "menu_help_screen");
-  menu_help_contents = Control(m.menu_help_contents, "menu_help_contents");
-  hlpSearch = Control(m.hlpSearch, "hlpSearch");
-  hlpHow = Control(m.hlpHow, "hlpHow");
-  hlpAbout = Control(m.hlpAbout, "hlpAbout");
+  RegisterMenuItems(*this, AddScreenMenus(*this, screens_, setup));
 }
 
 void frmSPB::Form_Load() {

@@ -4,6 +4,7 @@
 
 #include "engine/based_array.h"
 #include "ui/input_screen.h"
+#include "ui/screen_menus.h"
 
 class QAction;
 class QCheckBox;
@@ -16,7 +17,7 @@ namespace grovix {
 
 // The hazard model screen: which southern pine beetle hazard models the run rates, and the
 // landform of the stand for the Texas model.
-class frmSPB : public InputScreen {
+class frmSPB : public InputScreen, public ScreenMenuItems {
   Q_OBJECT
 
  public:
@@ -45,15 +46,6 @@ class frmSPB : public InputScreen {
   QCheckBox* chkMS;
   QPushButton* cmdGoBack;
   QPushButton* cmdEnter;
-  // Menus.
-  QAction* menu_file;
-  QAction* menu_quit;
-  QAction* menu_help;
-  QAction* menu_help_screen;
-  QAction* menu_help_contents;
-  QAction* hlpSearch;
-  QAction* hlpHow;
-  QAction* hlpAbout;
 
  private:
   void BuildControls();

@@ -1,9 +1,11 @@
 #include "ui/input_screen.h"
 
 #include "ui/screen_event.h"
+#include "ui/screen_menus.h"
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 
@@ -32,6 +34,17 @@ int InputScreen::WidthTwips() const {
 }
 int InputScreen::HeightTwips() const {
   return ScreenHeightTwips(*this);
+}
+
+void InputScreen::RegisterMenuItems(ScreenMenuItems& items, const ScreenMenus& menus) {
+  items.menu_file = Control(menus.menu_file->menuAction(), "menu_file");
+  items.menu_quit = Control(menus.menu_quit, "menu_quit");
+  items.menu_help = Control(menus.menu_help->menuAction(), "menu_help");
+  items.menu_help_screen = Control(menus.menu_help_screen, "menu_help_screen");
+  items.menu_help_contents = Control(menus.menu_help_contents, "menu_help_contents");
+  items.hlpSearch = Control(menus.hlpSearch, "hlpSearch");
+  items.hlpHow = Control(menus.hlpHow, "hlpHow");
+  items.hlpAbout = Control(menus.hlpAbout, "hlpAbout");
 }
 
 void InputScreen::RecordLoadLayout() {

@@ -9,6 +9,9 @@
 
 namespace grovix {
 
+struct ScreenMenuItems;
+struct ScreenMenus;
+
 // An input screen: a window with a menu bar whose controls are placed in twips and registered
 // in collection order for the proportional re-layout. Derived screens build their controls,
 // then run their load steps (RecordLoadLayout where their load records the layout).
@@ -43,6 +46,10 @@ class InputScreen : public QMainWindow {
     controls_.push_back(control);
     return control;
   }
+
+  // Keeps the menu items built by AddScreenMenus under their names and adds them to the
+  // control collection, in menu order.
+  void RegisterMenuItems(ScreenMenuItems& items, const ScreenMenus& menus);
 
   // OldHeight, then OldWidth, from the screen's size now; then StoreControlPositions.
   void RecordLoadLayout();

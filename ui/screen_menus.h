@@ -28,6 +28,18 @@ struct ScreenMenus {
   QAction* hlpAbout = nullptr;
 };
 
+// The menu items a screen keeps under their own names, as registered controls.
+struct ScreenMenuItems {
+  QAction* menu_file = nullptr;
+  QAction* menu_quit = nullptr;
+  QAction* menu_help = nullptr;
+  QAction* menu_help_screen = nullptr;
+  QAction* menu_help_contents = nullptr;
+  QAction* hlpSearch = nullptr;
+  QAction* hlpHow = nullptr;
+  QAction* hlpAbout = nullptr;
+};
+
 // What a screen's menus do: where its quit comes from, which help command its "&Contents" gives
 // and the log line (empty: none) each help item writes first.
 struct ScreenMenuSetup {

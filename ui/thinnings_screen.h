@@ -5,6 +5,7 @@
 
 #include "engine/based_array.h"
 #include "ui/input_screen.h"
+#include "ui/screen_menus.h"
 
 class QAction;
 class QFrame;
@@ -20,7 +21,7 @@ class HazardList;
 
 // The future thinnings screen: for each age of the projection span a thinning trigger and the
 // density to thin to, with one trigger kind and one target kind for the whole schedule.
-class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
+class frmNewThinnings : public InputScreen, public ThinningRowBoxes, public ScreenMenuItems {
   Q_OBJECT
 
  public:
@@ -71,15 +72,6 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
   QPushButton* cmdSave;
   QPushButton* cmdRun;
   QPushButton* cmdGoBack;
-  // Menus.
-  QAction* menu_file;
-  QAction* menu_quit;
-  QAction* menu_help;
-  QAction* menu_help_screen;
-  QAction* menu_help_contents;
-  QAction* hlpSearch;
-  QAction* hlpHow;
-  QAction* hlpAbout;
 
  private:
   void BuildHeads();
