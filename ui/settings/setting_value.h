@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/leading_number.h"
+
 // The texts of run parameters in a settings file.
 namespace grovix {
 
@@ -32,12 +34,5 @@ struct SettingValue {
   // outside the 16-bit range raises an overflow error.
   std::int16_t AsInt16() const;
 };
-
-// The number that the text begins with, read as a text box is read: blanks anywhere skipped, an
-// optional sign, digits with "." as the decimal point, an optional exponent (E or D); reading
-// stops at the first character that cannot continue the number; 0 when the text begins with no
-// number.
-// A number too large for a double raises an overflow error.
-double LeadingNumber(std::string_view Text);
 
 }  // namespace grovix
