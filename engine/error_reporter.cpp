@@ -30,6 +30,15 @@ void ReportUnhandledError(ProgramContext& ctx, const RuntimeError& error) {
   EndProgram(ctx);
 }
 
+void ReportUnopenedOutput(ProgramContext& ctx, const std::string& text, const std::string& title) {
+  Message box;
+  box.text = text;
+  box.title = title;
+  box.icon = MsgIcon::Critical;
+  ctx.desktop.dialogs->ShowMessage(box);
+  EndProgram(ctx);
+}
+
 void QuitProgram(ProgramContext& ctx, const std::string& Caller) {
   WriteLog(ctx, "Quit called from " + Caller);
   WriteLog(ctx, "GROVIX execution ended normally:", false, true);

@@ -20,6 +20,11 @@ struct ProgramContext;
 // Ends the program at once through the desktop, without log lines.
 [[noreturn]] void EndProgram(ProgramContext& ctx);
 
+// A finished report that could not be handed to the user: a critical message telling them to
+// open it by hand, then the program ends without closing lines in the log.
+[[noreturn]] void ReportUnopenedOutput(ProgramContext& ctx, const std::string& text,
+                                       const std::string& title);
+
 // Leaves the program from a screen: two closing log lines, the log and any report file closed,
 // then the program ends.
 [[noreturn]] void QuitProgram(ProgramContext& ctx, const std::string& Caller);

@@ -33,12 +33,7 @@ void TextReportOutput::Finish(WorkbookCounters& /*counters*/) {
     RaiseWriteFault();
   }
   if (!ctx_.desktop.opener->OpenTextReport(ctx_.params.OutputFile)) {
-    Message box;
-    box.text = "You will have to open the text file manually";
-    box.title = "Notepad Error";
-    box.icon = MsgIcon::Critical;
-    ctx_.desktop.dialogs->ShowMessage(box);
-    EndProgram(ctx_);
+    ReportUnopenedOutput(ctx_, "You will have to open the text file manually", "Notepad Error");
   }
 }
 

@@ -54,12 +54,8 @@ void WorkbookOutput::Finish(WorkbookCounters& counters) {
   ExcelGraphs(ctx_, wb_);
   ExcelFinishWorkbook(wb_, counters.RemovedRow);
   if (!ctx_.desktop.opener->OpenWorkbook(ctx_.params.OutputFile)) {
-    Message box;
-    box.text = "You will have to open the spreadsheet file manually";
-    box.title = "Excel Error";
-    box.icon = MsgIcon::Critical;
-    ctx_.desktop.dialogs->ShowMessage(box);
-    EndProgram(ctx_);
+    ReportUnopenedOutput(ctx_, "You will have to open the spreadsheet file manually",
+                         "Excel Error");
   }
 }
 
