@@ -28,11 +28,12 @@ void CellWrite(ProgramContext& ctx, WorkbookState& wb, std::int16_t Row, std::in
   });
 }
 
-void TableCellWrite(WorkbookState& wb, std::int16_t Row, std::int16_t& Col,
-                    const sheet::CellValue& Value, const std::string& Fmt, bool TopBottom,
-                    bool LeftRight, const std::string& SheetName) {
-  sheet::CellRange cell = WorksheetNamed(wb, SheetName).Cells(Row, Col);
-  cell.SetValue(Value);
+namespace {
+
+// The medium edges of a table cell (left and right, then top and bottom, as asked), its number
+// format, and the move to the next column.
+void FramedCellFinish(sheet::CellRange& cell, std::int16_t& Col, const std::string& Fmt,
+                      bool TopBottom, bool LeftRight) {
   if (LeftRight) {
     MediumEdge(cell, sheet::kEdgeLeft);
     MediumEdge(cell, sheet::kEdgeRight);
@@ -43,6 +44,16 @@ void TableCellWrite(WorkbookState& wb, std::int16_t Row, std::int16_t& Col,
   }
   cell.SetNumberFormat(Fmt);
   Col = Add16(Col, 1);
+}
+
+}  // namespace
+
+void TableCellWrite(WorkbookState& wb, std::int16_t Row, std::int16_t& Col,
+                    const sheet::CellValue& Value, const std::string& Fmt, bool TopBottom,
+                    bool LeftRight, const std::string& SheetName) {
+  sheet::CellRange cell = WorksheetNamed(wb, SheetName).Cells(Row, Col);
+  cell.SetValue(Value);
+  FramedCellFinish(cell, Col, Fmt, TopBottom, LeftRight);
 }
 
 std::string ColumnLetter(std::int16_t Col) {
@@ -58,14 +69,7 @@ void TotalCellWrite(WorkbookState& wb, std::int16_t Row, std::int16_t& Col, std:
   } else {
     cell.SetValue("=sum(" + L + std::to_string(FirstRow) + ":" + L + std::to_string(LastRow) + ")");
   }
-  MediumEdge(cell, sheet::kEdgeLeft);
-  MediumEdge(cell, sheet::kEdgeRight);
-  if (TopBottom) {
-    MediumEdge(cell, sheet::kEdgeTop);
-    MediumEdge(cell, sheet::kEdgeBottom);
-  }
-  cell.SetNumberFormat(Fmt);
-  Col = Add16(Col, 1);
+  FramedCellFinish(cell, Col, Fmt, TopBottom, true);
 }
 
 void HeadingWrite(WorkbookState& wb, sheet::Worksheet& Sheet, const std::string& SheetName,
