@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-jobs=$(nproc)
+jobs=${GROVIX_JOBS:-$(nproc)}
 
 scripts/install-deps.sh
 
