@@ -112,17 +112,21 @@ std::vector<typename Table::key_type> KeysInOrder(const Table& table) {
   return keys;
 }
 
-// A text that tells styles apart, to find a style again quickly.
+// A key that tells styles apart, to find a style again quickly: the number format code, then
+// the bytes of every other field.
 std::string StyleKey(const CellStyle& style) {
   std::string key = style.numberFormat;
-  for (double field :
-       {static_cast<double>(style.horizontalAlignment), static_cast<double>(style.wrapText),
-        static_cast<double>(style.bold), static_cast<double>(style.italic), style.fontSize,
-        static_cast<double>(style.borders[0]), static_cast<double>(style.borders[1]),
-        static_cast<double>(style.borders[2]), static_cast<double>(style.borders[3]),
-        static_cast<double>(style.colorIndex)}) {
-    key += '|' + std::to_string(field);
-  }
+  key += '\0';
+  auto append = [&key](const auto& field) {
+    key.append(reinterpret_cast<const char*>(&field), sizeof field);
+  };
+  append(style.horizontalAlignment);
+  append(style.wrapText);
+  append(style.bold);
+  append(style.italic);
+  append(style.fontSize);
+  append(style.borders);
+  append(style.colorIndex);
   return key;
 }
 
