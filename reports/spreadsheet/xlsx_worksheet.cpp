@@ -20,76 +20,121 @@ std::string CellName(int row, int column) {
   return AreaAddress(Area{row, column, row, column});
 }
 
-void WriteSheetViews(pugi::xml_node root, const Worksheet& sheet, bool selected) {
-  pugi::xml_node view = root.append_child("sheetViews").append_child("sheetView");
+void WriteSheetViews(xml::XmlWriter& out, const Worksheet& sheet, bool selected) {
+  out.Start("sheetViews");
+  out.EndStart();
+  out.Start("sheetView");
   if (selected) {
-    view.append_attribute("tabSelected") = 1;
+    out.Attribute("tabSelected", 1);
   }
-  view.append_attribute("workbookViewId") = 0;
-  pugi::xml_node selection = view.append_child("selection");
+  out.Attribute("workbookViewId", 0);
+  out.EndStart();
   const Area& area = sheet.Selection();
-  selection.append_attribute("activeCell") = CellName(area.firstRow, area.firstColumn).c_str();
-  selection.append_attribute("sqref") = AreaAddress(area).c_str();
+  out.Start("selection");
+  out.Attribute("activeCell", CellName(area.firstRow, area.firstColumn));
+  out.Attribute("sqref", AreaAddress(area));
+  out.EndEmpty();
+  out.End("sheetView");
+  out.End("sheetViews");
 }
 
-void WriteColumns(pugi::xml_node root, const Worksheet& sheet) {
+void WriteColumns(xml::XmlWriter& out, const Worksheet& sheet) {
   const auto& widths = sheet.ColumnWidths();
   if (widths.empty()) {
     return;
   }
-  pugi::xml_node cols = root.append_child("cols");
+  out.Start("cols");
+  out.EndStart();
   for (auto it = widths.begin(); it != widths.end();) {
     auto last = it;
     auto next = std::next(it);
     while (next != widths.end() && next->first == last->first + 1 && next->second == it->second) {
       last = next++;
     }
-    pugi::xml_node col = cols.append_child("col");
-    col.append_attribute("min") = it->first;
-    col.append_attribute("max") = last->first;
-    xml::SetNumber(col.append_attribute("width"), FileColumnWidth(it->second));
-    col.append_attribute("customWidth") = 1;
+    out.Start("col");
+    out.Attribute("min", it->first);
+    out.Attribute("max", last->first);
+    out.NumberAttribute("width", FileColumnWidth(it->second));
+    out.Attribute("customWidth", 1);
+    out.EndEmpty();
     it = next;
   }
+  out.End("cols");
 }
 
-void WriteCell(pugi::xml_node row, int rowNumber, int column, const Cell& cell, StyleTable& styles,
-               SharedStrings& strings) {
-  pugi::xml_node c = row.append_child("c");
-  c.append_attribute("r") = CellName(rowNumber, column).c_str();
+void WriteCell(xml::XmlWriter& out, int rowNumber, int column, const Cell& cell,
+               StyleTable& styles, SharedStrings& strings) {
+  out.Start("c");
+  out.Attribute("r", CellName(rowNumber, column));
   int style = styles.IndexOf(cell.style);
   if (style != 0) {
-    c.append_attribute("s") = style;
+    out.Attribute("s", style);
   }
   if (!cell.formula.empty()) {
     if (cell.value.IsText()) {
-      c.append_attribute("t") = "str";
+      out.Attribute("t", "str");
     }
-    c.append_child("f").text().set(cell.formula.c_str());
-    c.append_child("v").text().set(cell.value.IsText() ? xml::EncodeText(cell.value.Text()).c_str()
-                                                       : NumberText(cell.value.Number()).c_str());
+    out.EndStart();
+    out.TextElement("f", cell.formula);
+    out.TextElement("v", cell.value.IsText() ? xml::EncodeText(cell.value.Text())
+                                             : NumberText(cell.value.Number()));
+    out.End("c");
   } else if (cell.value.IsNumber()) {
-    c.append_child("v").text().set(NumberText(cell.value.Number()).c_str());
+    out.EndStart();
+    out.TextElement("v", NumberText(cell.value.Number()));
+    out.End("c");
   } else if (cell.value.IsText()) {
-    c.append_attribute("t") = "s";
-    c.append_child("v").text().set(strings.IndexOf(cell.value.Text()));
+    out.Attribute("t", "s");
+    out.EndStart();
+    out.TextElement("v", std::to_string(strings.IndexOf(cell.value.Text())));
+    out.End("c");
+  } else {
+    out.EndEmpty();
   }
 }
 
-void WriteSheetData(pugi::xml_node root, const Worksheet& sheet, StyleTable& styles,
+void WriteSheetData(xml::XmlWriter& out, const Worksheet& sheet, StyleTable& styles,
                     SharedStrings& strings) {
-  pugi::xml_node data = root.append_child("sheetData");
-  pugi::xml_node row;
+  const auto& cells = sheet.AllCells();
+  if (cells.empty()) {
+    out.Start("sheetData");
+    out.EndEmpty();
+    return;
+  }
+  out.Start("sheetData");
+  out.EndStart();
   int rowNumber = 0;
-  for (const auto& [key, cell] : sheet.AllCells()) {
+  for (const auto& [key, cell] : cells) {
     int cellRow = Worksheet::KeyRow(key);
     if (cellRow != rowNumber) {
+      if (rowNumber != 0) {
+        out.End("row");
+      }
       rowNumber = cellRow;
-      row = data.append_child("row");
-      row.append_attribute("r") = rowNumber;
+      out.Start("row");
+      out.Attribute("r", rowNumber);
+      out.EndStart();
     }
-    WriteCell(row, rowNumber, Worksheet::KeyColumn(key), cell, styles, strings);
+    WriteCell(out, rowNumber, Worksheet::KeyColumn(key), cell, styles, strings);
   }
+  out.End("row");
+  out.End("sheetData");
+}
+
+void WriteMergedAreas(xml::XmlWriter& out, const Worksheet& sheet) {
+  const auto& merges = sheet.MergedAreas();
+  if (merges.empty()) {
+    return;
+  }
+  out.Start("mergeCells");
+  out.Attribute("count", static_cast<long long>(merges.size()));
+  out.EndStart();
+  for (const Area& area : merges) {
+    out.Start("mergeCell");
+    out.Attribute("ref", AreaAddress(area));
+    out.EndEmpty();
+  }
+  out.End("mergeCells");
 }
 
 Area UsedArea(const Worksheet& sheet) {
@@ -176,29 +221,31 @@ double ColumnWidthCharacters(double fileWidth) {
 
 std::string SerializeWorksheet(const Worksheet& sheet, StyleTable& styles, SharedStrings& strings,
                                bool selected) {
-  pugi::xml_document document;
-  pugi::xml_node root = document.append_child("worksheet");
-  root.append_attribute("xmlns") = xml::kMainNs;
-  root.append_attribute("xmlns:r") = xml::kRelNs;
-  root.append_child("dimension").append_attribute("ref") = AreaAddress(UsedArea(sheet)).c_str();
-  WriteSheetViews(root, sheet, selected);
-  xml::SetNumber(root.append_child("sheetFormatPr").append_attribute("defaultRowHeight"), 15);
-  WriteColumns(root, sheet);
-  WriteSheetData(root, sheet, styles, strings);
-  if (!sheet.MergedAreas().empty()) {
-    pugi::xml_node merges = root.append_child("mergeCells");
-    merges.append_attribute("count") = sheet.MergedAreas().size();
-    for (const Area& area : sheet.MergedAreas()) {
-      merges.append_child("mergeCell").append_attribute("ref") = AreaAddress(area).c_str();
-    }
-  }
-  pugi::xml_node margins = root.append_child("pageMargins");
+  std::string text;
+  xml::XmlWriter out(text);
+  out.Start("worksheet");
+  out.Attribute("xmlns", xml::kMainNs);
+  out.Attribute("xmlns:r", xml::kRelNs);
+  out.EndStart();
+  out.Start("dimension");
+  out.Attribute("ref", AreaAddress(UsedArea(sheet)));
+  out.EndEmpty();
+  WriteSheetViews(out, sheet, selected);
+  out.Start("sheetFormatPr");
+  out.NumberAttribute("defaultRowHeight", 15);
+  out.EndEmpty();
+  WriteColumns(out, sheet);
+  WriteSheetData(out, sheet, styles, strings);
+  WriteMergedAreas(out, sheet);
+  out.Start("pageMargins");
   for (auto [name, inches] :
        {std::pair{"left", 0.7}, std::pair{"right", 0.7}, std::pair{"top", 0.75},
         std::pair{"bottom", 0.75}, std::pair{"header", 0.3}, std::pair{"footer", 0.3}}) {
-    xml::SetNumber(margins.append_attribute(name), inches);
+    out.NumberAttribute(name, inches);
   }
-  return xml::Serialize(document);
+  out.EndEmpty();
+  out.End("worksheet");
+  return text;
 }
 
 void ParseWorksheet(Worksheet& sheet, const std::string& content,

@@ -95,6 +95,77 @@ std::string Serialize(const pugi::xml_document& document) {
   return out.str();
 }
 
+namespace {
+
+// A character below 32 as a numeric character reference, as the document writer gives it.
+void AppendCharacterReference(std::string& out, unsigned char ch) {
+  out += "&#";
+  out += static_cast<char>('0' + ch / 10);
+  out += static_cast<char>('0' + ch % 10);
+  out += ';';
+}
+
+}  // namespace
+
+XmlWriter::XmlWriter(std::string& out) : out_(out) {
+  out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+}
+
+void XmlWriter::Attribute(const char* name, std::string_view value) {
+  out_ += ' ';
+  out_ += name;
+  out_ += "=\"";
+  for (char c : value) {
+    unsigned char ch = static_cast<unsigned char>(c);
+    if (ch == '&') {
+      out_ += "&amp;";
+    } else if (ch == '<') {
+      out_ += "&lt;";
+    } else if (ch == '"') {
+      out_ += "&quot;";
+    } else if (ch < 0x20) {
+      AppendCharacterReference(out_, ch);
+    } else {
+      out_ += c;
+    }
+  }
+  out_ += '"';
+}
+
+void XmlWriter::Attribute(const char* name, long long value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  Attribute(name, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+void XmlWriter::NumberAttribute(const char* name, double value) {
+  Attribute(name, NumberText(value));
+}
+
+void XmlWriter::Text(std::string_view text) {
+  for (char c : text) {
+    unsigned char ch = static_cast<unsigned char>(c);
+    if (ch == '&') {
+      out_ += "&amp;";
+    } else if (ch == '<') {
+      out_ += "&lt;";
+    } else if (ch == '>') {
+      out_ += "&gt;";
+    } else if (ch < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') {
+      AppendCharacterReference(out_, ch);
+    } else {
+      out_ += c;
+    }
+  }
+}
+
+void XmlWriter::TextElement(const char* name, std::string_view text) {
+  Start(name);
+  EndStart();
+  Text(text);
+  End(name);
+}
+
 void Parse(pugi::xml_document& document, const std::string& content, const std::string& path,
            const std::string& part) {
   // Texts of blanks only (a cell holding " ") are kept as they stand.

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grovix::sheet::xml {
@@ -47,6 +48,37 @@ void SetPreservedText(pugi::xml_node element, const std::string& text);
 
 // The document as UTF-8 with its declaration.
 std::string Serialize(const pugi::xml_document& document);
+// Writes a part's XML straight into a text, element by element, without building a document
+// first: the bytes are those Serialize gives for the same document.
+class XmlWriter {
+ public:
+  // Starts the text with the declaration Serialize writes.
+  explicit XmlWriter(std::string& out);
+
+  // "<name"; attributes follow, then EndStart, EndEmpty or a child.
+  void Start(const char* name) {
+    out_ += '<';
+    out_ += name;
+  }
+  void Attribute(const char* name, std::string_view value);
+  void Attribute(const char* name, long long value);
+  void NumberAttribute(const char* name, double value);
+  void EndStart() { out_ += '>'; }
+  void EndEmpty() { out_ += "/>"; }
+  void End(const char* name) {
+    out_ += "</";
+    out_ += name;
+    out_ += '>';
+  }
+  // Text between a start and an end.
+  void Text(std::string_view text);
+  // A whole element holding a text: <name>text</name>.
+  void TextElement(const char* name, std::string_view text);
+
+ private:
+  std::string& out_;
+};
+
 // Parses a part; refused (naming the file and the part) when it is no well-formed XML.
 void Parse(pugi::xml_document& document, const std::string& content, const std::string& path,
            const std::string& part);
