@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <optional>
 
 #include "reports/spreadsheet/cell_style.h"
 #include "reports/spreadsheet/formula.h"
@@ -13,8 +13,8 @@ namespace grovix::sheet {
 
 namespace {
 
-void ForEachCell(Worksheet& sheet, const std::vector<Area>& areas,
-                 const std::function<void(Cell&)>& change) {
+template <typename Change>
+void ForEachCell(Worksheet& sheet, const std::vector<Area>& areas, Change change) {
   for (const Area& area : areas) {
     for (int row = area.firstRow; row <= area.lastRow; ++row) {
       for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
@@ -24,10 +24,11 @@ void ForEachCell(Worksheet& sheet, const std::vector<Area>& areas,
   }
 }
 
-const CellStyle& TopLeftStyle(const CellRange& range) {
-  static const CellStyle kUnformatted;
-  const Cell* cell = range.Parent().FindCell(range.Row(), range.Column());
-  return cell ? cell->style : kUnformatted;
+// The style of the top-left cell; an unformatted one while the cell was never set.
+CellStyle TopLeftStyle(const CellRange& range) {
+  const CellStore& store = range.Parent().Store();
+  const StoredCell* cell = store.Find(range.Row(), range.Column());
+  return cell ? store.StyleOf(cell->style) : CellStyle{};
 }
 
 }  // namespace
@@ -56,31 +57,44 @@ void CellRange::SetValue(const CellValue& value) {
     if (!formula) {
       Refuse("The formula " + value.Text() + " cannot be evaluated");
     }
-    std::vector<std::pair<Cell*, Cell>> before;
-    ForEachCell(*sheet_, areas_, [&](Cell& cell) {
-      before.emplace_back(&cell, cell);
-      cell.formula = formula->text;
-    });
+    // Cells keep what they held when a formula that refers to itself is refused.
+    std::vector<std::pair<Area, StoredCell>> before;
+    const std::uint32_t text = sheet_->Store().TextNumber(formula->text) + 1;
+    for (const Area& area : areas_) {
+      for (int row = area.firstRow; row <= area.lastRow; ++row) {
+        for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+          StoredCell& cell = sheet_->CellAt(row, column);
+          before.emplace_back(Area{row, column, row, column}, cell);
+          cell.formula = text;
+        }
+      }
+    }
     try {
       for (const Area& area : areas_) {
         for (int row = area.firstRow; row <= area.lastRow; ++row) {
           for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
-            sheet_->CellAt(row, column).value = sheet_->ValueAt(row, column);
+            CellValue result = sheet_->ValueAt(row, column);
+            StoredCell& cell = sheet_->CellAt(row, column);
+            sheet_->Store().SetValue(cell, result);
+            cell.formula = text;
           }
         }
       }
     } catch (...) {
-      // A formula that refers to itself is refused and the cells keep what they held.
-      for (auto& [cell, old] : before) {
-        *cell = old;
+      for (auto& [at, old] : before) {
+        sheet_->CellAt(at.firstRow, at.firstColumn) = old;
       }
       throw;
     }
     return;
   }
-  ForEachCell(*sheet_, areas_, [&](Cell& cell) {
-    cell.formula.clear();
-    cell.value = value;
+  StoredCell filled;
+  sheet_->Store().SetValue(filled, value);
+  ForEachCell(*sheet_, areas_, [&](StoredCell& cell) {
+    cell.formula = 0;
+    cell.kind = filled.kind;
+    cell.number = filled.number;
+    cell.text = filled.text;
   });
 }
 
@@ -89,21 +103,23 @@ CellValue CellRange::Value() const {
 }
 
 std::string CellRange::Formula() const {
-  const Cell* cell = sheet_->FindCell(Row(), Column());
+  const CellStore& store = sheet_->Store();
+  const StoredCell* cell = store.Find(Row(), Column());
   if (!cell) {
     return "";
   }
-  return cell->formula.empty() ? cell->value.ToText() : "=" + cell->formula;
+  return cell->HasFormula() ? "=" + store.FormulaOf(*cell) : store.ValueOf(*cell).ToText();
 }
 
 bool CellRange::HasFormula() const {
-  const Cell* cell = sheet_->FindCell(Row(), Column());
-  return cell && !cell->formula.empty();
+  const StoredCell* cell = sheet_->Store().Find(Row(), Column());
+  return cell && cell->HasFormula();
 }
 
 void CellRange::SetNumberFormat(const std::string& format) {
-  std::string code = NormalizeNumberFormat(format.empty() ? "General" : format);
-  ForEachCell(*sheet_, areas_, [&](Cell& cell) { cell.style.numberFormat = code; });
+  std::uint16_t code =
+      sheet_->Store().FormatNumber(NormalizeNumberFormat(format.empty() ? "General" : format));
+  ForEachCell(*sheet_, areas_, [&](StoredCell& cell) { cell.style.numberFormat = code; });
 }
 
 std::string CellRange::NumberFormat() const {
@@ -115,7 +131,8 @@ void CellRange::SetHorizontalAlignment(std::int16_t alignment) {
       alignment != kAlignRight) {
     Refuse("Unknown horizontal alignment " + std::to_string(alignment));
   }
-  ForEachCell(*sheet_, areas_, [&](Cell& cell) { cell.style.horizontalAlignment = alignment; });
+  ForEachCell(*sheet_, areas_,
+              [&](StoredCell& cell) { cell.style.horizontalAlignment = alignment; });
 }
 
 std::int16_t CellRange::HorizontalAlignment() const {
@@ -123,7 +140,8 @@ std::int16_t CellRange::HorizontalAlignment() const {
 }
 
 void CellRange::SetWrapText(bool wrap) {
-  ForEachCell(*sheet_, areas_, [&](Cell& cell) { cell.style.wrapText = wrap; });
+  ForEachCell(*sheet_, areas_,
+              [&](StoredCell& cell) { cell.style.Set(PackedStyle::kWrapText, wrap); });
 }
 
 bool CellRange::WrapText() const {
@@ -183,29 +201,32 @@ Area JoinedWithMerges(const Worksheet& sheet, Area area) {
 void CellRange::Merge() {
   for (const Area& requested : areas_) {
     const Area area = JoinedWithMerges(*sheet_, requested);
-    const Cell* holder = nullptr;
+    const CellStore& store = sheet_->Store();
+    std::optional<StoredCell> holder;
+    bool holderIsTopLeft = false;
     int values = 0;
     for (int row = area.firstRow; row <= area.lastRow; ++row) {
       for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
-        const Cell* cell = sheet_->FindCell(row, column);
-        if (cell && (!cell->value.IsEmpty() || !cell->formula.empty())) {
-          holder = holder ? holder : cell;
-          ++values;
+        const StoredCell* cell = store.Find(row, column);
+        if (cell && cell->HoldsSomething() && ++values == 1) {
+          holder = *cell;
+          holderIsTopLeft = row == area.firstRow && column == area.firstColumn;
         }
       }
     }
-    Cell& topLeft = sheet_->CellAt(area.firstRow, area.firstColumn);
-    if (values == 1 && holder != &topLeft) {
-      Cell moved = *holder;
+    StoredCell& topLeft = sheet_->CellAt(area.firstRow, area.firstColumn);
+    if (values == 1 && !holderIsTopLeft) {
+      StoredCell moved = *holder;
+      moved.column = topLeft.column;
       moved.style.borders = topLeft.style.borders;
       topLeft = moved;
     }
     for (int row = area.firstRow; row <= area.lastRow; ++row) {
       for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
         if (row != area.firstRow || column != area.firstColumn) {
-          Cell& other = sheet_->CellAt(row, column);
-          other.value = CellValue();
-          other.formula.clear();
+          StoredCell& other = sheet_->CellAt(row, column);
+          other.kind = CellKind::Empty;
+          other.formula = 0;
         }
       }
     }
@@ -227,7 +248,8 @@ void CellRange::Select() {
 }
 
 void RangeFont::SetBold(bool bold) {
-  ForEachCell(range_.Parent(), range_.Areas(), [&](Cell& cell) { cell.style.bold = bold; });
+  ForEachCell(range_.Parent(), range_.Areas(),
+              [&](StoredCell& cell) { cell.style.Set(PackedStyle::kBold, bold); });
 }
 
 bool RangeFont::Bold() const {
@@ -235,7 +257,8 @@ bool RangeFont::Bold() const {
 }
 
 void RangeFont::SetItalic(bool italic) {
-  ForEachCell(range_.Parent(), range_.Areas(), [&](Cell& cell) { cell.style.italic = italic; });
+  ForEachCell(range_.Parent(), range_.Areas(),
+              [&](StoredCell& cell) { cell.style.Set(PackedStyle::kItalic, italic); });
 }
 
 bool RangeFont::Italic() const {
@@ -246,7 +269,8 @@ void RangeFont::SetSize(double points) {
   if (!(points >= 1 && points <= 409)) {
     Refuse("A font size must lie between 1 and 409 points");
   }
-  ForEachCell(range_.Parent(), range_.Areas(), [&](Cell& cell) { cell.style.fontSize = points; });
+  ForEachCell(range_.Parent(), range_.Areas(),
+              [&](StoredCell& cell) { cell.style.fontSize = points; });
 }
 
 double RangeFont::Size() const {
@@ -283,7 +307,8 @@ void RangeInterior::SetColorIndex(std::int16_t index) {
   if (index != kColorIndexNone && (index < 1 || index > 56)) {
     Refuse("Unknown colour index " + std::to_string(index));
   }
-  ForEachCell(range_.Parent(), range_.Areas(), [&](Cell& cell) { cell.style.colorIndex = index; });
+  ForEachCell(range_.Parent(), range_.Areas(),
+              [&](StoredCell& cell) { cell.style.colorIndex = index; });
 }
 
 std::int16_t RangeInterior::ColorIndex() const {

@@ -56,14 +56,37 @@ CellRange Worksheet::Range(const CellRange& corner1, const CellRange& corner2) {
                          std::max(a.lastRow, b.lastRow), std::max(a.lastColumn, b.lastColumn)}});
 }
 
-const Cell* Worksheet::FindCell(int row, int column) const {
-  auto found = cells_.find(CellKey(row, column));
-  return found == cells_.end() ? nullptr : &found->second;
+std::optional<Cell> Worksheet::FindCell(int row, int column) const {
+  const StoredCell* cell = cells_.Find(row, column);
+  if (!cell) {
+    return std::nullopt;
+  }
+  return cells_.CellOf(*cell);
 }
 
-Cell& Worksheet::CellAt(int row, int column) {
+std::map<std::uint64_t, Cell> Worksheet::AllCells() const {
+  std::map<std::uint64_t, Cell> all;
+  for (const CellRow& row : cells_.Rows()) {
+    for (const StoredCell& cell : row.cells) {
+      all.emplace(CellKey(row.row, cell.column), cells_.CellOf(cell));
+    }
+  }
+  return all;
+}
+
+StoredCell& Worksheet::CellAt(int row, int column) {
   RequireCell(row, column);
-  return cells_[CellKey(row, column)];
+  return cells_.At(row, column);
+}
+
+void Worksheet::SetCell(int row, int column, const Cell& cell) {
+  RequireCell(row, column);
+  PackedStyle style = cells_.Pack(cell.style);
+  std::uint32_t formula = cell.formula.empty() ? 0 : cells_.TextNumber(cell.formula) + 1;
+  StoredCell& stored = cells_.At(row, column);
+  cells_.SetValue(stored, cell.value);
+  stored.formula = formula;
+  stored.style = style;
 }
 
 double Worksheet::ColumnWidthAt(int column) const {
@@ -94,13 +117,14 @@ CellValue EvaluateAt(const Worksheet& sheet, int row, int column, int depth);
 // Σ of the numbers in an area (texts and empty cells count nothing).
 double SumArea(const Worksheet& sheet, const Area& area, int depth) {
   double sum = 0;
-  const auto& cells = sheet.AllCells();
-  auto it = cells.lower_bound(Worksheet::CellKey(area.firstRow, 0));
-  auto end = cells.lower_bound(Worksheet::CellKey(area.lastRow + 1, 0));
-  for (; it != end; ++it) {
-    int column = Worksheet::KeyColumn(it->first);
-    if (column >= area.firstColumn && column <= area.lastColumn) {
-      sum += EvaluateAt(sheet, Worksheet::KeyRow(it->first), column, depth).Number();
+  const auto& rows = sheet.Store().Rows();
+  auto row = std::lower_bound(rows.begin(), rows.end(), area.firstRow,
+                              [](const CellRow& kept, int wanted) { return kept.row < wanted; });
+  for (; row != rows.end() && row->row <= area.lastRow; ++row) {
+    for (const StoredCell& cell : row->cells) {
+      if (cell.column >= area.firstColumn && cell.column <= area.lastColumn) {
+        sum += EvaluateAt(sheet, row->row, cell.column, depth).Number();
+      }
     }
   }
   return sum;
@@ -129,14 +153,15 @@ CellValue Evaluate(const Worksheet& sheet, const std::string& text, int depth) {
 }
 
 CellValue EvaluateAt(const Worksheet& sheet, int row, int column, int depth) {
-  const Cell* cell = sheet.FindCell(row, column);
+  const CellStore& store = sheet.Store();
+  const StoredCell* cell = store.Find(row, column);
   if (!cell) {
     return CellValue();
   }
-  if (cell->formula.empty()) {
-    return cell->value;
+  if (!cell->HasFormula()) {
+    return store.ValueOf(*cell);
   }
-  return Evaluate(sheet, cell->formula, depth);
+  return Evaluate(sheet, store.FormulaOf(*cell), depth);
 }
 
 }  // namespace
@@ -146,9 +171,15 @@ CellValue Worksheet::ValueAt(int row, int column) const {
 }
 
 void Worksheet::Recalculate() {
-  for (auto& [key, cell] : cells_) {
-    if (!cell.formula.empty()) {
-      cell.value = EvaluateAt(*this, KeyRow(key), KeyColumn(key), 0);
+  for (const CellRow& row : cells_.Rows()) {
+    for (const StoredCell& cell : row.cells) {
+      if (cell.HasFormula()) {
+        CellValue value = EvaluateAt(*this, row.row, cell.column, 0);
+        StoredCell& kept = cells_.At(row.row, cell.column);
+        std::uint32_t formula = kept.formula;
+        cells_.SetValue(kept, value);
+        kept.formula = formula;
+      }
     }
   }
 }

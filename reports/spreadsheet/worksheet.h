@@ -2,24 +2,18 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "reports/spreadsheet/cell_address.h"
 #include "reports/spreadsheet/cell_range.h"
+#include "reports/spreadsheet/cell_store.h"
 #include "reports/spreadsheet/cell_style.h"
 #include "reports/spreadsheet/cell_value.h"
 #include "reports/spreadsheet/sheet.h"
 
 namespace grovix::sheet {
-
-// One cell: its value (for a formula the last evaluated result), its formula without the
-// leading "=" ("" when it has none) and its style.
-struct Cell {
-  CellValue value;
-  std::string formula;
-  CellStyle style;
-};
 
 // A worksheet: cells by row and column, merged areas, column widths and the selection.
 class Worksheet : public Sheet {
@@ -36,12 +30,14 @@ class Worksheet : public Sheet {
   CellRange Range(const CellRange& corner1, const CellRange& corner2);
 
   // Reading side, for the file writer and for anyone inspecting the sheet.
-  // The cell at (row, column), or nullptr while nothing was ever set there.
-  const Cell* FindCell(int row, int column) const;
+  // The cell at (row, column), or nothing while nothing was ever set there.
+  std::optional<Cell> FindCell(int row, int column) const;
   // The value a cell shows: a formula's result is evaluated afresh.
   CellValue ValueAt(int row, int column) const;
-  // Every cell that was ever set, in row-major order, keyed by CellKey(row, column).
-  const std::map<std::uint64_t, Cell>& AllCells() const { return cells_; }
+  // A copy of every cell that was ever set, in row-major order, keyed by CellKey(row, column).
+  std::map<std::uint64_t, Cell> AllCells() const;
+  // The cells as the worksheet keeps them.
+  const CellStore& Store() const { return cells_; }
   const std::vector<Area>& MergedAreas() const { return merges_; }
   // Widths of the columns that were sized (column -> characters).
   const std::map<int, double>& ColumnWidths() const { return columnWidths_; }
@@ -55,7 +51,10 @@ class Worksheet : public Sheet {
   static int KeyColumn(std::uint64_t key) { return static_cast<int>(key & 0xFFFF); }
 
   // Writing side, used by ranges and by the file reader.
-  Cell& CellAt(int row, int column);
+  // The cell (row, column), added when new; the reference holds until the next cell is added.
+  StoredCell& CellAt(int row, int column);
+  CellStore& Store() { return cells_; }
+  void SetCell(int row, int column, const Cell& cell);
   void SetColumnWidthAt(int column, double width);
   void AddMergedArea(const Area& area);
   void SetSelection(const Area& area) { selection_ = area; }
@@ -63,7 +62,7 @@ class Worksheet : public Sheet {
   void Recalculate();
 
  private:
-  std::map<std::uint64_t, Cell> cells_;
+  CellStore cells_;
   std::vector<Area> merges_;
   std::map<int, double> columnWidths_;
   Area selection_;

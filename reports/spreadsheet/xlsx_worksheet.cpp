@@ -1,6 +1,8 @@
 #include "reports/spreadsheet/xlsx_worksheet.h"
 
+#include <charconv>
 #include <cmath>
+#include <unordered_map>
 #include <pugixml.hpp>
 
 #include "reports/spreadsheet/number_text.h"
@@ -62,62 +64,121 @@ void WriteColumns(xml::XmlWriter& out, const Worksheet& sheet) {
   out.End("cols");
 }
 
-void WriteCell(xml::XmlWriter& out, int rowNumber, int column, const Cell& cell,
-               StyleTable& styles, SharedStrings& strings) {
-  out.Start("c");
-  out.Attribute("r", CellName(rowNumber, column));
-  int style = styles.IndexOf(cell.style);
-  if (style != 0) {
-    out.Attribute("s", style);
-  }
-  if (!cell.formula.empty()) {
-    if (cell.value.IsText()) {
-      out.Attribute("t", "str");
+// The cells of a worksheet's rows as the file keeps them. Each distinct style and text of the
+// sheet is looked up in the workbook's tables once; later cells reuse the answer.
+class SheetDataWriter {
+ public:
+  SheetDataWriter(xml::XmlWriter& out, const CellStore& store, StyleTable& styles,
+                  SharedStrings& strings)
+      : out_(out), store_(store), styles_(styles), strings_(strings) {}
+
+  void Row(const CellRow& row) {
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof(digits), row.row).ptr;
+    rowDigits_.assign(digits, end);
+    out_.Start("row");
+    out_.Attribute("r", rowDigits_);
+    out_.EndStart();
+    for (const StoredCell& cell : row.cells) {
+      Cell(cell);
     }
-    out.EndStart();
-    out.TextElement("f", cell.formula);
-    out.TextElement("v", cell.value.IsText() ? xml::EncodeText(cell.value.Text())
-                                             : NumberText(cell.value.Number()));
-    out.End("c");
-  } else if (cell.value.IsNumber()) {
-    out.EndStart();
-    out.TextElement("v", NumberText(cell.value.Number()));
-    out.End("c");
-  } else if (cell.value.IsText()) {
-    out.Attribute("t", "s");
-    out.EndStart();
-    out.TextElement("v", std::to_string(strings.IndexOf(cell.value.Text())));
-    out.End("c");
-  } else {
-    out.EndEmpty();
+    out_.End("row");
   }
-}
+
+ private:
+  void Cell(const StoredCell& cell) {
+    out_.Start("c");
+    out_.Attribute("r", Letters(cell.column) + rowDigits_);
+    int style = StyleIndex(cell.style);
+    if (style != 0) {
+      out_.Attribute("s", style);
+    }
+    if (cell.HasFormula()) {
+      if (cell.kind == CellKind::Text) {
+        out_.Attribute("t", "str");
+      }
+      out_.EndStart();
+      out_.TextElement("f", store_.FormulaOf(cell));
+      out_.TextElement("v", cell.kind == CellKind::Text ? xml::EncodeText(store_.Text(cell.text))
+                                                        : NumberText(cell.number));
+      out_.End("c");
+    } else if (cell.kind == CellKind::Number) {
+      out_.EndStart();
+      out_.TextElement("v", NumberText(cell.number));
+      out_.End("c");
+    } else if (cell.kind == CellKind::Text) {
+      out_.Attribute("t", "s");
+      out_.EndStart();
+      out_.TextElement("v", std::to_string(SharedIndex(cell.text)));
+      out_.End("c");
+    } else {
+      out_.EndEmpty();
+    }
+  }
+
+  const std::string& Letters(std::uint16_t column) {
+    if (letters_.size() <= column) {
+      letters_.resize(column + 1u);
+    }
+    if (letters_[column].empty()) {
+      letters_[column] = ColumnLetters(column);
+    }
+    return letters_[column];
+  }
+
+  int StyleIndex(const PackedStyle& style) {
+    if (lastStyle_ && *lastStyle_ == style) {
+      return lastIndex_;
+    }
+    auto [it, added] = styleIndexes_.emplace(style, 0);
+    if (added) {
+      it->second = styles_.IndexOf(store_.StyleOf(style));
+    }
+    lastStyle_ = &it->first;
+    lastIndex_ = it->second;
+    return lastIndex_;
+  }
+
+  int SharedIndex(std::uint32_t text) {
+    if (sharedIndexes_.size() <= text) {
+      sharedIndexes_.resize(text + 1u, -1);
+    }
+    int& index = sharedIndexes_[text];
+    if (index < 0) {
+      index = strings_.IndexOf(store_.Text(text));
+    } else {
+      strings_.CountReference();
+    }
+    return index;
+  }
+
+  xml::XmlWriter& out_;
+  const CellStore& store_;
+  StyleTable& styles_;
+  SharedStrings& strings_;
+  std::string rowDigits_;
+  std::vector<std::string> letters_;
+  std::unordered_map<PackedStyle, int, PackedStyleHash> styleIndexes_;
+  const PackedStyle* lastStyle_ = nullptr;
+  int lastIndex_ = 0;
+  std::vector<int> sharedIndexes_;
+};
 
 void WriteSheetData(xml::XmlWriter& out, const Worksheet& sheet, StyleTable& styles,
                     SharedStrings& strings) {
-  const auto& cells = sheet.AllCells();
-  if (cells.empty()) {
-    out.Start("sheetData");
+  const auto& rows = sheet.Store().Rows();
+  out.Start("sheetData");
+  if (rows.empty()) {
     out.EndEmpty();
     return;
   }
-  out.Start("sheetData");
   out.EndStart();
-  int rowNumber = 0;
-  for (const auto& [key, cell] : cells) {
-    int cellRow = Worksheet::KeyRow(key);
-    if (cellRow != rowNumber) {
-      if (rowNumber != 0) {
-        out.End("row");
-      }
-      rowNumber = cellRow;
-      out.Start("row");
-      out.Attribute("r", rowNumber);
-      out.EndStart();
+  SheetDataWriter writer(out, sheet.Store(), styles, strings);
+  for (const CellRow& row : rows) {
+    if (!row.cells.empty()) {
+      writer.Row(row);
     }
-    WriteCell(out, rowNumber, Worksheet::KeyColumn(key), cell, styles, strings);
   }
-  out.End("row");
   out.End("sheetData");
 }
 
@@ -138,22 +199,25 @@ void WriteMergedAreas(xml::XmlWriter& out, const Worksheet& sheet) {
 }
 
 Area UsedArea(const Worksheet& sheet) {
-  const auto& cells = sheet.AllCells();
-  if (cells.empty()) {
-    return Area{};
+  Area used{kMaxRow, kMaxColumn, 1, 1};
+  bool any = false;
+  for (const CellRow& row : sheet.Store().Rows()) {
+    if (row.cells.empty()) {
+      continue;
+    }
+    any = true;
+    used.firstRow = std::min(used.firstRow, row.row);
+    used.lastRow = std::max(used.lastRow, row.row);
+    used.firstColumn = std::min<int>(used.firstColumn, row.cells.front().column);
+    used.lastColumn = std::max<int>(used.lastColumn, row.cells.back().column);
   }
-  Area used{Worksheet::KeyRow(cells.begin()->first), kMaxColumn,
-            Worksheet::KeyRow(cells.rbegin()->first), 1};
-  for (const auto& [key, cell] : cells) {
-    used.firstColumn = std::min(used.firstColumn, Worksheet::KeyColumn(key));
-    used.lastColumn = std::max(used.lastColumn, Worksheet::KeyColumn(key));
-  }
-  return used;
+  return any ? used : Area{};
 }
 
 // One cell of a row: its style, its formula and its value by the cell's type.
-void ParseCell(Cell& cell, pugi::xml_node c, const std::vector<CellStyle>& styles,
+Cell ParseCell(pugi::xml_node c, const std::vector<CellStyle>& styles,
                const std::vector<std::string>& strings) {
+  Cell cell;
   std::size_t style = c.attribute("s").as_uint();
   if (style < styles.size()) {
     cell.style = styles[style];
@@ -171,9 +235,14 @@ void ParseCell(Cell& cell, pugi::xml_node c, const std::vector<CellStyle>& style
   } else if (auto number = xml::NumberOf(value.c_str())) {
     cell.value = CellValue(*number);
   }
+  return cell;
 }
 
 }  // namespace
+
+void SharedStrings::CountReference() {
+  ++references_;
+}
 
 int SharedStrings::IndexOf(const std::string& text) {
   ++references_;
@@ -267,7 +336,7 @@ void ParseWorksheet(Worksheet& sheet, const std::string& content,
       if (!area) {
         continue;
       }
-      ParseCell(sheet.CellAt(area->firstRow, area->firstColumn), c, styles, strings);
+      sheet.SetCell(area->firstRow, area->firstColumn, ParseCell(c, styles, strings));
     }
   }
   for (pugi::xml_node merge : root.child("mergeCells").children("mergeCell")) {

@@ -14,7 +14,10 @@ class StyleTable;
 // The texts of every worksheet of a workbook, each kept once.
 class SharedStrings {
  public:
+  // The number of a text, added when new; each call counts one reference.
   int IndexOf(const std::string& text);
+  // One more reference to a text already numbered.
+  void CountReference();
   bool Empty() const { return items_.empty(); }
   std::string Serialize() const;
   static std::vector<std::string> Parse(const std::string& content, const std::string& path);

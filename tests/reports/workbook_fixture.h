@@ -118,11 +118,11 @@ inline bool EmptyAt(const sheet::Worksheet& sheet, int row, int column) {
   return sheet.ValueAt(row, column).IsEmpty();
 }
 inline sheet::CellStyle StyleAt(const sheet::Worksheet& sheet, int row, int column) {
-  const sheet::Cell* cell = sheet.FindCell(row, column);
+  const auto cell = sheet.FindCell(row, column);
   return cell ? cell->style : sheet::CellStyle{};
 }
 inline std::string FormulaAt(const sheet::Worksheet& sheet, int row, int column) {
-  const sheet::Cell* cell = sheet.FindCell(row, column);
+  const auto cell = sheet.FindCell(row, column);
   return cell ? cell->formula : "";
 }
 inline std::int16_t EdgeAt(const sheet::Worksheet& sheet, int row, int column, std::int16_t edge) {
