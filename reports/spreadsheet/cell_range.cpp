@@ -17,6 +17,9 @@ template <typename Change>
 void ForEachCell(Worksheet& sheet, const std::vector<Area>& areas, Change change) {
   for (const Area& area : areas) {
     for (int row = area.firstRow; row <= area.lastRow; ++row) {
+      if (area.lastColumn > area.firstColumn) {
+        sheet.Store().ReserveInRow(row, area.firstColumn, area.lastColumn);
+      }
       for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
         change(sheet.CellAt(row, column));
       }
@@ -269,8 +272,9 @@ void RangeFont::SetSize(double points) {
   if (!(points >= 1 && points <= 409)) {
     Refuse("A font size must lie between 1 and 409 points");
   }
+  std::uint16_t size = range_.Parent().Store().FontSizeNumber(points);
   ForEachCell(range_.Parent(), range_.Areas(),
-              [&](StoredCell& cell) { cell.style.fontSize = points; });
+              [&](StoredCell& cell) { cell.style.fontSize = size; });
 }
 
 double RangeFont::Size() const {
@@ -292,7 +296,7 @@ void RangeBorder::SetWeight(std::int16_t weight) {
                       (edge_ == kEdgeTop && row == area.firstRow) ||
                       (edge_ == kEdgeBottom && row == area.lastRow);
         if (onEdge) {
-          sheet.CellAt(row, column).style.borders[slot] = weight;
+          sheet.CellAt(row, column).style.borders[slot] = BorderCode(weight);
         }
       }
     }

@@ -1,27 +1,62 @@
 #include "reports/spreadsheet/cell_store.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "reports/spreadsheet/sheet_errors.h"
 
 namespace grovix::sheet {
 
+namespace {
+
+// Border weights by code; code 0 is no line.
+constexpr std::int16_t kBorderWeights[] = {kWeightNone, kWeightHairline, kWeightThin,
+                                           kWeightMedium, kWeightThick};
+
+}  // namespace
+
+std::uint8_t BorderCode(std::int16_t weight) {
+  for (std::uint8_t code = 0; code < std::size(kBorderWeights); ++code) {
+    if (kBorderWeights[code] == weight) {
+      return code;
+    }
+  }
+  return 0;
+}
+
+std::int16_t BorderWeight(std::uint8_t code) {
+  return code < std::size(kBorderWeights) ? kBorderWeights[code] : kWeightNone;
+}
+
 std::size_t PackedStyleHash::operator()(const PackedStyle& style) const {
-  std::uint64_t h = std::hash<double>()(style.fontSize);
+  std::uint64_t h = 0xCBF29CE484222325ULL;
   auto mix = [&h](std::uint64_t field) { h = (h ^ field) * 0x100000001B3ULL; };
   mix(style.numberFormat);
+  mix(style.fontSize);
   mix(static_cast<std::uint16_t>(style.horizontalAlignment));
-  for (std::int16_t edge : style.borders) {
-    mix(static_cast<std::uint16_t>(edge));
-  }
   mix(static_cast<std::uint16_t>(style.colorIndex));
+  for (std::uint8_t edge : style.borders) {
+    mix(edge);
+  }
   mix(style.flags);
   return static_cast<std::size_t>(h);
 }
 
 CellStore::CellStore() {
   FormatNumber("General");
+  FontSizeNumber(kDefaultFontSize);
+}
+
+static_assert(sizeof(StoredCell) == 32);
+
+void CellStore::ReserveInRow(int row, int firstColumn, int lastColumn) {
+  std::vector<StoredCell>& cells = RowAt(row).cells;
+  const int last = cells.empty() ? 0 : cells.back().column;
+  const int beyond = lastColumn - std::max(firstColumn - 1, last);
+  if (beyond > 0 && cells.capacity() < cells.size() + static_cast<std::size_t>(beyond)) {
+    cells.reserve(cells.size() + static_cast<std::size_t>(beyond));
+  }
 }
 
 CellRow& CellStore::RowAt(int row) {
@@ -100,6 +135,19 @@ std::uint16_t CellStore::FormatNumber(const std::string& code) {
   return number;
 }
 
+std::uint16_t CellStore::FontSizeNumber(double points) {
+  for (std::size_t n = 0; n < fontSizes_.size(); ++n) {
+    if (fontSizes_[n] == points) {
+      return static_cast<std::uint16_t>(n);
+    }
+  }
+  if (fontSizes_.size() > std::numeric_limits<std::uint16_t>::max()) {
+    Refuse("A worksheet cannot hold more font sizes");
+  }
+  fontSizes_.push_back(points);
+  return static_cast<std::uint16_t>(fontSizes_.size() - 1);
+}
+
 CellValue CellStore::ValueOf(const StoredCell& cell) const {
   switch (cell.kind) {
     case CellKind::Number:
@@ -136,8 +184,10 @@ CellStyle CellStore::StyleOf(const PackedStyle& style) const {
   full.wrapText = style.Has(PackedStyle::kWrapText);
   full.bold = style.Has(PackedStyle::kBold);
   full.italic = style.Has(PackedStyle::kItalic);
-  full.fontSize = style.fontSize;
-  full.borders = style.borders;
+  full.fontSize = FontSize(style.fontSize);
+  for (std::size_t edge = 0; edge < full.borders.size(); ++edge) {
+    full.borders[edge] = BorderWeight(style.borders[edge]);
+  }
   full.colorIndex = style.colorIndex;
   return full;
 }
@@ -149,8 +199,10 @@ PackedStyle CellStore::Pack(const CellStyle& style) {
   packed.Set(PackedStyle::kWrapText, style.wrapText);
   packed.Set(PackedStyle::kBold, style.bold);
   packed.Set(PackedStyle::kItalic, style.italic);
-  packed.fontSize = style.fontSize;
-  packed.borders = style.borders;
+  packed.fontSize = FontSizeNumber(style.fontSize);
+  for (std::size_t edge = 0; edge < style.borders.size(); ++edge) {
+    packed.borders[edge] = BorderCode(style.borders[edge]);
+  }
   packed.colorIndex = style.colorIndex;
   return packed;
 }

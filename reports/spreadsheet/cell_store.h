@@ -19,18 +19,19 @@ struct Cell {
   CellStyle style;
 };
 
-// A cell's style as the worksheet keeps it: the fields of CellStyle, with the number format
-// kept once per worksheet and named by its number there.
+// A cell's style as the worksheet keeps it (14 bytes): the fields of CellStyle, with the number
+// format and the font size kept once per worksheet and named by their numbers there, and the
+// border weights as small codes.
 struct PackedStyle {
   static constexpr std::uint8_t kWrapText = 1;
   static constexpr std::uint8_t kBold = 2;
   static constexpr std::uint8_t kItalic = 4;
 
-  double fontSize = kDefaultFontSize;
   std::uint16_t numberFormat = 0;  // 0 is "General"
+  std::uint16_t fontSize = 0;      // 0 is kDefaultFontSize
   std::int16_t horizontalAlignment = kAlignGeneral;
-  std::array<std::int16_t, 4> borders{kWeightNone, kWeightNone, kWeightNone, kWeightNone};
   std::int16_t colorIndex = kColorIndexNone;
+  std::array<std::uint8_t, 4> borders{};  // codes of BorderCode, by edge − kEdgeLeft
   std::uint8_t flags = 0;
 
   bool Has(std::uint8_t flag) const { return (flags & flag) != 0; }
@@ -44,17 +45,23 @@ struct PackedStyleHash {
   std::size_t operator()(const PackedStyle& style) const;
 };
 
+// A border weight as a small code and back; a weight the component does not draw is no line.
+std::uint8_t BorderCode(std::int16_t weight);
+std::int16_t BorderWeight(std::uint8_t code);
+
 enum class CellKind : std::uint8_t { Empty, Number, Text };
 
-// One cell as the worksheet keeps it (48 bytes): a number or the number of a text kept once per
-// worksheet, the number of its formula text, its style and its column.
+// One cell as the worksheet keeps it (32 bytes): a number or the number of a text kept once per
+// worksheet, the number of its formula text, its column and its style.
 struct StoredCell {
-  double number = 0;
-  std::uint32_t text = 0;     // the text value, when kind is Text
+  union {
+    double number = 0;   // when kind is Number
+    std::uint32_t text;  // when kind is Text
+  };
   std::uint32_t formula = 0;  // 1 + the number of the formula text; 0: no formula
-  PackedStyle style;
   std::uint16_t column = 0;
   CellKind kind = CellKind::Empty;
+  PackedStyle style;
 
   bool HasFormula() const { return formula != 0; }
   bool HoldsSomething() const { return kind != CellKind::Empty || HasFormula(); }
@@ -78,12 +85,17 @@ class CellStore {
   StoredCell& At(int row, int column);
   // The cell (row, column), or nullptr while nothing was ever set there.
   const StoredCell* Find(int row, int column) const;
+  // Room for the cells a row is about to get from firstColumn to lastColumn, as far as they lie
+  // right of its last cell.
+  void ReserveInRow(int row, int firstColumn, int lastColumn);
   const std::vector<CellRow>& Rows() const { return rows_; }
 
   std::uint32_t TextNumber(const std::string& text);
   const std::string& Text(std::uint32_t number) const { return texts_[number]; }
   std::uint16_t FormatNumber(const std::string& code);
   const std::string& Format(std::uint16_t number) const { return formats_[number]; }
+  std::uint16_t FontSizeNumber(double points);
+  double FontSize(std::uint16_t number) const { return fontSizes_[number]; }
 
   CellValue ValueOf(const StoredCell& cell) const;
   // A plain value (no formula) into a cell.
@@ -102,6 +114,7 @@ class CellStore {
   std::unordered_map<std::string, std::uint32_t> textNumbers_;
   std::vector<std::string> formats_;
   std::unordered_map<std::string, std::uint16_t> formatNumbers_;
+  std::vector<double> fontSizes_;
 };
 
 }  // namespace grovix::sheet
