@@ -290,7 +290,14 @@ double ColumnWidthCharacters(double fileWidth) {
 
 std::string SerializeWorksheet(const Worksheet& sheet, StyleTable& styles, SharedStrings& strings,
                                bool selected) {
+  // Room for the whole part at once (a cell takes about 30 bytes), so that the text is never
+  // copied while it grows; room it does not use is never touched.
+  std::size_t cells = 0;
+  for (const CellRow& row : sheet.Store().Rows()) {
+    cells += row.cells.size() + 1;
+  }
   std::string text;
+  text.reserve(4096 + 48 * (cells + sheet.MergedAreas().size()));
   xml::XmlWriter out(text);
   out.Start("worksheet");
   out.Attribute("xmlns", xml::kMainNs);
