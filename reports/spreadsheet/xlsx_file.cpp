@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <utility>
+
 #include "reports/spreadsheet/sheet_errors.h"
 #include "reports/spreadsheet/workbook.h"
 #include "reports/spreadsheet/xlsx_chart.h"
@@ -133,7 +135,7 @@ PackageParts BuildPackage(Workbook& book) {
   rootRels.Add(xml::RelType("officeDocument"), kWorkbookPart);
   package.parts["_rels/.rels"] = rootRels.Serialize();
   package.parts["[Content_Types].xml"] = package.ContentTypes();
-  return package.parts;
+  return std::move(package.parts);
 }
 
 const std::string& Part(const PackageParts& parts, const std::string& name,
