@@ -52,10 +52,13 @@ static_assert(sizeof(StoredCell) == 32);
 
 void CellStore::ReserveInRow(int row, int firstColumn, int lastColumn) {
   std::vector<StoredCell>& cells = RowAt(row).cells;
-  const int last = cells.empty() ? 0 : cells.back().column;
-  const int beyond = lastColumn - std::max(firstColumn - 1, last);
-  if (beyond > 0 && cells.capacity() < cells.size() + static_cast<std::size_t>(beyond)) {
-    cells.reserve(cells.size() + static_cast<std::size_t>(beyond));
+  auto byColumn = [](const StoredCell& kept, int wanted) { return kept.column < wanted; };
+  auto first = std::lower_bound(cells.begin(), cells.end(), firstColumn, byColumn);
+  auto last = std::lower_bound(first, cells.end(), lastColumn + 1, byColumn);
+  const std::size_t missing =
+      static_cast<std::size_t>(lastColumn - firstColumn + 1) - static_cast<std::size_t>(last - first);
+  if (cells.capacity() < cells.size() + missing) {
+    cells.reserve(cells.size() + missing);
   }
 }
 
@@ -65,8 +68,12 @@ CellRow& CellStore::RowAt(int row) {
   }
   auto it = rows_.end();
   if (rows_.empty() || rows_.back().row < row) {
+    // A table repeats its width row after row: a new last row gets room for as many cells as
+    // the row above it holds.
+    const std::size_t width = rows_.empty() ? 0 : rows_.back().cells.size();
     rows_.push_back(CellRow{row, {}});
     it = rows_.end() - 1;
+    it->cells.reserve(width);
   } else {
     it = std::lower_bound(rows_.begin(), rows_.end(), row,
                           [](const CellRow& kept, int wanted) { return kept.row < wanted; });

@@ -85,8 +85,7 @@ class CellStore {
   StoredCell& At(int row, int column);
   // The cell (row, column), or nullptr while nothing was ever set there.
   const StoredCell* Find(int row, int column) const;
-  // Room for the cells a row is about to get from firstColumn to lastColumn, as far as they lie
-  // right of its last cell.
+  // Room for the cells a row is about to get from firstColumn to lastColumn that it lacks.
   void ReserveInRow(int row, int firstColumn, int lastColumn);
   const std::vector<CellRow>& Rows() const { return rows_; }
 
