@@ -185,15 +185,13 @@ Area JoinedWithMerges(const Worksheet& sheet, Area area) {
   bool grown = true;
   while (grown) {
     grown = false;
-    for (const Area& merged : sheet.MergedAreas()) {
-      if (merged.Overlaps(area)) {
-        Area joined{std::min(area.firstRow, merged.firstRow),
-                    std::min(area.firstColumn, merged.firstColumn),
-                    std::max(area.lastRow, merged.lastRow),
-                    std::max(area.lastColumn, merged.lastColumn)};
-        grown = grown || !(joined == area);
-        area = joined;
-      }
+    for (const Area& merged : sheet.MergedAreasOverlapping(area)) {
+      Area joined{std::min(area.firstRow, merged.firstRow),
+                  std::min(area.firstColumn, merged.firstColumn),
+                  std::max(area.lastRow, merged.lastRow),
+                  std::max(area.lastColumn, merged.lastColumn)};
+      grown = grown || !(joined == area);
+      area = joined;
     }
   }
   return area;
@@ -238,12 +236,7 @@ void CellRange::Merge() {
 }
 
 bool CellRange::MergeCells() const {
-  for (const Area& merged : sheet_->MergedAreas()) {
-    if (merged.Contains(Row(), Column())) {
-      return true;
-    }
-  }
-  return false;
+  return !sheet_->MergedAreasOverlapping(Area{Row(), Column(), Row(), Column()}).empty();
 }
 
 void CellRange::Select() {

@@ -101,12 +101,33 @@ void Worksheet::SetColumnWidthAt(int column, double width) {
   columnWidths_[column] = width;
 }
 
+std::vector<Area> Worksheet::MergedAreasOverlapping(const Area& area) const {
+  std::vector<Area> found;
+  auto it = std::lower_bound(
+      mergesByRow_.begin(), mergesByRow_.end(), area.firstRow - tallestMerge_ + 1,
+      [](const Area& merged, int firstRow) { return merged.firstRow < firstRow; });
+  for (; it != mergesByRow_.end() && it->firstRow <= area.lastRow; ++it) {
+    if (it->Overlaps(area)) {
+      found.push_back(*it);
+    }
+  }
+  return found;
+}
+
 void Worksheet::AddMergedArea(const Area& area) {
-  merges_.erase(std::remove_if(merges_.begin(), merges_.end(),
-                               [&](const Area& merged) { return merged.Overlaps(area); }),
-                merges_.end());
+  if (!MergedAreasOverlapping(area).empty()) {
+    auto overlapping = [&](const Area& merged) { return merged.Overlaps(area); };
+    merges_.erase(std::remove_if(merges_.begin(), merges_.end(), overlapping), merges_.end());
+    mergesByRow_.erase(std::remove_if(mergesByRow_.begin(), mergesByRow_.end(), overlapping),
+                       mergesByRow_.end());
+  }
   if (area.firstRow != area.lastRow || area.firstColumn != area.lastColumn) {
     merges_.push_back(area);
+    auto at = std::upper_bound(
+        mergesByRow_.begin(), mergesByRow_.end(), area.firstRow,
+        [](int firstRow, const Area& merged) { return firstRow < merged.firstRow; });
+    mergesByRow_.insert(at, area);
+    tallestMerge_ = std::max(tallestMerge_, area.lastRow - area.firstRow + 1);
   }
 }
 

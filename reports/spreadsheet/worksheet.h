@@ -39,6 +39,8 @@ class Worksheet : public Sheet {
   // The cells as the worksheet keeps them.
   const CellStore& Store() const { return cells_; }
   const std::vector<Area>& MergedAreas() const { return merges_; }
+  // The merged areas that overlap an area, found by their rows.
+  std::vector<Area> MergedAreasOverlapping(const Area& area) const;
   // Widths of the columns that were sized (column -> characters).
   const std::map<int, double>& ColumnWidths() const { return columnWidths_; }
   double ColumnWidthAt(int column) const;
@@ -63,7 +65,9 @@ class Worksheet : public Sheet {
 
  private:
   CellStore cells_;
-  std::vector<Area> merges_;
+  std::vector<Area> merges_;      // in the order they were made, as the file keeps them
+  std::vector<Area> mergesByRow_;  // the same, by first row, for look-ups
+  int tallestMerge_ = 1;           // rows of the tallest merged area ever made
   std::map<int, double> columnWidths_;
   Area selection_;
 };
