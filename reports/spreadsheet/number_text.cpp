@@ -5,13 +5,17 @@
 
 namespace grovix::sheet {
 
-std::string NumberText(double value) {
+char* WriteNumberText(double value, char* buffer) {
   if (value == 0) {
-    return "0";  // also -0
+    *buffer = '0';  // also -0
+    return buffer + 1;
   }
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, result.ptr);
+  return std::to_chars(buffer, buffer + kNumberTextSize, value).ptr;
+}
+
+std::string NumberText(double value) {
+  char buffer[kNumberTextSize];
+  return std::string(buffer, WriteNumberText(value, buffer));
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <pugixml.hpp>
 
@@ -86,34 +88,58 @@ class SheetDataWriter {
   }
 
  private:
+  // Markup of one cell gathered before it goes out in one piece: references, numbers and fixed
+  // words, nothing to escape.
+  class Markup {
+   public:
+    void Add(std::string_view text) {
+      std::memcpy(end_, text.data(), text.size());
+      end_ += text.size();
+    }
+    void Add(int number) { end_ = std::to_chars(end_, std::end(chars_), number).ptr; }
+    void AddNumber(double number) { end_ = WriteNumberText(number, end_); }
+    std::string_view Text() const {
+      return std::string_view(chars_, static_cast<std::size_t>(end_ - chars_));
+    }
+
+   private:
+    char chars_[64 + kNumberTextSize];
+    char* end_ = chars_;
+  };
+
   void Cell(const StoredCell& cell) {
-    out_.Start("c");
-    out_.Attribute("r", Letters(cell.column) + rowDigits_);
+    Markup markup;
+    markup.Add("<c r=\"");
+    markup.Add(Letters(cell.column));
+    markup.Add(rowDigits_);
+    markup.Add("\"");
     int style = StyleIndex(cell.style);
     if (style != 0) {
-      out_.Attribute("s", style);
+      markup.Add(" s=\"");
+      markup.Add(style);
+      markup.Add("\"");
     }
     if (cell.HasFormula()) {
-      if (cell.kind == CellKind::Text) {
-        out_.Attribute("t", "str");
-      }
-      out_.EndStart();
+      markup.Add(cell.kind == CellKind::Text ? " t=\"str\">" : ">");
+      out_.Raw(markup.Text());
       out_.TextElement("f", store_.FormulaOf(cell));
       out_.TextElement("v", cell.kind == CellKind::Text ? xml::EncodeText(store_.Text(cell.text))
                                                         : NumberText(cell.number));
       out_.End("c");
-    } else if (cell.kind == CellKind::Number) {
-      out_.EndStart();
-      out_.TextElement("v", NumberText(cell.number));
-      out_.End("c");
-    } else if (cell.kind == CellKind::Text) {
-      out_.Attribute("t", "s");
-      out_.EndStart();
-      out_.TextElement("v", std::to_string(SharedIndex(cell.text)));
-      out_.End("c");
-    } else {
-      out_.EndEmpty();
+      return;
     }
+    if (cell.kind == CellKind::Number) {
+      markup.Add("><v>");
+      markup.AddNumber(cell.number);
+      markup.Add("</v></c>");
+    } else if (cell.kind == CellKind::Text) {
+      markup.Add(" t=\"s\"><v>");
+      markup.Add(SharedIndex(cell.text));
+      markup.Add("</v></c>");
+    } else {
+      markup.Add("/>");
+    }
+    out_.Raw(markup.Text());
   }
 
   const std::string& Letters(std::uint16_t column) {

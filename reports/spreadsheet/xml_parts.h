@@ -72,6 +72,8 @@ class XmlWriter {
   }
   // Text between a start and an end.
   void Text(std::string_view text);
+  // Markup or text that holds nothing to escape, as it stands.
+  void Raw(std::string_view text) { out_ += text; }
   // A whole element holding a text: <name>text</name>.
   void TextElement(const char* name, std::string_view text);
 
