@@ -143,8 +143,13 @@ double SumArea(const Worksheet& sheet, const Area& area, int depth) {
                               [](const CellRow& kept, int wanted) { return kept.row < wanted; });
   for (; row != rows.end() && row->row <= area.lastRow; ++row) {
     for (const StoredCell& cell : row->cells) {
-      if (cell.column >= area.firstColumn && cell.column <= area.lastColumn) {
+      if (cell.column < area.firstColumn || cell.column > area.lastColumn) {
+        continue;
+      }
+      if (cell.HasFormula()) {
         sum += EvaluateAt(sheet, row->row, cell.column, depth).Number();
+      } else if (cell.kind == CellKind::Number) {
+        sum += cell.number;
       }
     }
   }
