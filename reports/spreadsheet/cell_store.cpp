@@ -91,6 +91,9 @@ StoredCell& CellStore::At(int row, int column) {
     cells.emplace_back().column = static_cast<std::uint16_t>(column);
     return cells.back();
   }
+  if (cells.back().column == column) {
+    return cells.back();  // the cell written last, formatted next
+  }
   auto it = std::lower_bound(
       cells.begin(), cells.end(), column,
       [](const StoredCell& kept, int wanted) { return kept.column < wanted; });
