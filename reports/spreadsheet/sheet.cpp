@@ -13,6 +13,9 @@ namespace grovix::sheet {
 namespace {
 
 bool SameName(const std::string& a, const std::string& b) {
+  if (a == b) {
+    return true;  // the usual case: a name as it was given
+  }
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
