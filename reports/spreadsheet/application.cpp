@@ -16,7 +16,7 @@ CellRange Application::Union(const CellRange& first, const CellRange& second) {
   if (&first.Parent() != &second.Parent()) {
     Refuse("A union of ranges must lie on one worksheet");
   }
-  std::vector<Area> areas = first.Areas();
+  std::vector<Area> areas(first.Areas().begin(), first.Areas().end());
   areas.insert(areas.end(), second.Areas().begin(), second.Areas().end());
   return CellRange(first.Parent(), std::move(areas));
 }

@@ -14,7 +14,7 @@ namespace grovix::sheet {
 namespace {
 
 template <typename Change>
-void ForEachCell(Worksheet& sheet, const std::vector<Area>& areas, Change change) {
+void ForEachCell(Worksheet& sheet, std::span<const Area> areas, Change change) {
   for (const Area& area : areas) {
     for (int row = area.firstRow; row <= area.lastRow; ++row) {
       if (area.lastColumn > area.firstColumn) {
@@ -36,16 +36,19 @@ CellStyle TopLeftStyle(const CellRange& range) {
 
 }  // namespace
 
-CellRange::CellRange(Worksheet& sheet, std::vector<Area> areas)
-    : sheet_(&sheet), areas_(std::move(areas)) {
-  if (areas_.empty()) {
+CellRange::CellRange(Worksheet& sheet, std::vector<Area> areas) : sheet_(&sheet) {
+  if (areas.empty()) {
     Refuse("A range needs at least one cell");
+  }
+  first_ = areas.front();
+  if (areas.size() > 1) {
+    more_ = std::move(areas);
   }
 }
 
 std::string CellRange::Address() const {
   std::string address;
-  for (const Area& area : areas_) {
+  for (const Area& area : Areas()) {
     address += (address.empty() ? "" : ",") + AreaAddress(area);
   }
   return address;
@@ -63,7 +66,7 @@ void CellRange::SetValue(const CellValue& value) {
     // Cells keep what they held when a formula that refers to itself is refused.
     std::vector<std::pair<Area, StoredCell>> before;
     const std::uint32_t text = sheet_->Store().TextNumber(formula->text) + 1;
-    for (const Area& area : areas_) {
+    for (const Area& area : Areas()) {
       for (int row = area.firstRow; row <= area.lastRow; ++row) {
         for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
           StoredCell& cell = sheet_->CellAt(row, column);
@@ -73,7 +76,7 @@ void CellRange::SetValue(const CellValue& value) {
       }
     }
     try {
-      for (const Area& area : areas_) {
+      for (const Area& area : Areas()) {
         for (int row = area.firstRow; row <= area.lastRow; ++row) {
           for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
             CellValue result = sheet_->ValueAt(row, column);
@@ -93,7 +96,7 @@ void CellRange::SetValue(const CellValue& value) {
   }
   StoredCell filled;
   sheet_->Store().SetValue(filled, value);
-  ForEachCell(*sheet_, areas_, [&](StoredCell& cell) {
+  ForEachCell(*sheet_, Areas(), [&](StoredCell& cell) {
     cell.formula = 0;
     cell.kind = filled.kind;
     cell.number = filled.number;
@@ -122,7 +125,7 @@ bool CellRange::HasFormula() const {
 void CellRange::SetNumberFormat(const std::string& format) {
   std::uint16_t code =
       sheet_->Store().FormatNumber(NormalizeNumberFormat(format.empty() ? "General" : format));
-  ForEachCell(*sheet_, areas_, [&](StoredCell& cell) { cell.style.numberFormat = code; });
+  ForEachCell(*sheet_, Areas(), [&](StoredCell& cell) { cell.style.numberFormat = code; });
 }
 
 std::string CellRange::NumberFormat() const {
@@ -134,7 +137,7 @@ void CellRange::SetHorizontalAlignment(std::int16_t alignment) {
       alignment != kAlignRight) {
     Refuse("Unknown horizontal alignment " + std::to_string(alignment));
   }
-  ForEachCell(*sheet_, areas_,
+  ForEachCell(*sheet_, Areas(),
               [&](StoredCell& cell) { cell.style.horizontalAlignment = alignment; });
 }
 
@@ -143,7 +146,7 @@ std::int16_t CellRange::HorizontalAlignment() const {
 }
 
 void CellRange::SetWrapText(bool wrap) {
-  ForEachCell(*sheet_, areas_,
+  ForEachCell(*sheet_, Areas(),
               [&](StoredCell& cell) { cell.style.Set(PackedStyle::kWrapText, wrap); });
 }
 
@@ -167,7 +170,7 @@ RangeInterior CellRange::Interior() const {
 }
 
 void CellRange::SetColumnWidth(double width) {
-  for (const Area& area : areas_) {
+  for (const Area& area : Areas()) {
     for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
       sheet_->SetColumnWidthAt(column, width);
     }
@@ -200,7 +203,7 @@ Area JoinedWithMerges(const Worksheet& sheet, Area area) {
 }  // namespace
 
 void CellRange::Merge() {
-  for (const Area& requested : areas_) {
+  for (const Area& requested : Areas()) {
     const Area area = JoinedWithMerges(*sheet_, requested);
     const CellStore& store = sheet_->Store();
     std::optional<StoredCell> holder;
@@ -240,7 +243,7 @@ bool CellRange::MergeCells() const {
 }
 
 void CellRange::Select() {
-  sheet_->SetSelection(areas_.front());
+  sheet_->SetSelection(first_);
 }
 
 void RangeFont::SetBold(bool bold) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,17 @@ class RangeInterior;
 // worksheet does; the cells themselves live in the worksheet.
 class CellRange {
  public:
+  // One rectangle, kept inside the handle.
+  CellRange(Worksheet& sheet, const Area& area) : sheet_(&sheet), first_(area) {}
   CellRange(Worksheet& sheet, std::vector<Area> areas);
 
   Worksheet& Parent() const { return *sheet_; }
-  const std::vector<Area>& Areas() const { return areas_; }
+  std::span<const Area> Areas() const {
+    return more_.empty() ? std::span<const Area>(&first_, 1) : std::span<const Area>(more_);
+  }
   // Row and column of the top-left cell of the first rectangle.
-  int Row() const { return areas_.front().firstRow; }
-  int Column() const { return areas_.front().firstColumn; }
+  int Row() const { return first_.firstRow; }
+  int Column() const { return first_.firstColumn; }
   // "A1", "C7:C23", rectangles joined by ",".
   std::string Address() const;
 
@@ -68,7 +73,8 @@ class CellRange {
 
  private:
   Worksheet* sheet_;
-  std::vector<Area> areas_;
+  Area first_;
+  std::vector<Area> more_;  // every rectangle when there are several, else none
 };
 
 // Font of a range: setting changes every cell, reading answers for the top-left cell.

@@ -23,7 +23,7 @@ void RequireCell(int row, int column) {
 
 CellRange Worksheet::Cells(int row, int column) {
   RequireCell(row, column);
-  return CellRange(*this, {Area{row, column, row, column}});
+  return CellRange(*this, Area{row, column, row, column});
 }
 
 CellRange Worksheet::Range(const std::string& address) {
@@ -52,8 +52,8 @@ CellRange Worksheet::Range(const CellRange& corner1, const CellRange& corner2) {
   const Area& a = corner1.Areas().front();
   const Area& b = corner2.Areas().front();
   return CellRange(*this,
-                   {Area{std::min(a.firstRow, b.firstRow), std::min(a.firstColumn, b.firstColumn),
-                         std::max(a.lastRow, b.lastRow), std::max(a.lastColumn, b.lastColumn)}});
+                   Area{std::min(a.firstRow, b.firstRow), std::min(a.firstColumn, b.firstColumn),
+                        std::max(a.lastRow, b.lastRow), std::max(a.lastColumn, b.lastColumn)});
 }
 
 std::optional<Cell> Worksheet::FindCell(int row, int column) const {
