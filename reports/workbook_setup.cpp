@@ -179,6 +179,9 @@ void ExcelFinishWorkbook(WorkbookState& wb, std::int16_t& RemovedRow) {
   sheet::Worksheet& full = WorksheetNamed(wb, kFullSheetName);
   full.Activate();
   full.Range(full.Cells(1, 1), full.Cells(1000, 100)).SetColumnWidth(kColumnWidth);
+  // The wrapped column headings in their final widths: their rows grow to hold every line.
+  summary.FitRowsToWrappedText();
+  full.FitRowsToWrappedText();
   wb.ExcelBook->Save();
   full.Activate();
   full.Range("a1").Select();

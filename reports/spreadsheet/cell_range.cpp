@@ -181,6 +181,18 @@ double CellRange::ColumnWidth() const {
   return sheet_->ColumnWidthAt(Column());
 }
 
+void CellRange::SetRowHeight(double points) {
+  for (const Area& area : Areas()) {
+    for (int row = area.firstRow; row <= area.lastRow; ++row) {
+      sheet_->SetRowHeightAt(row, points);
+    }
+  }
+}
+
+double CellRange::RowHeight() const {
+  return sheet_->RowHeightAt(Row());
+}
+
 namespace {
 
 // The rectangle grown until no merged area sticks out of it.
@@ -189,10 +201,9 @@ Area JoinedWithMerges(const Worksheet& sheet, Area area) {
   while (grown) {
     grown = false;
     for (const Area& merged : sheet.MergedAreasOverlapping(area)) {
-      Area joined{std::min(area.firstRow, merged.firstRow),
-                  std::min(area.firstColumn, merged.firstColumn),
-                  std::max(area.lastRow, merged.lastRow),
-                  std::max(area.lastColumn, merged.lastColumn)};
+      Area joined{
+          std::min(area.firstRow, merged.firstRow), std::min(area.firstColumn, merged.firstColumn),
+          std::max(area.lastRow, merged.lastRow), std::max(area.lastColumn, merged.lastColumn)};
       grown = grown || !(joined == area);
       area = joined;
     }

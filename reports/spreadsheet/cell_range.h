@@ -60,6 +60,10 @@ class CellRange {
   // first column.
   void SetColumnWidth(double width);
   double ColumnWidth() const;
+  // Height, in points, of every row the range touches (0 to 409); reading answers for the first
+  // row.
+  void SetRowHeight(double points);
+  double RowHeight() const;
 
   // Merges each rectangle into one cell. A rectangle holding one value keeps it: the value, with
   // the format of its cell, moves to the top-left cell; with several values the top-left one

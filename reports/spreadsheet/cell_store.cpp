@@ -11,8 +11,8 @@ namespace grovix::sheet {
 namespace {
 
 // Border weights by code; code 0 is no line.
-constexpr std::int16_t kBorderWeights[] = {kWeightNone, kWeightHairline, kWeightThin,
-                                           kWeightMedium, kWeightThick};
+constexpr std::int16_t kBorderWeights[] = {kWeightNone, kWeightHairline, kWeightThin, kWeightMedium,
+                                           kWeightThick};
 
 }  // namespace
 
@@ -55,8 +55,8 @@ void CellStore::ReserveInRow(int row, int firstColumn, int lastColumn) {
   auto byColumn = [](const StoredCell& kept, int wanted) { return kept.column < wanted; };
   auto first = std::lower_bound(cells.begin(), cells.end(), firstColumn, byColumn);
   auto last = std::lower_bound(first, cells.end(), lastColumn + 1, byColumn);
-  const std::size_t missing =
-      static_cast<std::size_t>(lastColumn - firstColumn + 1) - static_cast<std::size_t>(last - first);
+  const std::size_t missing = static_cast<std::size_t>(lastColumn - firstColumn + 1) -
+                              static_cast<std::size_t>(last - first);
   if (cells.capacity() < cells.size() + missing) {
     cells.reserve(cells.size() + missing);
   }
@@ -94,9 +94,9 @@ StoredCell& CellStore::At(int row, int column) {
   if (cells.back().column == column) {
     return cells.back();  // the cell written last, formatted next
   }
-  auto it = std::lower_bound(
-      cells.begin(), cells.end(), column,
-      [](const StoredCell& kept, int wanted) { return kept.column < wanted; });
+  auto it =
+      std::lower_bound(cells.begin(), cells.end(), column,
+                       [](const StoredCell& kept, int wanted) { return kept.column < wanted; });
   if (it->column != column) {
     it = cells.insert(it, StoredCell{});
     it->column = static_cast<std::uint16_t>(column);
@@ -117,9 +117,9 @@ const StoredCell* CellStore::Find(int row, int column) const {
     lastRow_ = static_cast<std::size_t>(rowIt - rows_.begin());
   }
   const std::vector<StoredCell>& cells = rowIt->cells;
-  auto it = std::lower_bound(
-      cells.begin(), cells.end(), column,
-      [](const StoredCell& kept, int wanted) { return kept.column < wanted; });
+  auto it =
+      std::lower_bound(cells.begin(), cells.end(), column,
+                       [](const StoredCell& kept, int wanted) { return kept.column < wanted; });
   return it == cells.end() || it->column != column ? nullptr : &*it;
 }
 

@@ -32,6 +32,9 @@ inline constexpr double kDefaultFontSize = 11.0;
 
 // Column width of a column nobody has sized, in characters of the default font.
 inline constexpr double kDefaultColumnWidth = 8.43;
+// Row height of a row nobody has sized, in points, and the largest a row can have.
+inline constexpr double kDefaultRowHeight = 15.0;
+inline constexpr double kMaxRowHeight = 409.0;
 
 // Everything a cell shows besides its value. Borders are indexed by edge − kEdgeLeft.
 struct CellStyle {

@@ -4,6 +4,7 @@
 
 #include "reports/spreadsheet/formula.h"
 #include "reports/spreadsheet/sheet_errors.h"
+#include "reports/spreadsheet/text_fit.h"
 
 namespace grovix::sheet {
 
@@ -103,15 +104,85 @@ void Worksheet::SetColumnWidthAt(int column, double width) {
 
 std::vector<Area> Worksheet::MergedAreasOverlapping(const Area& area) const {
   std::vector<Area> found;
-  auto it = std::lower_bound(
-      mergesByRow_.begin(), mergesByRow_.end(), area.firstRow - tallestMerge_ + 1,
-      [](const Area& merged, int firstRow) { return merged.firstRow < firstRow; });
+  auto it =
+      std::lower_bound(mergesByRow_.begin(), mergesByRow_.end(), area.firstRow - tallestMerge_ + 1,
+                       [](const Area& merged, int firstRow) { return merged.firstRow < firstRow; });
   for (; it != mergesByRow_.end() && it->firstRow <= area.lastRow; ++it) {
     if (it->Overlaps(area)) {
       found.push_back(*it);
     }
   }
   return found;
+}
+
+double Worksheet::RowHeightAt(int row) const {
+  auto found = rowHeights_.find(row);
+  return found == rowHeights_.end() ? kDefaultRowHeight : found->second;
+}
+
+void Worksheet::SetRowHeightAt(int row, double points) {
+  if (!(points >= 0 && points <= kMaxRowHeight)) {
+    Refuse("A row height must lie between 0 and 409 points");
+  }
+  rowHeights_[row] = points;
+}
+
+namespace {
+
+// One wrapped text: the rows it spans and the height it needs over them.
+struct WrappedText {
+  int firstRow;
+  int lastRow;
+  double height;
+};
+
+}  // namespace
+
+void Worksheet::FitRowsToWrappedText() {
+  std::vector<WrappedText> texts;
+  for (const CellRow& row : cells_.Rows()) {
+    for (const StoredCell& cell : row.cells) {
+      if (!cell.style.Has(PackedStyle::kWrapText) || cell.kind != CellKind::Text) {
+        continue;
+      }
+      Area area{row.row, cell.column, row.row, cell.column};
+      for (const Area& merged : MergedAreasOverlapping(area)) {
+        if (merged.firstRow == row.row && merged.firstColumn == cell.column) {
+          area = merged;
+        }
+      }
+      double width = 0;
+      for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        width += ColumnWidthAt(column) + kColumnPaddingCharacters;
+      }
+      const double size = cells_.FontSize(cell.style.fontSize);
+      texts.push_back(
+          WrappedText{area.firstRow, area.lastRow,
+                      LinesHeight(WrappedLineCount(cells_.Text(cell.text), width, size), size)});
+    }
+  }
+  // Texts of one row first, so that a taller text spreads only what its rows still lack.
+  std::stable_sort(texts.begin(), texts.end(), [](const WrappedText& a, const WrappedText& b) {
+    return a.lastRow - a.firstRow < b.lastRow - b.firstRow;
+  });
+  std::map<int, double> heights;
+  for (const WrappedText& text : texts) {
+    double have = 0;
+    for (int row = text.firstRow; row <= text.lastRow; ++row) {
+      have += heights.emplace(row, RowHeightAt(row)).first->second;
+    }
+    if (have >= text.height) {
+      continue;
+    }
+    // What the rows lack, shared among them.
+    const double more = WholePixels((text.height - have) / (text.lastRow - text.firstRow + 1));
+    for (int row = text.firstRow; row <= text.lastRow; ++row) {
+      heights[row] += more;
+    }
+  }
+  for (const auto& [row, height] : heights) {
+    SetRowHeightAt(row, std::min(height, kMaxRowHeight));
+  }
 }
 
 void Worksheet::AddMergedArea(const Area& area) {

@@ -44,6 +44,9 @@ class Worksheet : public Sheet {
   // Widths of the columns that were sized (column -> characters).
   const std::map<int, double>& ColumnWidths() const { return columnWidths_; }
   double ColumnWidthAt(int column) const;
+  // Heights of the rows that were given one (row -> points); the others have the default.
+  const std::map<int, double>& RowHeights() const { return rowHeights_; }
+  double RowHeightAt(int row) const;
   const Area& Selection() const { return selection_; }
 
   static std::uint64_t CellKey(int row, int column) {
@@ -58,6 +61,12 @@ class Worksheet : public Sheet {
   CellStore& Store() { return cells_; }
   void SetCell(int row, int column, const Cell& cell);
   void SetColumnWidthAt(int column, double width);
+  // 0 to 409 points; others are refused.
+  void SetRowHeightAt(int row, double points);
+  // Gives every row that holds wrapped text the height its lines need: the text of a merged
+  // area fills the area's width and its rows together, a text of its own cell the cell's
+  // column and row. A row keeps a greater height it already has.
+  void FitRowsToWrappedText();
   void AddMergedArea(const Area& area);
   void SetSelection(const Area& area) { selection_ = area; }
   // Re-evaluates every formula and stores its result as the cell's value.
@@ -65,10 +74,11 @@ class Worksheet : public Sheet {
 
  private:
   CellStore cells_;
-  std::vector<Area> merges_;      // in the order they were made, as the file keeps them
+  std::vector<Area> merges_;       // in the order they were made, as the file keeps them
   std::vector<Area> mergesByRow_;  // the same, by first row, for look-ups
   int tallestMerge_ = 1;           // rows of the tallest merged area ever made
   std::map<int, double> columnWidths_;
+  std::map<int, double> rowHeights_;
   Area selection_;
 };
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <unordered_map>
 #include <pugixml.hpp>
+#include <unordered_map>
 
 #include "reports/spreadsheet/number_text.h"
 #include "reports/spreadsheet/worksheet.h"
@@ -74,14 +74,23 @@ class SheetDataWriter {
                   SharedStrings& strings)
       : out_(out), store_(store), styles_(styles), strings_(strings) {}
 
-  void Row(const CellRow& row) {
+  // A row with its cells; a row given a height carries it.
+  void Row(int number, const std::vector<StoredCell>& cells, const double* height) {
     char digits[16];
-    auto end = std::to_chars(digits, digits + sizeof(digits), row.row).ptr;
+    auto end = std::to_chars(digits, digits + sizeof(digits), number).ptr;
     rowDigits_.assign(digits, end);
     out_.Start("row");
     out_.Attribute("r", rowDigits_);
+    if (height) {
+      out_.NumberAttribute("ht", *height);
+      out_.Attribute("customHeight", 1);
+    }
+    if (cells.empty()) {
+      out_.EndEmpty();
+      return;
+    }
     out_.EndStart();
-    for (const StoredCell& cell : row.cells) {
+    for (const StoredCell& cell : cells) {
       Cell(cell);
     }
     out_.End("row");
@@ -193,16 +202,32 @@ class SheetDataWriter {
 void WriteSheetData(xml::XmlWriter& out, const Worksheet& sheet, StyleTable& styles,
                     SharedStrings& strings) {
   const auto& rows = sheet.Store().Rows();
+  const auto& heights = sheet.RowHeights();
   out.Start("sheetData");
-  if (rows.empty()) {
+  if (rows.empty() && heights.empty()) {
     out.EndEmpty();
     return;
   }
   out.EndStart();
   SheetDataWriter writer(out, sheet.Store(), styles, strings);
-  for (const CellRow& row : rows) {
-    if (!row.cells.empty()) {
-      writer.Row(row);
+  // Rows with cells and rows with a height, merged in ascending rows.
+  static const std::vector<StoredCell> kNoCells;
+  auto row = rows.begin();
+  auto height = heights.begin();
+  while (row != rows.end() || height != heights.end()) {
+    const int number = row == rows.end()         ? height->first
+                       : height == heights.end() ? row->row
+                                                 : std::min(row->row, height->first);
+    const bool hasCells = row != rows.end() && row->row == number && !row->cells.empty();
+    const bool hasHeight = height != heights.end() && height->first == number;
+    if (hasCells || hasHeight) {
+      writer.Row(number, hasCells ? row->cells : kNoCells, hasHeight ? &height->second : nullptr);
+    }
+    if (row != rows.end() && row->row == number) {
+      ++row;
+    }
+    if (hasHeight) {
+      ++height;
     }
   }
   out.End("sheetData");
@@ -364,6 +389,10 @@ void ParseWorksheet(Worksheet& sheet, const std::string& content,
     }
   }
   for (pugi::xml_node row : root.child("sheetData").children("row")) {
+    const int number = row.attribute("r").as_int();
+    if (row.attribute("customHeight").as_bool() && number >= 1 && number <= kMaxRow) {
+      sheet.SetRowHeightAt(number, xml::NumberOr(row.attribute("ht"), kDefaultRowHeight));
+    }
     for (pugi::xml_node c : row.children("c")) {
       auto area = ParseArea(c.attribute("r").value());
       if (!area) {

@@ -46,7 +46,8 @@ void AddParts(zip_t* archive, const PackageParts& parts, const std::string& path
       zip_source_free(source);
       RefuseFile(path, zip_strerror(archive));
     }
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDeflateLevel);
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                             kDeflateLevel);
   }
 }
 

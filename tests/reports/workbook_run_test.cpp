@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/run_driver.h"
+#include "reports/spreadsheet/text_fit.h"
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"
 #include "tests/support/scripted_model.h"
@@ -224,6 +225,49 @@ TEST_F(FullModelRun, NineThinnedAgesFillTheSummaryUpToTheRemovedRows) {
   }
   EXPECT_EQ(TextAt(summary, 37, 2), "Thinning Codes:");
   ExpectOpensInLibreOffice(folder, ctx().params.OutputFile);
+}
+
+// Every wrapped heading of both sheets has rows that together hold its lines, saved in the file:
+// the heading areas of the first Full Tables block (rows 14 to 16) and of the summary (rows 5 to
+// 7) grow, the rows of values keep the default height.
+TEST_F(FullModelRun, HeadingRowsAreSavedTallEnoughForTheirWrappedLines) {
+  RunSimulation(ctx(), failed);
+  ASSERT_FALSE(failed);
+  sheet::Workbook& book = Reopened();
+  for (const auto& [name, R] : {std::pair{kFullSheetName, 14}, std::pair{kSummarySheetName, 5}}) {
+    SCOPED_TRACE(name);
+    const sheet::Worksheet& sheet = book.Worksheets(name);
+    auto height = [&](int row) { return sheet.RowHeightAt(row); };
+    EXPECT_GE(height(R + 1), 30);  // "To an O.B. top diameter", "of 0 inches" over two columns
+    EXPECT_GE(height(R) + height(R + 1),
+              75);                 // "Green Total", "Above-", "Ground", "Biomass", "(lbs./ac.)"
+    EXPECT_GE(height(R + 2), 45);  // the same cubic words over one cord column
+    EXPECT_EQ(sheet.RowHeights().count(R - 1), 0u);
+    EXPECT_EQ(sheet.RowHeights().count(R + 3), 0u);
+
+    for (const auto& [key, cell] : sheet.AllCells()) {
+      if (!cell.style.wrapText || !cell.value.IsText()) {
+        continue;
+      }
+      const int row = sheet::Worksheet::KeyRow(key);
+      const int column = sheet::Worksheet::KeyColumn(key);
+      sheet::Area area{row, column, row, column};
+      for (const sheet::Area& merged : sheet.MergedAreasOverlapping(area)) {
+        area = merged;
+      }
+      double width = 0;
+      for (int c = area.firstColumn; c <= area.lastColumn; ++c) {
+        width += sheet.ColumnWidthAt(c) + sheet::kColumnPaddingCharacters;
+      }
+      double rows = 0;
+      for (int r = area.firstRow; r <= area.lastRow; ++r) {
+        rows += height(r);
+      }
+      const int lines = sheet::WrappedLineCount(cell.value.Text(), width, cell.style.fontSize);
+      EXPECT_GE(rows, sheet::LinesHeight(lines, cell.style.fontSize))
+          << sheet::AreaAddress(area) << " " << cell.value.Text();
+    }
+  }
 }
 
 }  // namespace
