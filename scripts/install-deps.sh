@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libpugixml-dev libzip-dev zipcmp zipmerge ziptool
+  libxlsxwriter-dev
   fonts-dejavu-core xvfb xauth
 )
 
