@@ -8,6 +8,7 @@
 
 #include "engine/program_context.h"
 #include "reports/workbook.h"
+#include "tests/reports/workbook_fixture.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix {
@@ -60,11 +61,8 @@ void BM_WorkbookClassRows(benchmark::State& state) {
     p.SI = 70;
     p.BaseAge = 25;
     p.TP = 800;
-    for (int k = 1; k <= 17; ++k) {
-      p.DoVol[k] = true;
-    }
-    p.SPB.AR = p.SPB.MS = p.SPB.TX = true;
-    p.SPB.LandformText = LandformWords(kLandformOther);
+    testing::SelectOutputs(p, true);
+    testing::SelectModels(p, true);
     p.OutputFile = folder.File("rows.xlsx");
     p.ExcelOutput = true;
     WorkbookOutput output(ctx);

@@ -111,24 +111,67 @@ XmlWriter::XmlWriter(std::string& out) : out_(out) {
   out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 }
 
+namespace {
+
+// Appends text with each character that escape names a reference for replaced by it ("" names
+// a numeric character reference); runs of plain characters go in whole.
+template <typename Escape>
+void AppendEscaped(std::string& out, std::string_view text, Escape escape) {
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(text[i]);
+    if (const char* reference = escape(ch)) {
+      out.append(text.data() + plain, i - plain);
+      if (*reference != '\0') {
+        out += reference;
+      } else {
+        AppendCharacterReference(out, ch);
+      }
+      plain = i + 1;
+    }
+  }
+  out.append(text.data() + plain, text.size() - plain);
+}
+
+// What a character of an attribute value is written as; nullptr: itself.
+const char* AttributeEscape(unsigned char ch) {
+  switch (ch) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '"':
+      return "&quot;";
+    default:
+      return ch < 0x20 ? "" : nullptr;
+  }
+}
+
+// The same for an element's text, where tab, line feed and carriage return stay themselves.
+const char* TextEscape(unsigned char ch) {
+  switch (ch) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '\t':
+    case '\n':
+    case '\r':
+      return nullptr;
+    default:
+      return ch < 0x20 ? "" : nullptr;
+  }
+}
+
+}  // namespace
+
 void XmlWriter::Attribute(const char* name, std::string_view value) {
   out_ += ' ';
   out_ += name;
   out_ += "=\"";
-  for (char c : value) {
-    unsigned char ch = static_cast<unsigned char>(c);
-    if (ch == '&') {
-      out_ += "&amp;";
-    } else if (ch == '<') {
-      out_ += "&lt;";
-    } else if (ch == '"') {
-      out_ += "&quot;";
-    } else if (ch < 0x20) {
-      AppendCharacterReference(out_, ch);
-    } else {
-      out_ += c;
-    }
-  }
+  AppendEscaped(out_, value, AttributeEscape);
   out_ += '"';
 }
 
@@ -143,20 +186,7 @@ void XmlWriter::NumberAttribute(const char* name, double value) {
 }
 
 void XmlWriter::Text(std::string_view text) {
-  for (char c : text) {
-    unsigned char ch = static_cast<unsigned char>(c);
-    if (ch == '&') {
-      out_ += "&amp;";
-    } else if (ch == '<') {
-      out_ += "&lt;";
-    } else if (ch == '>') {
-      out_ += "&gt;";
-    } else if (ch < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') {
-      AppendCharacterReference(out_, ch);
-    } else {
-      out_ += c;
-    }
-  }
+  AppendEscaped(out_, text, TextEscape);
 }
 
 void XmlWriter::TextElement(const char* name, std::string_view text) {
