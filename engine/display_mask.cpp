@@ -2,9 +2,8 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+
+#include "engine/decimal_rounding.h"
 
 namespace grovix {
 namespace {
@@ -19,49 +18,17 @@ struct RoundedDigits {
   std::string fraction;  // exactly `decimals` digits
 };
 
-// Rounds |value| to `decimals` places, halves away from zero, on its 15-significant-digit
-// decimal form (so 1.005 rounds as the 1.005 it was written as, not as 1.00499999...).
-RoundedDigits RoundDecimal(double value, int decimals) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  // "d.dddddddddddddde+XX", the point in the locale's (possibly multi-byte) form.
-  const char* exponent = std::strchr(buf, 'e');
-  std::string digits;
-  for (const char* c = buf; c != exponent; ++c) {
-    if (*c >= '0' && *c <= '9') {
-      digits += *c;
-    }
-  }
-  int point = std::atoi(exponent + 1) + 1;  // digits before the decimal point
-  if (point <= 0) {
-    digits.insert(0, static_cast<std::size_t>(1 - point), '0');
-    point = 1;
-  }
-  const std::size_t keep = static_cast<std::size_t>(point + decimals);
-  if (digits.size() < keep + 1) {
-    digits.append(keep + 1 - digits.size(), '0');
-  }
-  const bool roundUp = digits[keep] >= '5';
-  digits.resize(keep);
-  if (roundUp) {
-    std::size_t k = keep;
-    while (k > 0 && digits[k - 1] == '9') {
-      digits[--k] = '0';
-    }
-    if (k == 0) {
-      digits.insert(0, 1, '1');
-      ++point;
-    } else {
-      ++digits[k - 1];
-    }
+// Rounds |value| to `decimals` places (see RoundDecimal) as digit texts.
+RoundedDigits RoundedDigitTexts(double value, int decimals) {
+  const RoundedDecimal rounded = RoundDecimal(value, decimals);
+  std::string all = rounded.kept == 0 ? std::string() : std::to_string(rounded.kept);
+  all.append(static_cast<std::size_t>(rounded.zeros), '0');
+  if (static_cast<int>(all.size()) < decimals) {
+    all.insert(0, static_cast<std::size_t>(decimals) - all.size(), '0');
   }
   RoundedDigits result;
-  result.whole = digits.substr(0, static_cast<std::size_t>(point));
-  result.fraction = digits.substr(static_cast<std::size_t>(point));
-  result.whole.erase(0, result.whole.find_first_not_of('0'));
-  if (result.whole.find_first_not_of('0') == std::string::npos) {
-    result.whole.clear();
-  }
+  result.whole = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
+  result.fraction = all.substr(all.size() - static_cast<std::size_t>(decimals));
   return result;
 }
 
@@ -152,7 +119,7 @@ std::string FormatMask(double Value, const std::string& Mask) {
   const SectionPlaces ip = IntegerPlaces(intMask);
   const SectionPlaces fp = FractionPlaces(fracMask);
 
-  RoundedDigits rounded = RoundDecimal(Value, fp.places);
+  RoundedDigits rounded = RoundedDigitTexts(Value, fp.places);
   // A negative value keeps its sign even when it rounds to zero (-0.04 under "0.0" is "-0.0").
   const bool negative = Value < 0;
   std::string whole = rounded.whole;
