@@ -1,5 +1,6 @@
 #include "engine/display_mask.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 
@@ -12,26 +13,6 @@ bool IsDigitPlace(char c) {
   return c == '0' || c == '#';
 }
 
-// A non-negative value rounded to a number of decimals, as decimal digit texts.
-struct RoundedDigits {
-  std::string whole;     // integer digits without leading zeros ("" for 0)
-  std::string fraction;  // exactly `decimals` digits
-};
-
-// Rounds |value| to `decimals` places (see RoundDecimal) as digit texts.
-RoundedDigits RoundedDigitTexts(double value, int decimals) {
-  const RoundedDecimal rounded = RoundDecimal(value, decimals);
-  std::string all = rounded.kept == 0 ? std::string() : std::to_string(rounded.kept);
-  all.append(static_cast<std::size_t>(rounded.zeros), '0');
-  if (static_cast<int>(all.size()) < decimals) {
-    all.insert(0, static_cast<std::size_t>(decimals) - all.size(), '0');
-  }
-  RoundedDigits result;
-  result.whole = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
-  result.fraction = all.substr(all.size() - static_cast<std::size_t>(decimals));
-  return result;
-}
-
 // Number of digit places in a mask section, and how many of them (from the right of the
 // integer section, from the left of the fraction section) must always show a digit.
 struct SectionPlaces {
@@ -39,7 +20,7 @@ struct SectionPlaces {
   int forced = 0;
 };
 
-SectionPlaces IntegerPlaces(const std::string& section) {
+SectionPlaces IntegerPlaces(std::string_view section) {
   SectionPlaces s;
   bool seenZero = false;
   for (char c : section) {
@@ -55,7 +36,7 @@ SectionPlaces IntegerPlaces(const std::string& section) {
   return s;
 }
 
-SectionPlaces FractionPlaces(const std::string& section) {
+SectionPlaces FractionPlaces(std::string_view section) {
   SectionPlaces s;
   for (char c : section) {
     if (IsDigitPlace(c)) {
@@ -68,7 +49,8 @@ SectionPlaces FractionPlaces(const std::string& section) {
   return s;
 }
 
-std::string DecimalSeparator() {
+// The decimal separator of the locale's numbers.
+const char* DecimalSeparator() {
   const std::lconv* conv = std::localeconv();
   if (conv == nullptr || conv->decimal_point == nullptr || conv->decimal_point[0] == '\0') {
     return ".";
@@ -76,18 +58,17 @@ std::string DecimalSeparator() {
   return conv->decimal_point;
 }
 
-// Places `chars` into the place characters of `section` from the right; the leftmost place
-// takes every character left over. Other characters of the section are copied. `onFirst` is
-// called just before the first placed character is written, or at the rightmost place when
-// nothing is placed.
-template <typename IsPlace, typename OnFirst>
-void FillPlaces(const std::string& section, const std::string& chars, IsPlace isPlace,
-                OnFirst onFirst, std::string& out) {
+// Places `count` characters, chars(0) to chars(count - 1), into the place characters of
+// `section` from the right; the leftmost place takes every character left over. Other characters
+// of the section are copied. `onFirst` is called just before the first placed character is
+// written, or at the rightmost place when nothing is placed.
+template <typename IsPlace, typename Chars, typename OnFirst>
+void FillPlaces(std::string_view section, int count, Chars chars, IsPlace isPlace, OnFirst onFirst,
+                std::string& out) {
   int places = 0;
   for (char c : section) {
     places += isPlace(c) ? 1 : 0;
   }
-  const int count = static_cast<int>(chars.size());
   int place = 0;
   for (char c : section) {
     if (!isPlace(c)) {
@@ -95,11 +76,13 @@ void FillPlaces(const std::string& section, const std::string& chars, IsPlace is
       continue;
     }
     const int fromRight = places - 1 - place;  // 0 for the rightmost place
-    const int last = count - fromRight;        // chars [first, last) go here
+    const int last = count - fromRight;        // characters [first, last) go here
     const int first = place == 0 ? 0 : last - 1;
     if (last > 0) {
       onFirst();
-      out.append(chars, static_cast<std::size_t>(first), static_cast<std::size_t>(last - first));
+      for (int n = first; n < last; ++n) {
+        out += chars(n);
+      }
     } else if (fromRight == 0) {
       onFirst();  // no digit at all: the number would have begun here
     }
@@ -107,91 +90,143 @@ void FillPlaces(const std::string& section, const std::string& chars, IsPlace is
   }
 }
 
-}  // namespace
+// The digits of a rounded value: `kept` in decimal followed by `zeros` zeros, split into the
+// whole part and `decimals` fraction digits (zeros in front when there are fewer digits).
+class RoundedDigits {
+ public:
+  RoundedDigits(const RoundedDecimal& rounded, int decimals) : decimals_(decimals) {
+    if (rounded.kept != 0) {
+      keptLength_ =
+          static_cast<int>(std::to_chars(kept_, kept_ + sizeof kept_, rounded.kept).ptr - kept_);
+    }
+    length_ = keptLength_ + rounded.zeros;
+  }
+  // Integer digits, without leading zeros (none for a value below 1).
+  int WholeCount() const { return length_ > decimals_ ? length_ - decimals_ : 0; }
+  char Whole(int n) const { return Digit(n); }
+  // Fraction digit n, 0 to decimals - 1.
+  char Fraction(int n) const { return Digit(length_ - decimals_ + n); }
 
-std::string FormatMask(double Value, const std::string& Mask) {
+ private:
+  char Digit(int n) const { return n < 0 || n >= keptLength_ ? '0' : kept_[n]; }
+  char kept_[20] = {};
+  int keptLength_ = 0;
+  int length_ = 0;
+  int decimals_;
+};
+
+// Appends Value under the mask (FormatMask) to `out`.
+void AppendMasked(double Value, std::string_view Mask, std::string& out) {
   if (!std::isfinite(Value)) {
-    return std::isnan(Value) ? "NaN" : (Value < 0 ? "-Infinity" : "Infinity");
+    out += std::isnan(Value) ? "NaN" : (Value < 0 ? "-Infinity" : "Infinity");
+    return;
   }
   const std::size_t dot = Mask.find('.');
-  const std::string intMask = Mask.substr(0, dot);
-  const std::string fracMask = dot == std::string::npos ? "" : Mask.substr(dot + 1);
+  const std::string_view intMask = Mask.substr(0, dot);
+  const std::string_view fracMask =
+      dot == std::string_view::npos ? std::string_view() : Mask.substr(dot + 1);
   const SectionPlaces ip = IntegerPlaces(intMask);
   const SectionPlaces fp = FractionPlaces(fracMask);
 
-  RoundedDigits rounded = RoundedDigitTexts(Value, fp.places);
-  // A negative value keeps its sign even when it rounds to zero (-0.04 under "0.0" is "-0.0").
-  const bool negative = Value < 0;
-  std::string whole = rounded.whole;
-  if (static_cast<int>(whole.size()) < ip.forced) {
-    whole.insert(0, static_cast<std::size_t>(ip.forced) - whole.size(), '0');
-  }
-  std::string fraction = rounded.fraction;
-  while (static_cast<int>(fraction.size()) > fp.forced && fraction.back() == '0') {
-    fraction.pop_back();
+  const RoundedDigits digits(RoundDecimal(Value, fp.places), fp.places);
+  // Whole digits with leading zeros up to the forced places; fraction digits without trailing
+  // zeros beyond the forced places.
+  const int wholeCount = digits.WholeCount();
+  const int leadingZeros = ip.forced > wholeCount ? ip.forced - wholeCount : 0;
+  const int wholeShown = wholeCount + leadingZeros;
+  auto whole = [&](int n) { return n < leadingZeros ? '0' : digits.Whole(n - leadingZeros); };
+  int fractionShown = fp.places;
+  while (fractionShown > fp.forced && digits.Fraction(fractionShown - 1) == '0') {
+    --fractionShown;
   }
 
-  std::string out;
-  std::size_t signAt = std::string::npos;
-  auto markSign = [&] {
-    if (signAt == std::string::npos) {
-      signAt = out.size();
+  // A negative value keeps its sign even when it rounds to zero (-0.04 under "0.0" is "-0.0"); the
+  // sign stands right before the first digit or the point.
+  bool signWritten = Value >= 0;
+  auto writeSign = [&] {
+    if (!signWritten) {
+      out += '-';
+      signWritten = true;
     }
   };
-  if (ip.places == 0 && !whole.empty()) {
+  if (ip.places == 0 && wholeShown > 0) {
     out += intMask;
-    markSign();
-    out += whole;
+    writeSign();
+    for (int n = 0; n < wholeShown; ++n) {
+      out += whole(n);
+    }
   } else {
-    FillPlaces(intMask, whole, IsDigitPlace, markSign, out);
+    FillPlaces(intMask, wholeShown, whole, IsDigitPlace, writeSign, out);
   }
-  if (dot != std::string::npos) {
-    markSign();
+  if (dot != std::string_view::npos) {
+    writeSign();
     out += DecimalSeparator();
-    std::size_t next = 0;
+    int next = 0;
     for (char c : fracMask) {
       if (!IsDigitPlace(c)) {
         out += c;
-      } else if (next < fraction.size()) {
-        out += fraction[next++];
+      } else if (next < fractionShown) {
+        out += digits.Fraction(next++);
       }
     }
   }
-  if (negative && signAt != std::string::npos) {
-    out.insert(signAt, 1, '-');
-  }
-  return out;
 }
 
-std::string FormatMask(const std::string& Value, const std::string& Mask) {
-  if (Mask.find('&') == std::string::npos) {
-    return Value + Mask;
+void AppendMasked(const std::string& Value, std::string_view Mask, std::string& out) {
+  if (Mask.find('&') == std::string_view::npos) {
+    out += Value;
+    out += Mask;
+    return;
   }
-  std::string out;
   FillPlaces(
-      Mask, Value, [](char c) { return c == '&'; }, [] {}, out);
-  return out;
+      Mask, static_cast<int>(Value.size()),
+      [&Value](int n) { return Value[static_cast<std::size_t>(n)]; },
+      [](char c) { return c == '&'; }, [] {}, out);
 }
 
-namespace {
-
-std::string RightAlign(const std::string& formatted, const std::string& Mask) {
-  const std::string padded = std::string(23, ' ') + formatted;
+// Right-aligns what was appended to `line` from `start` in exactly the mask's width: blanks in
+// front of a shorter text, a longer one loses its leftmost characters.
+void RightAlignFrom(std::string& line, std::size_t start, std::string_view Mask) {
+  const std::size_t length = line.size() - start;
   const std::size_t width = Mask.size();
-  if (padded.size() >= width) {
-    return padded.substr(padded.size() - width);
+  if (length < width) {
+    line.insert(start, width - length, ' ');
+  } else if (length > width) {
+    line.erase(start, length - width);
   }
-  return std::string(width - padded.size(), ' ') + padded;
 }
 
 }  // namespace
 
-std::string FormatRight(double Value, const std::string& Mask) {
-  return RightAlign(FormatMask(Value, Mask), Mask);
+std::string FormatMask(double Value, std::string_view Mask) {
+  std::string out;
+  AppendMasked(Value, Mask, out);
+  return out;
 }
 
-std::string FormatRight(const std::string& Value, const std::string& Mask) {
-  return RightAlign(FormatMask(Value, Mask), Mask);
+std::string FormatMask(const std::string& Value, std::string_view Mask) {
+  std::string out;
+  AppendMasked(Value, Mask, out);
+  return out;
+}
+
+void AppendFormatRight(std::string& Line, double Value, std::string_view Mask) {
+  const std::size_t start = Line.size();
+  AppendMasked(Value, Mask, Line);
+  RightAlignFrom(Line, start, Mask);
+}
+
+std::string FormatRight(double Value, std::string_view Mask) {
+  std::string out;
+  AppendFormatRight(out, Value, Mask);
+  return out;
+}
+
+std::string FormatRight(const std::string& Value, std::string_view Mask) {
+  std::string out;
+  AppendMasked(Value, Mask, out);
+  RightAlignFrom(out, 0, Mask);
+  return out;
 }
 
 std::string CenterText(const std::string& Text, std::int16_t Width) {
