@@ -3,51 +3,12 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 
 #include "engine/decimal_rounding.h"
 
 namespace grovix {
 namespace {
-
-bool IsDigitPlace(char c) {
-  return c == '0' || c == '#';
-}
-
-// Number of digit places in a mask section, and how many of them (from the right of the
-// integer section, from the left of the fraction section) must always show a digit.
-struct SectionPlaces {
-  int places = 0;
-  int forced = 0;
-};
-
-SectionPlaces IntegerPlaces(std::string_view section) {
-  SectionPlaces s;
-  bool seenZero = false;
-  for (char c : section) {
-    if (!IsDigitPlace(c)) {
-      continue;
-    }
-    ++s.places;
-    seenZero = seenZero || c == '0';
-    if (seenZero) {
-      ++s.forced;
-    }
-  }
-  return s;
-}
-
-SectionPlaces FractionPlaces(std::string_view section) {
-  SectionPlaces s;
-  for (char c : section) {
-    if (IsDigitPlace(c)) {
-      ++s.places;
-      if (c == '0') {
-        s.forced = s.places;
-      }
-    }
-  }
-  return s;
-}
 
 // The decimal separator of the locale's numbers.
 const char* DecimalSeparator() {
@@ -103,6 +64,8 @@ class RoundedDigits {
   }
   // Integer digits, without leading zeros (none for a value below 1).
   int WholeCount() const { return length_ > decimals_ ? length_ - decimals_ : 0; }
+  // The integer digits side by side, when the rounded value has no zeros after `kept`.
+  const char* WholeDigits() const { return kept_; }
   char Whole(int n) const { return Digit(n); }
   // Fraction digit n, 0 to decimals - 1.
   char Fraction(int n) const { return Digit(length_ - decimals_ + n); }
@@ -115,31 +78,37 @@ class RoundedDigits {
   int decimals_;
 };
 
+// Whole digits with leading zeros up to the forced places, and the number of fraction digits
+// shown: without trailing zeros beyond the forced places.
+struct ShownDigits {
+  int leadingZeros = 0;
+  int whole = 0;
+  int fraction = 0;
+};
+
+ShownDigits DigitsShown(const RoundedDigits& digits, const DisplayMask& mask) {
+  ShownDigits shown;
+  const int wholeCount = digits.WholeCount();
+  shown.leadingZeros = mask.WholeForced() > wholeCount ? mask.WholeForced() - wholeCount : 0;
+  shown.whole = wholeCount + shown.leadingZeros;
+  shown.fraction = mask.FractionPlaces();
+  while (shown.fraction > mask.FractionForced() && digits.Fraction(shown.fraction - 1) == '0') {
+    --shown.fraction;
+  }
+  return shown;
+}
+
 // Appends Value under the mask (FormatMask) to `out`.
-void AppendMasked(double Value, std::string_view Mask, std::string& out) {
+void AppendMasked(double Value, const DisplayMask& mask, std::string& out) {
   if (!std::isfinite(Value)) {
     out += std::isnan(Value) ? "NaN" : (Value < 0 ? "-Infinity" : "Infinity");
     return;
   }
-  const std::size_t dot = Mask.find('.');
-  const std::string_view intMask = Mask.substr(0, dot);
-  const std::string_view fracMask =
-      dot == std::string_view::npos ? std::string_view() : Mask.substr(dot + 1);
-  const SectionPlaces ip = IntegerPlaces(intMask);
-  const SectionPlaces fp = FractionPlaces(fracMask);
-
-  const RoundedDigits digits(RoundDecimal(Value, fp.places), fp.places);
-  // Whole digits with leading zeros up to the forced places; fraction digits without trailing
-  // zeros beyond the forced places.
-  const int wholeCount = digits.WholeCount();
-  const int leadingZeros = ip.forced > wholeCount ? ip.forced - wholeCount : 0;
-  const int wholeShown = wholeCount + leadingZeros;
-  auto whole = [&](int n) { return n < leadingZeros ? '0' : digits.Whole(n - leadingZeros); };
-  int fractionShown = fp.places;
-  while (fractionShown > fp.forced && digits.Fraction(fractionShown - 1) == '0') {
-    --fractionShown;
-  }
-
+  const RoundedDigits digits(RoundDecimal(Value, mask.FractionPlaces()), mask.FractionPlaces());
+  const ShownDigits shown = DigitsShown(digits, mask);
+  auto whole = [&](int n) {
+    return n < shown.leadingZeros ? '0' : digits.Whole(n - shown.leadingZeros);
+  };
   // A negative value keeps its sign even when it rounds to zero (-0.04 under "0.0" is "-0.0"); the
   // sign stands right before the first digit or the point.
   bool signWritten = Value >= 0;
@@ -149,27 +118,74 @@ void AppendMasked(double Value, std::string_view Mask, std::string& out) {
       signWritten = true;
     }
   };
-  if (ip.places == 0 && wholeShown > 0) {
-    out += intMask;
+  if (mask.WholePlaces() == 0 && shown.whole > 0) {
+    out += mask.WholeSection();
     writeSign();
-    for (int n = 0; n < wholeShown; ++n) {
+    for (int n = 0; n < shown.whole; ++n) {
       out += whole(n);
     }
   } else {
-    FillPlaces(intMask, wholeShown, whole, IsDigitPlace, writeSign, out);
+    FillPlaces(mask.WholeSection(), shown.whole, whole, DisplayMask::IsDigitPlace, writeSign, out);
   }
-  if (dot != std::string_view::npos) {
+  if (mask.HasPoint()) {
     writeSign();
     out += DecimalSeparator();
     int next = 0;
-    for (char c : fracMask) {
-      if (!IsDigitPlace(c)) {
+    for (char c : mask.FractionSection()) {
+      if (!DisplayMask::IsDigitPlace(c)) {
         out += c;
-      } else if (next < fractionShown) {
+      } else if (next < shown.fraction) {
         out += digits.Fraction(next++);
       }
     }
   }
+}
+
+// FormatRight under a plain mask, built in one pass and appended at once: blanks, the leading
+// text, the sign, the whole digits, the point and the fraction digits, the trailing text, cut to
+// the mask's width from the left. False, with nothing written, when the digits run past the
+// 15-digit form or the cell does not fit the buffer.
+bool AppendPlain(std::string& line, double Value, const DisplayMask& mask) {
+  const RoundedDecimal rounded = RoundDecimal(Value, mask.FractionPlaces());
+  if (rounded.zeros != 0) {
+    return false;
+  }
+  const RoundedDigits digits(rounded, mask.FractionPlaces());
+  const ShownDigits shown = DigitsShown(digits, mask);
+  const bool negative = Value < 0;
+  const std::string_view separator = mask.HasPoint() ? DecimalSeparator() : "";
+  const std::string_view leading = mask.Leading();
+  const std::string_view trailing = mask.Trailing();
+  const std::size_t length = leading.size() + (negative ? 1 : 0) +
+                             static_cast<std::size_t>(shown.whole) + separator.size() +
+                             static_cast<std::size_t>(shown.fraction) + trailing.size();
+  const std::size_t width = mask.Text().size();
+  char cell[96];
+  const std::size_t blanks = length < width ? width - length : 0;
+  if (blanks + length > sizeof cell) {
+    return false;
+  }
+  char* at = cell;
+  auto put = [&at](std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  };
+  std::memset(at, ' ', blanks);
+  at += blanks;
+  put(leading);
+  if (negative) {
+    *at++ = '-';
+  }
+  std::memset(at, '0', static_cast<std::size_t>(shown.leadingZeros));
+  at += shown.leadingZeros;
+  put(std::string_view(digits.WholeDigits(), static_cast<std::size_t>(digits.WholeCount())));
+  put(separator);
+  for (int n = 0; n < shown.fraction; ++n) {
+    *at++ = digits.Fraction(n);
+  }
+  put(trailing);
+  line.append(at - width, width);
+  return true;
 }
 
 void AppendMasked(const std::string& Value, std::string_view Mask, std::string& out) {
@@ -200,7 +216,7 @@ void RightAlignFrom(std::string& line, std::size_t start, std::string_view Mask)
 
 std::string FormatMask(double Value, std::string_view Mask) {
   std::string out;
-  AppendMasked(Value, Mask, out);
+  AppendMasked(Value, DisplayMask(Mask), out);
   return out;
 }
 
@@ -210,15 +226,18 @@ std::string FormatMask(const std::string& Value, std::string_view Mask) {
   return out;
 }
 
-void AppendFormatRight(std::string& Line, double Value, std::string_view Mask) {
+void AppendFormatRight(std::string& Line, double Value, const DisplayMask& Mask) {
+  if (Mask.Plain() && std::isfinite(Value) && AppendPlain(Line, Value, Mask)) {
+    return;
+  }
   const std::size_t start = Line.size();
   AppendMasked(Value, Mask, Line);
-  RightAlignFrom(Line, start, Mask);
+  RightAlignFrom(Line, start, Mask.Text());
 }
 
 std::string FormatRight(double Value, std::string_view Mask) {
   std::string out;
-  AppendFormatRight(out, Value, Mask);
+  AppendFormatRight(out, Value, DisplayMask(Mask));
   return out;
 }
 
