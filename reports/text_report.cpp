@@ -56,15 +56,16 @@ void TextReportOutput::RaiseWriteFault() {
   throw RuntimeError(kErrDeviceIO, kProgramErrorSource, "Device I/O error");
 }
 
-void TextReportOutput::Write(const std::string& text) {
+void TextReportOutput::Write(std::string_view text) {
   ctx_.report.Write(text);
   if (!ctx_.report.Good()) {
     RaiseWriteFault();
   }
 }
 
-void TextReportOutput::WriteLine(const std::string& text) {
-  Write(text + kLineEnd);
+void TextReportOutput::WriteLine(std::string_view text) {
+  Write(text);
+  Write(kLineEnd);
 }
 
 namespace {
@@ -243,15 +244,31 @@ void TextReportOutput::TextAgeHeader(const StandArray& Stands, std::int16_t I) {
   TextTableHeader(0);
 }
 
+namespace {
+
+// Masks of the stand table's base cells and of the totals row.
+constexpr DisplayMask kClassMask("     #### ");
+constexpr DisplayMask kClassTreesMask("   ###0.0 ");
+constexpr DisplayMask kClassAreaMask("    ##0.0 ");
+constexpr DisplayMask kHeightMask("    ##0.0 ");
+constexpr DisplayMask kTotalMask("  ####0.0 ");
+
+}  // namespace
+
 void TextReportOutput::TextStandStock(const StandArray& Stands, std::int16_t I) {
   const StandRecord& R = Stands[I];
   const std::int16_t first = R.MinClass;
   const std::int16_t last = R.MaxClass;
+  const std::vector<OutputColumn> columns = OutputColumns(ctx_.params);
   for (int j = first; j <= last; ++j) {
     const DiameterClass& D = R.DiameterClass[j];
-    WriteLine(FormatRight(j, "     #### ") + FormatRight(D.TPA, "   ###0.0 ") +
-              FormatRight(D.BasalArea, "    ##0.0 ") + FormatRight(D.Height, "    ##0.0 ") +
-              OutputCells(ctx_.params, [&D](int k) { return D.Member(k); }));
+    row_.clear();
+    AppendFormatRight(row_, j, kClassMask);
+    AppendFormatRight(row_, D.TPA, kClassTreesMask);
+    AppendFormatRight(row_, D.BasalArea, kClassAreaMask);
+    AppendFormatRight(row_, D.Height, kHeightMask);
+    AppendOutputCells(row_, columns, [&D](int k) { return D.Member(k); });
+    WriteLine(row_);
   }
 }
 
@@ -259,8 +276,12 @@ void TextReportOutput::TextStandTotals(const StandArray& Stands, std::int16_t I)
   const StandRecord& R = Stands[I];
   const std::string rule(static_cast<std::size_t>(LineWidth), '-');
   WriteLine(rule);
-  WriteLine(" Total    " + FormatRight(R.TPA, "  ####0.0 ") + FormatRight(R.BA, "  ####0.0 ") +
-            Blanks(10) + OutputCells(ctx_.params, [&R](int k) { return R.Totals[k]; }));
+  row_ = " Total    ";
+  AppendFormatRight(row_, R.TPA, kTotalMask);
+  AppendFormatRight(row_, R.BA, kTotalMask);
+  row_.append(10, ' ');
+  AppendOutputCells(row_, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
+  WriteLine(row_);
   WriteLine(rule);
   WriteLine("");
   WriteLine("");
