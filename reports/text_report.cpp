@@ -139,15 +139,32 @@ void TextReportOutput::TextFileSetup(bool& Failed) {
   }
 }
 
+bool TextReportOutput::TableHeading::Fits(const RunParameters& p) const {
+  return built && DoVol == p.DoVol && AR == p.SPB.AR && MS == p.SPB.MS && TX == p.SPB.TX;
+}
+
+// The heading depends only on the outputs and hazard models chosen, which stay the same through a
+// run: it is built once and written whole for every table.
 void TextReportOutput::TextTableHeader(std::int16_t Summary) {
   const bool summary = Summary != 0;
-  LineWidth = TableLineWidth(ctx_.params, summary);
-  const std::string rule(static_cast<std::size_t>(LineWidth), '-');
-  WriteLine(rule);
-  for (const std::string& line : TableHeadingLines(ctx_.params, summary)) {
-    WriteLine(line);
+  const RunParameters& p = ctx_.params;
+  TableHeading& heading = headings_[summary ? 1 : 0];
+  if (!heading.Fits(p)) {
+    heading.width = TableLineWidth(p, summary);
+    const std::string rule(static_cast<std::size_t>(heading.width), '-');
+    heading.text = rule + kLineEnd;
+    for (const std::string& line : TableHeadingLines(p, summary)) {
+      heading.text += line + kLineEnd;
+    }
+    heading.text += rule + kLineEnd;
+    heading.DoVol = p.DoVol;
+    heading.AR = p.SPB.AR;
+    heading.MS = p.SPB.MS;
+    heading.TX = p.SPB.TX;
+    heading.built = true;
   }
-  WriteLine(rule);
+  LineWidth = heading.width;
+  Write(heading.text);
 }
 
 namespace {

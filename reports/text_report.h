@@ -54,8 +54,21 @@ class TextReportOutput : public RunOutput {
   // A write to the report failed (a full disk, a lost device): a run-time error.
   [[noreturn]] static void RaiseWriteFault();
 
+  // The rules and heading lines of a table, with the choices they were built for.
+  struct TableHeading {
+    bool Fits(const RunParameters& p) const;
+    bool built = false;
+    BasedArray<bool, 1, 17> DoVol;
+    bool AR = false;
+    bool MS = false;
+    bool TX = false;
+    std::int16_t width = 0;
+    std::string text;  // lines ending with CR LF
+  };
+
   ProgramContext& ctx_;
-  std::string row_;  // the table row being built, kept for its room
+  TableHeading headings_[2];  // the stand table's and the summary chart's
+  std::string row_;           // the table row being built, kept for its room
 };
 
 // A number as the report prints trigger and target values: a blank (a minus sign when
