@@ -3,6 +3,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/decimal_rounding.h"
@@ -141,50 +142,63 @@ void AppendMasked(double Value, const DisplayMask& mask, std::string& out) {
   }
 }
 
-// FormatRight under a plain mask, built in one pass and appended at once: blanks, the leading
-// text, the sign, the whole digits, the point and the fraction digits, the trailing text, cut to
-// the mask's width from the left. False, with nothing written, when the digits run past the
-// 15-digit form or the cell does not fit the buffer.
+// FormatRight under a plain mask, built from its right end in one pass and appended at once: the
+// trailing text, the fraction digits shown, the point, the whole digits, the sign, the leading
+// text, and blanks up to the mask's width; a longer cell loses its leftmost characters. False,
+// with nothing written, when the digits run past the 15-digit form or the cell would not fit.
 bool AppendPlain(std::string& line, double Value, const DisplayMask& mask) {
-  const RoundedDecimal rounded = RoundDecimal(Value, mask.FractionPlaces());
+  constexpr int kMostDecimals = 19;
+  const int decimals = mask.FractionPlaces();
+  const std::string_view leading = mask.Leading();
+  const std::string_view trailing = mask.Trailing();
+  const std::size_t width = mask.Text().size();
+  const std::string_view separator = mask.HasPoint() ? DecimalSeparator() : "";
+  char cell[160];
+  // Room for blanks, the texts, the point, a sign, 20 whole digits and the fraction digits.
+  if (decimals > kMostDecimals ||
+      width + width + separator.size() + 21 + kMostDecimals > sizeof cell) {
+    return false;
+  }
+  const RoundedDecimal rounded = RoundDecimal(Value, decimals);
   if (rounded.zeros != 0) {
     return false;
   }
-  const RoundedDigits digits(rounded, mask.FractionPlaces());
-  const ShownDigits shown = DigitsShown(digits, mask);
-  const bool negative = Value < 0;
-  const std::string_view separator = mask.HasPoint() ? DecimalSeparator() : "";
-  const std::string_view leading = mask.Leading();
-  const std::string_view trailing = mask.Trailing();
-  const std::size_t length = leading.size() + (negative ? 1 : 0) +
-                             static_cast<std::size_t>(shown.whole) + separator.size() +
-                             static_cast<std::size_t>(shown.fraction) + trailing.size();
-  const std::size_t width = mask.Text().size();
-  char cell[96];
-  const std::size_t blanks = length < width ? width - length : 0;
-  if (blanks + length > sizeof cell) {
-    return false;
+  char* const end = cell + sizeof cell;
+  char* at = end - trailing.size();
+  std::memcpy(at, trailing.data(), trailing.size());
+
+  std::uint64_t whole = rounded.kept;
+  char fraction[kMostDecimals];
+  for (int n = decimals - 1; n >= 0; --n) {
+    fraction[n] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
   }
-  char* at = cell;
-  auto put = [&at](std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    at += text.size();
-  };
-  std::memset(at, ' ', blanks);
-  at += blanks;
-  put(leading);
-  if (negative) {
-    *at++ = '-';
+  int fractionShown = decimals;
+  while (fractionShown > mask.FractionForced() && fraction[fractionShown - 1] == '0') {
+    --fractionShown;
   }
-  std::memset(at, '0', static_cast<std::size_t>(shown.leadingZeros));
-  at += shown.leadingZeros;
-  put(std::string_view(digits.WholeDigits(), static_cast<std::size_t>(digits.WholeCount())));
-  put(separator);
-  for (int n = 0; n < shown.fraction; ++n) {
-    *at++ = digits.Fraction(n);
+  at -= fractionShown;
+  std::memcpy(at, fraction, static_cast<std::size_t>(fractionShown));
+  at -= separator.size();
+  std::memcpy(at, separator.data(), separator.size());
+
+  int wholeShown = 0;
+  for (; whole != 0; whole /= 10, ++wholeShown) {
+    *--at = static_cast<char>('0' + whole % 10);
   }
-  put(trailing);
-  line.append(at - width, width);
+  for (; wholeShown < mask.WholeForced(); ++wholeShown) {
+    *--at = '0';
+  }
+  if (Value < 0) {
+    *--at = '-';
+  }
+  at -= leading.size();
+  std::memcpy(at, leading.data(), leading.size());
+  const std::size_t length = static_cast<std::size_t>(end - at);
+  if (length < width) {
+    std::memset(end - width, ' ', width - length);
+  }
+  line.append(end - width, width);
   return true;
 }
 

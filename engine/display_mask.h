@@ -55,8 +55,8 @@ class DisplayMask {
   // A plain mask is text, at least one whole place, the whole places side by side, the point
   // and its places right after them (when there is a point), and text: "     ##0.0 ".
   bool Plain() const { return plain_; }
-  std::string_view Leading() const { return text_.substr(0, leading_); }
-  std::string_view Trailing() const { return text_.substr(trailing_); }
+  std::string_view Leading() const { return leading_; }
+  std::string_view Trailing() const { return trailing_; }
 
   static constexpr bool IsDigitPlace(char c) { return c == '0' || c == '#'; }
 
@@ -89,8 +89,9 @@ class DisplayMask {
     }
     plain_ = wholePlaces_ > 0 && sideBySide && (dot_ < 0 || dot_ == first + wholePlaces_);
     if (plain_) {
-      leading_ = static_cast<std::size_t>(first);
-      trailing_ = static_cast<std::size_t>(fractionPlaces_ == 0 && dot_ >= 0 ? dot_ : last) + 1;
+      leading_ = text_.substr(0, static_cast<std::size_t>(first));
+      trailing_ = text_.substr(
+          static_cast<std::size_t>(fractionPlaces_ == 0 && dot_ >= 0 ? dot_ : last) + 1);
     }
   }
 
@@ -101,8 +102,8 @@ class DisplayMask {
   int fractionPlaces_ = 0;
   int fractionForced_ = 0;
   bool plain_ = false;
-  std::size_t leading_ = 0;
-  std::size_t trailing_ = 0;
+  std::string_view leading_;
+  std::string_view trailing_;
 };
 
 // Appends FormatRight(Value, Mask) to Line, for rows built cell after cell.
