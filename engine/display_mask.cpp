@@ -164,8 +164,14 @@ bool AppendPlain(std::string& line, double Value, const DisplayMask& mask) {
     return false;
   }
   char* const end = cell + sizeof cell;
-  char* at = end - trailing.size();
-  std::memcpy(at, trailing.data(), trailing.size());
+  char* at = end;
+  // Texts of a character or two: copied in place rather than through the library.
+  auto putBefore = [&at](std::string_view text) {
+    for (std::size_t n = text.size(); n > 0; --n) {
+      *--at = text[n - 1];
+    }
+  };
+  putBefore(trailing);
 
   std::uint64_t whole = rounded.kept;
   char fraction[kMostDecimals];
@@ -177,10 +183,8 @@ bool AppendPlain(std::string& line, double Value, const DisplayMask& mask) {
   while (fractionShown > mask.FractionForced() && fraction[fractionShown - 1] == '0') {
     --fractionShown;
   }
-  at -= fractionShown;
-  std::memcpy(at, fraction, static_cast<std::size_t>(fractionShown));
-  at -= separator.size();
-  std::memcpy(at, separator.data(), separator.size());
+  putBefore(std::string_view(fraction, static_cast<std::size_t>(fractionShown)));
+  putBefore(separator);
 
   int wholeShown = 0;
   for (; whole != 0; whole /= 10, ++wholeShown) {
@@ -192,8 +196,10 @@ bool AppendPlain(std::string& line, double Value, const DisplayMask& mask) {
   if (Value < 0) {
     *--at = '-';
   }
-  at -= leading.size();
-  std::memcpy(at, leading.data(), leading.size());
+  // Leading blanks are the same as the padding in front of the cell.
+  if (!mask.LeadingBlank()) {
+    putBefore(leading);
+  }
   const std::size_t length = static_cast<std::size_t>(end - at);
   if (length < width) {
     std::memset(end - width, ' ', width - length);

@@ -57,6 +57,8 @@ class DisplayMask {
   bool Plain() const { return plain_; }
   std::string_view Leading() const { return leading_; }
   std::string_view Trailing() const { return trailing_; }
+  // The leading text is blanks only (or nothing).
+  bool LeadingBlank() const { return leadingBlank_; }
 
   static constexpr bool IsDigitPlace(char c) { return c == '0' || c == '#'; }
 
@@ -90,6 +92,7 @@ class DisplayMask {
     plain_ = wholePlaces_ > 0 && sideBySide && (dot_ < 0 || dot_ == first + wholePlaces_);
     if (plain_) {
       leading_ = text_.substr(0, static_cast<std::size_t>(first));
+      leadingBlank_ = leading_.find_first_not_of(' ') == std::string_view::npos;
       trailing_ = text_.substr(
           static_cast<std::size_t>(fractionPlaces_ == 0 && dot_ >= 0 ? dot_ : last) + 1);
     }
@@ -103,6 +106,7 @@ class DisplayMask {
   int fractionForced_ = 0;
   bool plain_ = false;
   std::string_view leading_;
+  bool leadingBlank_ = false;
   std::string_view trailing_;
 };
 
