@@ -2,6 +2,7 @@
 // at every age, written as a text report and as a workbook into a temporary folder.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/run_driver.h"
@@ -71,7 +72,56 @@ void BM_WholeRunWorkbook(benchmark::State& state) {
   WholeRun<WorkbookOutput>(state, "run.xlsx", true);
 }
 
+// Class rows of the age blocks a run wrote: every stand before thinning, and at a thinned age the
+// stand after thinning and the removed component.
+int ClassRowsWritten(const ProgramContext& ctx) {
+  int rows = 0;
+  auto add = [&rows](const StandRecord& R) { rows += std::max(0, R.MaxClass - R.MinClass + 1); };
+  for (int i = 0; i <= 8; ++i) {
+    if (ctx.StandBefore[i].Age != 0) {
+      add(ctx.StandBefore[i]);
+    }
+    if (ctx.StandAfter[i].ThinCode == kCodeAfterThin) {
+      add(ctx.StandAfter[i]);
+    }
+    if (ctx.StandRemoved[i].ThinCode == kCodeRemoved) {
+      add(ctx.StandRemoved[i]);
+    }
+  }
+  return rows;
+}
+
+// The same run to a text report, ended at ages 20, 30, 40 and 50: the time per class row written
+// stays level as the report grows, so the report's cost is linear in its rows.
+void BM_TextReportToFinalAge(benchmark::State& state) {
+  testing::TempFolder folder;
+  int rows = 0;
+  for (auto _ : state) {
+    testing::TestDesktop desktop;
+    TextReportOutput output(desktop.ctx);
+    desktop.ctx.outputs = RunOutputs{&output, nullptr};
+    WholeRunParameters(desktop.ctx.params, folder.File("run.txt"), false);
+    desktop.ctx.params.FinalAge = static_cast<double>(state.range(0));
+    desktop.ctx.ClearStandArrays();
+    bool Failed = true;
+    RunSimulation(desktop.ctx, Failed);
+    if (Failed) {
+      state.SkipWithError("the run failed");
+      break;
+    }
+    rows = ClassRowsWritten(desktop.ctx);
+  }
+  state.counters["class_rows"] = rows;
+  state.counters["per_class_row"] = benchmark::Counter(
+      rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_WholeRunTextReport)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TextReportToFinalAge)
+    ->DenseRange(20, 50, 10)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
