@@ -41,6 +41,21 @@ void WholeRunParameters(RunParameters& p, const std::string& outputFile, bool wo
   p.ExcelOutput = workbook;
 }
 
+// One run into `output`, ended at `finalAge`; false after telling the benchmark when it fails.
+bool RunOnce(benchmark::State& state, testing::TestDesktop& desktop, RunOutput& output,
+             const std::string& outputFile, bool workbook, double finalAge = 50) {
+  desktop.ctx.outputs = workbook ? RunOutputs{nullptr, &output} : RunOutputs{&output, nullptr};
+  WholeRunParameters(desktop.ctx.params, outputFile, workbook);
+  desktop.ctx.params.FinalAge = finalAge;
+  desktop.ctx.ClearStandArrays();
+  bool Failed = true;
+  RunSimulation(desktop.ctx, Failed);
+  if (Failed) {
+    state.SkipWithError("the run failed");
+  }
+  return !Failed;
+}
+
 template <typename Output>
 void WholeRun(benchmark::State& state, const char* fileName, bool workbook) {
   testing::TempFolder folder;
@@ -48,13 +63,7 @@ void WholeRun(benchmark::State& state, const char* fileName, bool workbook) {
   for (auto _ : state) {
     testing::TestDesktop desktop;
     Output output(desktop.ctx);
-    desktop.ctx.outputs = workbook ? RunOutputs{nullptr, &output} : RunOutputs{&output, nullptr};
-    WholeRunParameters(desktop.ctx.params, folder.File(fileName), workbook);
-    desktop.ctx.ClearStandArrays();
-    bool Failed = true;
-    RunSimulation(desktop.ctx, Failed);
-    if (Failed) {
-      state.SkipWithError("the run failed");
+    if (!RunOnce(state, desktop, output, folder.File(fileName), workbook)) {
       break;
     }
     thinned = 0;
@@ -99,14 +108,8 @@ void BM_TextReportToFinalAge(benchmark::State& state) {
   for (auto _ : state) {
     testing::TestDesktop desktop;
     TextReportOutput output(desktop.ctx);
-    desktop.ctx.outputs = RunOutputs{&output, nullptr};
-    WholeRunParameters(desktop.ctx.params, folder.File("run.txt"), false);
-    desktop.ctx.params.FinalAge = static_cast<double>(state.range(0));
-    desktop.ctx.ClearStandArrays();
-    bool Failed = true;
-    RunSimulation(desktop.ctx, Failed);
-    if (Failed) {
-      state.SkipWithError("the run failed");
+    if (!RunOnce(state, desktop, output, folder.File("run.txt"), false,
+                 static_cast<double>(state.range(0)))) {
       break;
     }
     rows = ClassRowsWritten(desktop.ctx);
