@@ -65,8 +65,6 @@ class RoundedDigits {
   }
   // Integer digits, without leading zeros (none for a value below 1).
   int WholeCount() const { return length_ > decimals_ ? length_ - decimals_ : 0; }
-  // The integer digits side by side, when the rounded value has no zeros after `kept`.
-  const char* WholeDigits() const { return kept_; }
   char Whole(int n) const { return Digit(n); }
   // Fraction digit n, 0 to decimals - 1.
   char Fraction(int n) const { return Digit(length_ - decimals_ + n); }

@@ -33,6 +33,7 @@ std::string FormatMask(double Value, std::string_view Mask);
 std::string FormatMask(const std::string& Value, std::string_view Mask);
 
 // A display mask read once: its sections and digit places, for cells written many times over.
+// It refers to the mask's text, which must outlive it (a literal for the report's masks).
 class DisplayMask {
  public:
   constexpr DisplayMask(std::string_view Mask) : text_(Mask) { Read(); }
