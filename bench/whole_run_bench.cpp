@@ -2,6 +2,7 @@
 // at every age, written as a text report and as a workbook into a temporary folder.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/run_driver.h"
@@ -40,6 +41,21 @@ void WholeRunParameters(RunParameters& p, const std::string& outputFile, bool wo
   p.ExcelOutput = workbook;
 }
 
+// One run into `output`, ended at `finalAge`; false after telling the benchmark when it fails.
+bool RunOnce(benchmark::State& state, testing::TestDesktop& desktop, RunOutput& output,
+             const std::string& outputFile, bool workbook, double finalAge = 50) {
+  desktop.ctx.outputs = workbook ? RunOutputs{nullptr, &output} : RunOutputs{&output, nullptr};
+  WholeRunParameters(desktop.ctx.params, outputFile, workbook);
+  desktop.ctx.params.FinalAge = finalAge;
+  desktop.ctx.ClearStandArrays();
+  bool Failed = true;
+  RunSimulation(desktop.ctx, Failed);
+  if (Failed) {
+    state.SkipWithError("the run failed");
+  }
+  return !Failed;
+}
+
 template <typename Output>
 void WholeRun(benchmark::State& state, const char* fileName, bool workbook) {
   testing::TempFolder folder;
@@ -47,13 +63,7 @@ void WholeRun(benchmark::State& state, const char* fileName, bool workbook) {
   for (auto _ : state) {
     testing::TestDesktop desktop;
     Output output(desktop.ctx);
-    desktop.ctx.outputs = workbook ? RunOutputs{nullptr, &output} : RunOutputs{&output, nullptr};
-    WholeRunParameters(desktop.ctx.params, folder.File(fileName), workbook);
-    desktop.ctx.ClearStandArrays();
-    bool Failed = true;
-    RunSimulation(desktop.ctx, Failed);
-    if (Failed) {
-      state.SkipWithError("the run failed");
+    if (!RunOnce(state, desktop, output, folder.File(fileName), workbook)) {
       break;
     }
     thinned = 0;
@@ -71,7 +81,50 @@ void BM_WholeRunWorkbook(benchmark::State& state) {
   WholeRun<WorkbookOutput>(state, "run.xlsx", true);
 }
 
+// Class rows of the age blocks a run wrote: every stand before thinning, and at a thinned age the
+// stand after thinning and the removed component.
+int ClassRowsWritten(const ProgramContext& ctx) {
+  int rows = 0;
+  auto add = [&rows](const StandRecord& R) { rows += std::max(0, R.MaxClass - R.MinClass + 1); };
+  for (int i = 0; i <= 8; ++i) {
+    if (ctx.StandBefore[i].Age != 0) {
+      add(ctx.StandBefore[i]);
+    }
+    if (ctx.StandAfter[i].ThinCode == kCodeAfterThin) {
+      add(ctx.StandAfter[i]);
+    }
+    if (ctx.StandRemoved[i].ThinCode == kCodeRemoved) {
+      add(ctx.StandRemoved[i]);
+    }
+  }
+  return rows;
+}
+
+// The same run to a text report, ended at ages 20, 30, 40 and 50: the time per class row written
+// stays level as the report grows, so the report's cost is linear in its rows.
+void BM_TextReportToFinalAge(benchmark::State& state) {
+  testing::TempFolder folder;
+  int rows = 0;
+  for (auto _ : state) {
+    testing::TestDesktop desktop;
+    TextReportOutput output(desktop.ctx);
+    if (!RunOnce(state, desktop, output, folder.File("run.txt"), false,
+                 static_cast<double>(state.range(0)))) {
+      break;
+    }
+    rows = ClassRowsWritten(desktop.ctx);
+  }
+  state.counters["class_rows"] = rows;
+  state.counters["per_class_row"] = benchmark::Counter(
+      rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_WholeRunTextReport)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TextReportToFinalAge)
+    ->DenseRange(20, 50, 10)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

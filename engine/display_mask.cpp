@@ -1,107 +1,18 @@
 #include "engine/display_mask.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
+
+#include "engine/decimal_rounding.h"
 
 namespace grovix {
 namespace {
 
-bool IsDigitPlace(char c) {
-  return c == '0' || c == '#';
-}
-
-// A non-negative value rounded to a number of decimals, as decimal digit texts.
-struct RoundedDigits {
-  std::string whole;     // integer digits without leading zeros ("" for 0)
-  std::string fraction;  // exactly `decimals` digits
-};
-
-// Rounds |value| to `decimals` places, halves away from zero, on its 15-significant-digit
-// decimal form (so 1.005 rounds as the 1.005 it was written as, not as 1.00499999...).
-RoundedDigits RoundDecimal(double value, int decimals) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  // "d.dddddddddddddde+XX", the point in the locale's (possibly multi-byte) form.
-  const char* exponent = std::strchr(buf, 'e');
-  std::string digits;
-  for (const char* c = buf; c != exponent; ++c) {
-    if (*c >= '0' && *c <= '9') {
-      digits += *c;
-    }
-  }
-  int point = std::atoi(exponent + 1) + 1;  // digits before the decimal point
-  if (point <= 0) {
-    digits.insert(0, static_cast<std::size_t>(1 - point), '0');
-    point = 1;
-  }
-  const std::size_t keep = static_cast<std::size_t>(point + decimals);
-  if (digits.size() < keep + 1) {
-    digits.append(keep + 1 - digits.size(), '0');
-  }
-  const bool roundUp = digits[keep] >= '5';
-  digits.resize(keep);
-  if (roundUp) {
-    std::size_t k = keep;
-    while (k > 0 && digits[k - 1] == '9') {
-      digits[--k] = '0';
-    }
-    if (k == 0) {
-      digits.insert(0, 1, '1');
-      ++point;
-    } else {
-      ++digits[k - 1];
-    }
-  }
-  RoundedDigits result;
-  result.whole = digits.substr(0, static_cast<std::size_t>(point));
-  result.fraction = digits.substr(static_cast<std::size_t>(point));
-  result.whole.erase(0, result.whole.find_first_not_of('0'));
-  if (result.whole.find_first_not_of('0') == std::string::npos) {
-    result.whole.clear();
-  }
-  return result;
-}
-
-// Number of digit places in a mask section, and how many of them (from the right of the
-// integer section, from the left of the fraction section) must always show a digit.
-struct SectionPlaces {
-  int places = 0;
-  int forced = 0;
-};
-
-SectionPlaces IntegerPlaces(const std::string& section) {
-  SectionPlaces s;
-  bool seenZero = false;
-  for (char c : section) {
-    if (!IsDigitPlace(c)) {
-      continue;
-    }
-    ++s.places;
-    seenZero = seenZero || c == '0';
-    if (seenZero) {
-      ++s.forced;
-    }
-  }
-  return s;
-}
-
-SectionPlaces FractionPlaces(const std::string& section) {
-  SectionPlaces s;
-  for (char c : section) {
-    if (IsDigitPlace(c)) {
-      ++s.places;
-      if (c == '0') {
-        s.forced = s.places;
-      }
-    }
-  }
-  return s;
-}
-
-std::string DecimalSeparator() {
+// The decimal separator of the locale's numbers.
+const char* DecimalSeparator() {
   const std::lconv* conv = std::localeconv();
   if (conv == nullptr || conv->decimal_point == nullptr || conv->decimal_point[0] == '\0') {
     return ".";
@@ -109,18 +20,17 @@ std::string DecimalSeparator() {
   return conv->decimal_point;
 }
 
-// Places `chars` into the place characters of `section` from the right; the leftmost place
-// takes every character left over. Other characters of the section are copied. `onFirst` is
-// called just before the first placed character is written, or at the rightmost place when
-// nothing is placed.
-template <typename IsPlace, typename OnFirst>
-void FillPlaces(const std::string& section, const std::string& chars, IsPlace isPlace,
-                OnFirst onFirst, std::string& out) {
+// Places `count` characters, chars(0) to chars(count - 1), into the place characters of
+// `section` from the right; the leftmost place takes every character left over. Other characters
+// of the section are copied. `onFirst` is called just before the first placed character is
+// written, or at the rightmost place when nothing is placed.
+template <typename IsPlace, typename Chars, typename OnFirst>
+void FillPlaces(std::string_view section, int count, Chars chars, IsPlace isPlace, OnFirst onFirst,
+                std::string& out) {
   int places = 0;
   for (char c : section) {
     places += isPlace(c) ? 1 : 0;
   }
-  const int count = static_cast<int>(chars.size());
   int place = 0;
   for (char c : section) {
     if (!isPlace(c)) {
@@ -128,11 +38,13 @@ void FillPlaces(const std::string& section, const std::string& chars, IsPlace is
       continue;
     }
     const int fromRight = places - 1 - place;  // 0 for the rightmost place
-    const int last = count - fromRight;        // chars [first, last) go here
+    const int last = count - fromRight;        // characters [first, last) go here
     const int first = place == 0 ? 0 : last - 1;
     if (last > 0) {
       onFirst();
-      out.append(chars, static_cast<std::size_t>(first), static_cast<std::size_t>(last - first));
+      for (int n = first; n < last; ++n) {
+        out += chars(n);
+      }
     } else if (fromRight == 0) {
       onFirst();  // no digit at all: the number would have begun here
     }
@@ -140,91 +52,218 @@ void FillPlaces(const std::string& section, const std::string& chars, IsPlace is
   }
 }
 
-}  // namespace
+// The digits of a rounded value: `kept` in decimal followed by `zeros` zeros, split into the
+// whole part and `decimals` fraction digits (zeros in front when there are fewer digits).
+class RoundedDigits {
+ public:
+  RoundedDigits(const RoundedDecimal& rounded, int decimals) : decimals_(decimals) {
+    if (rounded.kept != 0) {
+      keptLength_ =
+          static_cast<int>(std::to_chars(kept_, kept_ + sizeof kept_, rounded.kept).ptr - kept_);
+    }
+    length_ = keptLength_ + rounded.zeros;
+  }
+  // Integer digits, without leading zeros (none for a value below 1).
+  int WholeCount() const { return length_ > decimals_ ? length_ - decimals_ : 0; }
+  char Whole(int n) const { return Digit(n); }
+  // Fraction digit n, 0 to decimals - 1.
+  char Fraction(int n) const { return Digit(length_ - decimals_ + n); }
 
-std::string FormatMask(double Value, const std::string& Mask) {
+ private:
+  char Digit(int n) const { return n < 0 || n >= keptLength_ ? '0' : kept_[n]; }
+  char kept_[20] = {};
+  int keptLength_ = 0;
+  int length_ = 0;
+  int decimals_;
+};
+
+// Whole digits with leading zeros up to the forced places, and the number of fraction digits
+// shown: without trailing zeros beyond the forced places.
+struct ShownDigits {
+  int leadingZeros = 0;
+  int whole = 0;
+  int fraction = 0;
+};
+
+ShownDigits DigitsShown(const RoundedDigits& digits, const DisplayMask& mask) {
+  ShownDigits shown;
+  const int wholeCount = digits.WholeCount();
+  shown.leadingZeros = mask.WholeForced() > wholeCount ? mask.WholeForced() - wholeCount : 0;
+  shown.whole = wholeCount + shown.leadingZeros;
+  shown.fraction = mask.FractionPlaces();
+  while (shown.fraction > mask.FractionForced() && digits.Fraction(shown.fraction - 1) == '0') {
+    --shown.fraction;
+  }
+  return shown;
+}
+
+// Appends Value under the mask (FormatMask) to `out`.
+void AppendMasked(double Value, const DisplayMask& mask, std::string& out) {
   if (!std::isfinite(Value)) {
-    return std::isnan(Value) ? "NaN" : (Value < 0 ? "-Infinity" : "Infinity");
+    out += std::isnan(Value) ? "NaN" : (Value < 0 ? "-Infinity" : "Infinity");
+    return;
   }
-  const std::size_t dot = Mask.find('.');
-  const std::string intMask = Mask.substr(0, dot);
-  const std::string fracMask = dot == std::string::npos ? "" : Mask.substr(dot + 1);
-  const SectionPlaces ip = IntegerPlaces(intMask);
-  const SectionPlaces fp = FractionPlaces(fracMask);
-
-  RoundedDigits rounded = RoundDecimal(Value, fp.places);
-  // A negative value keeps its sign even when it rounds to zero (-0.04 under "0.0" is "-0.0").
-  const bool negative = Value < 0;
-  std::string whole = rounded.whole;
-  if (static_cast<int>(whole.size()) < ip.forced) {
-    whole.insert(0, static_cast<std::size_t>(ip.forced) - whole.size(), '0');
-  }
-  std::string fraction = rounded.fraction;
-  while (static_cast<int>(fraction.size()) > fp.forced && fraction.back() == '0') {
-    fraction.pop_back();
-  }
-
-  std::string out;
-  std::size_t signAt = std::string::npos;
-  auto markSign = [&] {
-    if (signAt == std::string::npos) {
-      signAt = out.size();
+  const RoundedDigits digits(RoundDecimal(Value, mask.FractionPlaces()), mask.FractionPlaces());
+  const ShownDigits shown = DigitsShown(digits, mask);
+  auto whole = [&](int n) {
+    return n < shown.leadingZeros ? '0' : digits.Whole(n - shown.leadingZeros);
+  };
+  // A negative value keeps its sign even when it rounds to zero (-0.04 under "0.0" is "-0.0"); the
+  // sign stands right before the first digit or the point.
+  bool signWritten = Value >= 0;
+  auto writeSign = [&] {
+    if (!signWritten) {
+      out += '-';
+      signWritten = true;
     }
   };
-  if (ip.places == 0 && !whole.empty()) {
-    out += intMask;
-    markSign();
-    out += whole;
+  if (mask.WholePlaces() == 0 && shown.whole > 0) {
+    out += mask.WholeSection();
+    writeSign();
+    for (int n = 0; n < shown.whole; ++n) {
+      out += whole(n);
+    }
   } else {
-    FillPlaces(intMask, whole, IsDigitPlace, markSign, out);
+    FillPlaces(mask.WholeSection(), shown.whole, whole, DisplayMask::IsDigitPlace, writeSign, out);
   }
-  if (dot != std::string::npos) {
-    markSign();
+  if (mask.HasPoint()) {
+    writeSign();
     out += DecimalSeparator();
-    std::size_t next = 0;
-    for (char c : fracMask) {
-      if (!IsDigitPlace(c)) {
+    int next = 0;
+    for (char c : mask.FractionSection()) {
+      if (!DisplayMask::IsDigitPlace(c)) {
         out += c;
-      } else if (next < fraction.size()) {
-        out += fraction[next++];
+      } else if (next < shown.fraction) {
+        out += digits.Fraction(next++);
       }
     }
   }
-  if (negative && signAt != std::string::npos) {
-    out.insert(signAt, 1, '-');
-  }
-  return out;
 }
 
-std::string FormatMask(const std::string& Value, const std::string& Mask) {
-  if (Mask.find('&') == std::string::npos) {
-    return Value + Mask;
+// FormatRight under a plain mask, built from its right end in one pass and appended at once: the
+// trailing text, the fraction digits shown, the point, the whole digits, the sign, the leading
+// text, and blanks up to the mask's width; a longer cell loses its leftmost characters. False,
+// with nothing written, when the digits run past the 15-digit form or the cell would not fit.
+bool AppendPlain(std::string& line, double Value, const DisplayMask& mask) {
+  constexpr int kMostDecimals = 19;
+  const int decimals = mask.FractionPlaces();
+  const std::string_view leading = mask.Leading();
+  const std::string_view trailing = mask.Trailing();
+  const std::size_t width = mask.Text().size();
+  const std::string_view separator = mask.HasPoint() ? DecimalSeparator() : "";
+  char cell[160];
+  // Room for blanks, the texts, the point, a sign, 20 whole digits and the fraction digits.
+  if (decimals > kMostDecimals ||
+      width + width + separator.size() + 21 + kMostDecimals > sizeof cell) {
+    return false;
   }
-  std::string out;
+  const RoundedDecimal rounded = RoundDecimal(Value, decimals);
+  if (rounded.zeros != 0) {
+    return false;
+  }
+  char* const end = cell + sizeof cell;
+  char* at = end;
+  // Texts of a character or two: copied in place rather than through the library.
+  auto putBefore = [&at](std::string_view text) {
+    for (std::size_t n = text.size(); n > 0; --n) {
+      *--at = text[n - 1];
+    }
+  };
+  putBefore(trailing);
+
+  std::uint64_t whole = rounded.kept;
+  char fraction[kMostDecimals];
+  for (int n = decimals - 1; n >= 0; --n) {
+    fraction[n] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  int fractionShown = decimals;
+  while (fractionShown > mask.FractionForced() && fraction[fractionShown - 1] == '0') {
+    --fractionShown;
+  }
+  putBefore(std::string_view(fraction, static_cast<std::size_t>(fractionShown)));
+  putBefore(separator);
+
+  int wholeShown = 0;
+  for (; whole != 0; whole /= 10, ++wholeShown) {
+    *--at = static_cast<char>('0' + whole % 10);
+  }
+  for (; wholeShown < mask.WholeForced(); ++wholeShown) {
+    *--at = '0';
+  }
+  if (Value < 0) {
+    *--at = '-';
+  }
+  // Leading blanks are the same as the padding in front of the cell.
+  if (!mask.LeadingBlank()) {
+    putBefore(leading);
+  }
+  const std::size_t length = static_cast<std::size_t>(end - at);
+  if (length < width) {
+    std::memset(end - width, ' ', width - length);
+  }
+  line.append(end - width, width);
+  return true;
+}
+
+void AppendMasked(const std::string& Value, std::string_view Mask, std::string& out) {
+  if (Mask.find('&') == std::string_view::npos) {
+    out += Value;
+    out += Mask;
+    return;
+  }
   FillPlaces(
-      Mask, Value, [](char c) { return c == '&'; }, [] {}, out);
-  return out;
+      Mask, static_cast<int>(Value.size()),
+      [&Value](int n) { return Value[static_cast<std::size_t>(n)]; },
+      [](char c) { return c == '&'; }, [] {}, out);
 }
 
-namespace {
-
-std::string RightAlign(const std::string& formatted, const std::string& Mask) {
-  const std::string padded = std::string(23, ' ') + formatted;
+// Right-aligns what was appended to `line` from `start` in exactly the mask's width: blanks in
+// front of a shorter text, a longer one loses its leftmost characters.
+void RightAlignFrom(std::string& line, std::size_t start, std::string_view Mask) {
+  const std::size_t length = line.size() - start;
   const std::size_t width = Mask.size();
-  if (padded.size() >= width) {
-    return padded.substr(padded.size() - width);
+  if (length < width) {
+    line.insert(start, width - length, ' ');
+  } else if (length > width) {
+    line.erase(start, length - width);
   }
-  return std::string(width - padded.size(), ' ') + padded;
 }
 
 }  // namespace
 
-std::string FormatRight(double Value, const std::string& Mask) {
-  return RightAlign(FormatMask(Value, Mask), Mask);
+std::string FormatMask(double Value, std::string_view Mask) {
+  std::string out;
+  AppendMasked(Value, DisplayMask(Mask), out);
+  return out;
 }
 
-std::string FormatRight(const std::string& Value, const std::string& Mask) {
-  return RightAlign(FormatMask(Value, Mask), Mask);
+std::string FormatMask(const std::string& Value, std::string_view Mask) {
+  std::string out;
+  AppendMasked(Value, Mask, out);
+  return out;
+}
+
+void AppendFormatRight(std::string& Line, double Value, const DisplayMask& Mask) {
+  if (Mask.Plain() && std::isfinite(Value) && AppendPlain(Line, Value, Mask)) {
+    return;
+  }
+  const std::size_t start = Line.size();
+  AppendMasked(Value, Mask, Line);
+  RightAlignFrom(Line, start, Mask.Text());
+}
+
+std::string FormatRight(double Value, std::string_view Mask) {
+  std::string out;
+  AppendFormatRight(out, Value, DisplayMask(Mask));
+  return out;
+}
+
+std::string FormatRight(const std::string& Value, std::string_view Mask) {
+  std::string out;
+  AppendMasked(Value, Mask, out);
+  RightAlignFrom(out, 0, Mask);
+  return out;
 }
 
 std::string CenterText(const std::string& Text, std::int16_t Width) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Display masks of the report cells: a value formatted with a mask and right-aligned in exactly
 // the mask's width, and texts centred in a field of blanks.
@@ -12,15 +13,15 @@ namespace grovix {
 // halves away from zero, every other character copied) and returns exactly Len(Mask)
 // characters: shorter results are padded with blanks on the left, longer ones lose their
 // leftmost characters. A negative value's minus sign stands right before its first digit.
-std::string FormatRight(double Value, const std::string& Mask);
+std::string FormatRight(double Value, std::string_view Mask);
 // Whole numbers (ages, class numbers, 16-bit counts) format as the same number.
-inline std::string FormatRight(int Value, const std::string& Mask) {
+inline std::string FormatRight(int Value, std::string_view Mask) {
   return FormatRight(static_cast<double>(Value), Mask);
 }
 
 // The same for a text under a text mask, "&" being one character place (filled from the
 // right; characters beyond the places stand at the leftmost place).
-std::string FormatRight(const std::string& Value, const std::string& Mask);
+std::string FormatRight(const std::string& Value, std::string_view Mask);
 
 // Centres Text in Width: d = Width minus the length of Text without its outer blanks;
 // r = max(0, d / 2 with the fraction dropped) blanks go on the right and r + 1 on the left when
@@ -28,7 +29,89 @@ std::string FormatRight(const std::string& Value, const std::string& Mask);
 std::string CenterText(const std::string& Text, std::int16_t Width);
 
 // The mask's formatted value before right-alignment (no padding, no truncation).
-std::string FormatMask(double Value, const std::string& Mask);
-std::string FormatMask(const std::string& Value, const std::string& Mask);
+std::string FormatMask(double Value, std::string_view Mask);
+std::string FormatMask(const std::string& Value, std::string_view Mask);
+
+// A display mask read once: its sections and digit places, for cells written many times over.
+// It refers to the mask's text, which must outlive it (a literal for the report's masks).
+class DisplayMask {
+ public:
+  constexpr DisplayMask(std::string_view Mask) : text_(Mask) { Read(); }
+
+  std::string_view Text() const { return text_; }
+  bool HasPoint() const { return dot_ >= 0; }
+  // The mask before the point (all of it without a point) and after it.
+  std::string_view WholeSection() const {
+    return HasPoint() ? text_.substr(0, static_cast<std::size_t>(dot_)) : text_;
+  }
+  std::string_view FractionSection() const {
+    return HasPoint() ? text_.substr(static_cast<std::size_t>(dot_) + 1) : std::string_view();
+  }
+  // Digit places before and after the point, and how many of them always show a digit: the
+  // whole places from the first "0" on, the fraction places up to the last "0".
+  int WholePlaces() const { return wholePlaces_; }
+  int WholeForced() const { return wholeForced_; }
+  int FractionPlaces() const { return fractionPlaces_; }
+  int FractionForced() const { return fractionForced_; }
+  // A plain mask is text, at least one whole place, the whole places side by side, the point
+  // and its places right after them (when there is a point), and text: "     ##0.0 ".
+  bool Plain() const { return plain_; }
+  std::string_view Leading() const { return leading_; }
+  std::string_view Trailing() const { return trailing_; }
+  // The leading text is blanks only (or nothing).
+  bool LeadingBlank() const { return leadingBlank_; }
+
+  static constexpr bool IsDigitPlace(char c) { return c == '0' || c == '#'; }
+
+ private:
+  constexpr void Read() {
+    for (std::size_t n = 0; n < text_.size() && dot_ < 0; ++n) {
+      dot_ = text_[n] == '.' ? static_cast<int>(n) : -1;
+    }
+    bool seenZero = false;
+    bool sideBySide = true;
+    int first = -1;
+    int last = -1;
+    for (int n = 0; n < static_cast<int>(text_.size()); ++n) {
+      const char c = text_[static_cast<std::size_t>(n)];
+      if (!IsDigitPlace(c)) {
+        continue;
+      }
+      // Places follow each other, only the point may stand between a whole and a fraction place.
+      sideBySide = sideBySide && (last < 0 || last == n - 1 || (dot_ == n - 1 && last == n - 2));
+      first = first < 0 ? n : first;
+      last = n;
+      if (dot_ < 0 || n < dot_) {
+        ++wholePlaces_;
+        seenZero = seenZero || c == '0';
+        wholeForced_ += seenZero ? 1 : 0;
+      } else {
+        ++fractionPlaces_;
+        fractionForced_ = c == '0' ? fractionPlaces_ : fractionForced_;
+      }
+    }
+    plain_ = wholePlaces_ > 0 && sideBySide && (dot_ < 0 || dot_ == first + wholePlaces_);
+    if (plain_) {
+      leading_ = text_.substr(0, static_cast<std::size_t>(first));
+      leadingBlank_ = leading_.find_first_not_of(' ') == std::string_view::npos;
+      trailing_ = text_.substr(
+          static_cast<std::size_t>(fractionPlaces_ == 0 && dot_ >= 0 ? dot_ : last) + 1);
+    }
+  }
+
+  std::string_view text_;
+  int dot_ = -1;
+  int wholePlaces_ = 0;
+  int wholeForced_ = 0;
+  int fractionPlaces_ = 0;
+  int fractionForced_ = 0;
+  bool plain_ = false;
+  std::string_view leading_;
+  bool leadingBlank_ = false;
+  std::string_view trailing_;
+};
+
+// Appends FormatRight(Value, Mask) to Line, for rows built cell after cell.
+void AppendFormatRight(std::string& Line, double Value, const DisplayMask& Mask);
 
 }  // namespace grovix

@@ -276,10 +276,11 @@ std::string HazardCells(const RunParameters& p, int line) {
 }
 
 // Row cell masks of the output groups, the same in the stand table and the summary chart.
-constexpr const char* kCubicMask = "     ###0 ";
-constexpr const char* kLogRuleMask = "     ####0 ";
-constexpr const char* kWeightMask = "    ####0 ";
-constexpr const char* kCordMasks[3] = {"     ##0.0 ", "    ###0.0 ", "    ###0.0 "};
+constexpr DisplayMask kCubicMask("     ###0 ");
+constexpr DisplayMask kLogRuleMask("     ####0 ");
+constexpr DisplayMask kWeightMask("    ####0 ");
+constexpr DisplayMask kCordMasks[3] = {DisplayMask("     ##0.0 "), DisplayMask("    ###0.0 "),
+                                       DisplayMask("    ###0.0 ")};
 
 // Class members: inside-bark cubic feet of output k = 1..3 at 4, 6, 8 (outside bark one after);
 // cords 10..12; board feet 13..15; green total 16 and pairs from 17; dry total 25 and pairs
@@ -292,8 +293,10 @@ constexpr int kGreenPairIB = 17;
 constexpr int kDryTotalMember = 25;
 constexpr int kDryPairIB = 26;
 
-std::string PairCells(const std::function<double(int)>& member, int insideBark, const char* mask) {
-  return FormatRight(member(insideBark + 1), mask) + FormatRight(member(insideBark), mask);
+// The outside-bark cell, then the inside-bark one.
+void AddPair(std::vector<OutputColumn>& columns, int insideBark, const DisplayMask& mask) {
+  columns.push_back({insideBark + 1, &mask});
+  columns.push_back({insideBark, &mask});
 }
 
 }  // namespace
@@ -330,42 +333,42 @@ std::vector<std::string> TableHeadingLines(const RunParameters& params, bool sum
   return lines;
 }
 
-std::string OutputCells(const RunParameters& params, const std::function<double(int)>& member) {
-  std::string cells;
+std::vector<OutputColumn> OutputColumns(const RunParameters& params) {
+  std::vector<OutputColumn> columns;
   for (int k : kCubic) {
     if (params.DoVol[k]) {
-      cells += PairCells(member, kCubicIB + 2 * (k - 1), kCubicMask);
+      AddPair(columns, kCubicIB + 2 * (k - 1), kCubicMask);
     }
   }
   for (int k : kLogRules) {
     if (params.DoVol[k]) {
-      cells += FormatRight(member(kBoardFeet + k - 4), kLogRuleMask);
+      columns.push_back({kBoardFeet + k - 4, &kLogRuleMask});
     }
   }
   if (params.DoVol[kGreenTotal]) {
-    cells += FormatRight(member(kGreenTotalMember), kWeightMask);
+    columns.push_back({kGreenTotalMember, &kWeightMask});
   }
   for (int n = 0; n < 4; ++n) {
     if (params.DoVol[kGreenPairs[static_cast<std::size_t>(n)]]) {
-      cells += PairCells(member, kGreenPairIB + 2 * n, kWeightMask);
+      AddPair(columns, kGreenPairIB + 2 * n, kWeightMask);
     }
   }
   if (params.DoVol[kDryTotal]) {
-    cells += FormatRight(member(kDryTotalMember), kWeightMask);
+    columns.push_back({kDryTotalMember, &kWeightMask});
   }
   for (int n = 0; n < 4; ++n) {
     if (params.DoVol[kDryPairs[static_cast<std::size_t>(n)]]) {
-      cells += PairCells(member, kDryPairIB + 2 * n, kWeightMask);
+      AddPair(columns, kDryPairIB + 2 * n, kWeightMask);
     }
   }
   if (CordsShown(params)) {
     for (int k : kCubic) {
       if (params.DoVol[k]) {
-        cells += FormatRight(member(kCordsOB + k - 1), kCordMasks[k - 1]);
+        columns.push_back({kCordsOB + k - 1, &kCordMasks[k - 1]});
       }
     }
   }
-  return cells;
+  return columns;
 }
 
 }  // namespace grovix

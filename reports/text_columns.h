@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/display_mask.h"
 #include "engine/run_parameters.h"
 
 // Column model of the text report's two tables: the stand table of one record (one row per
@@ -21,9 +21,25 @@ std::int16_t TableLineWidth(const RunParameters& params, bool summary);
 // another, trailing blanks included.
 std::vector<std::string> TableHeadingLines(const RunParameters& params, bool summary);
 
-// The cells of the selected outputs for one row, in group order (cubic feet, board feet, green
-// and dry weights, cords), each ending with one blank. `member(k)` gives the value of class
-// member k (4 = CuFtIB0 ... 33 = DryMerch8OB): a class's own value or the stand total.
-std::string OutputCells(const RunParameters& params, const std::function<double(int)>& member);
+// One cell of a selected output in a row: the class member it shows (4 = CuFtIB0 ...
+// 33 = DryMerch8OB; a class's own value or the stand total) and its mask, whose last character
+// is a blank.
+struct OutputColumn {
+  int member;
+  const DisplayMask* mask;
+};
+
+// The output cells of every row, in group order: cubic feet (outside bark first), board feet,
+// green and dry weights, cords.
+std::vector<OutputColumn> OutputColumns(const RunParameters& params);
+
+// Appends the output cells of one row to `row`; member(k) gives the value of class member k.
+template <typename Member>
+void AppendOutputCells(std::string& row, const std::vector<OutputColumn>& columns,
+                       const Member& member) {
+  for (const OutputColumn& column : columns) {
+    AppendFormatRight(row, member(column.member), *column.mask);
+  }
+}
 
 }  // namespace grovix

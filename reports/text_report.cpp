@@ -56,15 +56,16 @@ void TextReportOutput::RaiseWriteFault() {
   throw RuntimeError(kErrDeviceIO, kProgramErrorSource, "Device I/O error");
 }
 
-void TextReportOutput::Write(const std::string& text) {
+void TextReportOutput::Write(std::string_view text) {
   ctx_.report.Write(text);
   if (!ctx_.report.Good()) {
     RaiseWriteFault();
   }
 }
 
-void TextReportOutput::WriteLine(const std::string& text) {
-  Write(text + kLineEnd);
+void TextReportOutput::WriteLine(std::string_view text) {
+  Write(text);
+  Write(kLineEnd);
 }
 
 namespace {
@@ -138,15 +139,32 @@ void TextReportOutput::TextFileSetup(bool& Failed) {
   }
 }
 
+bool TextReportOutput::TableHeading::Fits(const RunParameters& p) const {
+  return built && DoVol == p.DoVol && AR == p.SPB.AR && MS == p.SPB.MS && TX == p.SPB.TX;
+}
+
+// The heading depends only on the outputs and hazard models chosen, which stay the same through a
+// run: it is built once and written whole for every table.
 void TextReportOutput::TextTableHeader(std::int16_t Summary) {
   const bool summary = Summary != 0;
-  LineWidth = TableLineWidth(ctx_.params, summary);
-  const std::string rule(static_cast<std::size_t>(LineWidth), '-');
-  WriteLine(rule);
-  for (const std::string& line : TableHeadingLines(ctx_.params, summary)) {
-    WriteLine(line);
+  const RunParameters& p = ctx_.params;
+  TableHeading& heading = headings_[summary ? 1 : 0];
+  if (!heading.Fits(p)) {
+    heading.width = TableLineWidth(p, summary);
+    const std::string rule(static_cast<std::size_t>(heading.width), '-');
+    heading.text = rule + kLineEnd;
+    for (const std::string& line : TableHeadingLines(p, summary)) {
+      heading.text += line + kLineEnd;
+    }
+    heading.text += rule + kLineEnd;
+    heading.DoVol = p.DoVol;
+    heading.AR = p.SPB.AR;
+    heading.MS = p.SPB.MS;
+    heading.TX = p.SPB.TX;
+    heading.built = true;
   }
-  WriteLine(rule);
+  LineWidth = heading.width;
+  Write(heading.text);
 }
 
 namespace {
@@ -243,15 +261,31 @@ void TextReportOutput::TextAgeHeader(const StandArray& Stands, std::int16_t I) {
   TextTableHeader(0);
 }
 
+namespace {
+
+// Masks of the stand table's base cells and of the totals row.
+constexpr DisplayMask kClassMask("     #### ");
+constexpr DisplayMask kClassTreesMask("   ###0.0 ");
+constexpr DisplayMask kClassAreaMask("    ##0.0 ");
+constexpr DisplayMask kHeightMask("    ##0.0 ");
+constexpr DisplayMask kTotalMask("  ####0.0 ");
+
+}  // namespace
+
 void TextReportOutput::TextStandStock(const StandArray& Stands, std::int16_t I) {
   const StandRecord& R = Stands[I];
   const std::int16_t first = R.MinClass;
   const std::int16_t last = R.MaxClass;
+  const std::vector<OutputColumn> columns = OutputColumns(ctx_.params);
   for (int j = first; j <= last; ++j) {
     const DiameterClass& D = R.DiameterClass[j];
-    WriteLine(FormatRight(j, "     #### ") + FormatRight(D.TPA, "   ###0.0 ") +
-              FormatRight(D.BasalArea, "    ##0.0 ") + FormatRight(D.Height, "    ##0.0 ") +
-              OutputCells(ctx_.params, [&D](int k) { return D.Member(k); }));
+    row_.clear();
+    AppendFormatRight(row_, j, kClassMask);
+    AppendFormatRight(row_, D.TPA, kClassTreesMask);
+    AppendFormatRight(row_, D.BasalArea, kClassAreaMask);
+    AppendFormatRight(row_, D.Height, kHeightMask);
+    AppendOutputCells(row_, columns, [&D](int k) { return D.Member(k); });
+    WriteLine(row_);
   }
 }
 
@@ -259,8 +293,12 @@ void TextReportOutput::TextStandTotals(const StandArray& Stands, std::int16_t I)
   const StandRecord& R = Stands[I];
   const std::string rule(static_cast<std::size_t>(LineWidth), '-');
   WriteLine(rule);
-  WriteLine(" Total    " + FormatRight(R.TPA, "  ####0.0 ") + FormatRight(R.BA, "  ####0.0 ") +
-            Blanks(10) + OutputCells(ctx_.params, [&R](int k) { return R.Totals[k]; }));
+  row_ = " Total    ";
+  AppendFormatRight(row_, R.TPA, kTotalMask);
+  AppendFormatRight(row_, R.BA, kTotalMask);
+  row_.append(10, ' ');
+  AppendOutputCells(row_, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
+  WriteLine(row_);
   WriteLine(rule);
   WriteLine("");
   WriteLine("");

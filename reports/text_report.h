@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/program_context.h"
 #include "engine/run_output.h"
@@ -46,14 +47,28 @@ class TextReportOutput : public RunOutput {
   std::int16_t LineWidth = 0;
 
  private:
-  void Write(const std::string& text);      // leaves the line open
-  void WriteLine(const std::string& text);  // ends the line with CR LF
+  void Write(std::string_view text);      // leaves the line open
+  void WriteLine(std::string_view text);  // ends the line with CR LF
   void WriteTriggerAndTarget(std::int16_t I);
   void WriteStandAttributes(const StandRecord& R);
   // A write to the report failed (a full disk, a lost device): a run-time error.
   [[noreturn]] static void RaiseWriteFault();
 
+  // The rules and heading lines of a table, with the choices they were built for.
+  struct TableHeading {
+    bool Fits(const RunParameters& p) const;
+    bool built = false;
+    BasedArray<bool, 1, 17> DoVol;
+    bool AR = false;
+    bool MS = false;
+    bool TX = false;
+    std::int16_t width = 0;
+    std::string text;  // lines ending with CR LF
+  };
+
   ProgramContext& ctx_;
+  TableHeading headings_[2];  // the stand table's and the summary chart's
+  std::string row_;           // the table row being built, kept for its room
 };
 
 // A number as the report prints trigger and target values: a blank (a minus sign when

@@ -16,28 +16,49 @@ void TextReportOutput::TextSummaryChartHeader() {
 // selected stand totals, one blank, and the selected hazard ratings except for a removed
 // component.
 void TextReportOutput::TextSummaryChart(const StandArray& Stands, std::int16_t I) {
+  static constexpr DisplayMask kAgeMask("   ### ");
+  static constexpr DisplayMask kTreesMask("     #### ");
+  static constexpr DisplayMask kAreaMask("    ##0.0 ");
+  static constexpr DisplayMask kDiameterMask("   #0.000 ");
+  static constexpr DisplayMask kDensityMask("    ##0.0 ");
+  static constexpr DisplayMask kScoreMask("  ###0 ");
+  static constexpr DisplayMask kSpotsMask("    0.000 ");
+  static constexpr DisplayMask kBeetleTreesMask("     0.000 ");
   const StandRecord& R = Stands[I];
   const bool removed = R.ThinCode == kCodeRemoved;
-  std::string row = FormatRight(R.ThinCode.Str(), "   & ") + FormatRight(R.Age, "   ### ") +
-                    FormatRight(R.TPA, "     #### ") + FormatRight(R.BA, "    ##0.0 ") +
-                    FormatRight(R.QMD, "   #0.000 ");
-  row += removed ? CenterText("-", 10) : FormatRight(R.SDI, "    ##0.0 ");
-  row += OutputCells(ctx_.params, [&R](int k) { return R.Totals[k]; });
-  row += " ";
+  row_ = FormatRight(R.ThinCode.Str(), "   & ");
+  AppendFormatRight(row_, R.Age, kAgeMask);
+  AppendFormatRight(row_, R.TPA, kTreesMask);
+  AppendFormatRight(row_, R.BA, kAreaMask);
+  AppendFormatRight(row_, R.QMD, kDiameterMask);
+  if (removed) {
+    row_ += CenterText("-", 10);
+  } else {
+    AppendFormatRight(row_, R.SDI, kDensityMask);
+  }
+  AppendOutputCells(row_, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
+  row_ += ' ';
   const HazardOptions& spb = ctx_.params.SPB;
   if (!removed) {
     if (spb.AR) {
-      row += " " + FormatRight(R.ARScore, "  ###0 ") + R.ARRating.Str();
+      row_ += ' ';
+      AppendFormatRight(row_, R.ARScore, kScoreMask);
+      row_ += R.ARRating.Str();
     }
     if (spb.MS) {
-      row += " " + FormatRight(R.MSScore, "  ###0 ") + R.MSRating.Str() + " ";
+      row_ += ' ';
+      AppendFormatRight(row_, R.MSScore, kScoreMask);
+      row_ += R.MSRating.Str();
+      row_ += ' ';
     }
     if (spb.TX) {
-      row += " " + R.TXRating.Str() + FormatRight(R.TXSpots, "    0.000 ") +
-             FormatRight(R.TXTrees, "     0.000 ");
+      row_ += ' ';
+      row_ += R.TXRating.Str();
+      AppendFormatRight(row_, R.TXSpots, kSpotsMask);
+      AppendFormatRight(row_, R.TXTrees, kBeetleTreesMask);
     }
   }
-  WriteLine(row);
+  WriteLine(row_);
 }
 
 }  // namespace grovix

@@ -381,6 +381,33 @@ TEST_F(ReportFixture, SummaryHeaderAndClosingBlock) {
   EXPECT_EQ(closing, expected);
 }
 
+// One writer serves run after run: a heading follows the outputs and hazard models chosen now,
+// not those of the table written before.
+TEST_F(ReportFixture, HeadingFollowsTheChoicesOfEachTable) {
+  OpenEmpty();
+  RunParameters& p = t.ctx.params;
+  report.TextTableHeader(0);
+  p.DoVol[1] = true;
+  report.TextTableHeader(0);
+  report.TextTableHeader(-1);
+  p.SPB.TX = true;
+  report.TextTableHeader(-1);
+  EXPECT_EQ(report.LineWidth, 53 + 20 + 31);
+  p.DoVol[1] = false;
+  report.TextTableHeader(0);
+  EXPECT_EQ(report.LineWidth, 40);
+  const auto lines = Text();
+  ASSERT_EQ(lines.size(), 5u * 9);
+  const std::vector<std::size_t> widths = {40, 60, 73, 104, 40};
+  for (std::size_t n = 0; n < widths.size(); ++n) {
+    EXPECT_EQ(lines[9 * n], std::string(widths[n], '-')) << "heading " << n;
+  }
+  EXPECT_EQ(lines[9 + 2], Blanks(40) + CenterText("Cubic-foot Volume", 20));
+  EXPECT_EQ(lines[27 + 7].substr(73),
+            CenterText("Class", 8) + CenterText("spots/ac.", 11) + CenterText("trees/ac.", 11));
+  EXPECT_EQ(lines[36 + 2], Blanks(40));
+}
+
 TEST_F(ReportFixture, FinishOpensTheClosedReport) {
   bool failed = true;
   WorkbookCounters counters;
