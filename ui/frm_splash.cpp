@@ -13,6 +13,7 @@
 #include "engine/error_reporter.h"
 #include "engine/progress_log.h"
 #include "grovix_version.h"
+#include "ui/design_geometry.h"
 #include "ui/help_viewer.h"
 #include "ui/pictures.h"
 #include "ui/screen_event.h"
@@ -54,11 +55,14 @@ frmSplash::frmSplash(Screens& screens)
   screens_.splash = this;
   setObjectName(QStringLiteral("frmSplash"));
   BuildControls();
+  design_ = std::make_unique<DesignGeometry>(*this);
   ScreenEvent(screens_.ctx, [this] { Form_Load(); });
 }
 
+frmSplash::~frmSplash() = default;
+
 void frmSplash::BuildControls() {
-  setFixedSize(kSplashWidth, kSplashHeight);
+  resize(kSplashWidth, kSplashHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -173,6 +177,12 @@ void frmSplash::closeEvent(QCloseEvent* event) {
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* /*event*/) {
   ScreenEvent(screens_.ctx, [this] { Form_Click(); });
+}
+
+void frmSplash::resizeEvent(QResizeEvent* /*event*/) {
+  if (design_ != nullptr) {
+    design_->Apply();
+  }
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* /*event*/) {

@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 
@@ -80,6 +81,7 @@ class HelpViewer : public QWidget {
   void ShowTopic(const QString& id);
   void SelectPane(Pane pane);
   void Present();
+  void FitContentsPane();
 
   ProgramContext& ctx_;
   QString helpFile_;
@@ -91,6 +93,8 @@ class HelpViewer : public QWidget {
   QLineEdit* searchBox_;
   QListWidget* results_;
   QTextBrowser* browser_;
+  QSplitter* split_ = nullptr;
+  bool paneFitted_ = false;
 };
 
 // Serves the screens' help commands and About from the viewer: the help document is the one

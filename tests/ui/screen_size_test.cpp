@@ -1,5 +1,5 @@
 // The screens' sizes as the user meets them: laid out again after maximize and restore or after
-// shrinking and restoring.
+// shrinking and restoring, and fitted to a display smaller than they are.
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -155,6 +155,43 @@ TEST_F(ScreenSizeTest, ALaterResizeWhileEventsRunIsTheOneThatStays) {
   ASSERT_TRUE(events.dragged);
   ASSERT_EQ(s->size(), load);
   ExpectLoadLayout(*s);
+}
+
+TEST_F(ScreenSizeTest, TheStandScreenIsFittedToASmallDisplayAndLaidOutForIt) {
+  QScreen* small = Display("Small");
+  if (small == nullptr) {
+    GTEST_SKIP() << "needs the widget tests' own displays";
+  }
+  QWidget* known = screens.Window(ScreenId::Known);
+  known->setScreen(small);
+  InputScreen* s = Shown(ScreenId::Known);
+  ExpectWithin(*s, *small);
+  EXPECT_LT(s->width(), TwipsToPixelsX(*s, s->OldWidth));
+  ExpectButtonsInside(*s);
+}
+
+TEST_F(ScreenSizeTest, EveryScreenIsFittedToADisplaySmallerThanItself) {
+  QScreen* tiny = Display("Tiny");
+  if (tiny == nullptr) {
+    GTEST_SKIP() << "needs the widget tests' own displays";
+  }
+  Loader(ScreenId::Splash) = LoadSplash;
+  for (ScreenId id :
+       {ScreenId::Splash, ScreenId::Known, ScreenId::SPB, ScreenId::NewThinnings, ScreenId::Wait}) {
+    SCOPED_TRACE(NameOf(id));
+    QWidget* w = screens.Window(id);
+    w->setScreen(tiny);
+    screens.Show(id);
+    QApplication::processEvents();
+    ExpectWithin(*w, *tiny);
+    ExpectButtonsInside(*w);
+    screens.Hide(id);
+  }
+  SCOPED_TRACE("help viewer");
+  help.setScreen(tiny);
+  help.Command(kHelpCommandContents, 0);
+  QApplication::processEvents();
+  ExpectWithin(help, *tiny);
 }
 
 }  // namespace
