@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev libgl-dev
   libpugixml-dev libzip-dev zipcmp zipmerge ziptool
   fonts-dejavu-core xvfb xauth
+  # Opening a finished report: Qt's desktop services hand the file to xdg-open, which finds the
+  # desktop's application for it (file tells it the kind of file where no desktop says).
+  xdg-utils file
 )
 
 missing=()
