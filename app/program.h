@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/program_context.h"
+#include "ui/qt_desktop.h"
+#include "ui/screens.h"
+
+namespace grovix {
+
+class HelpViewer;
+
+// The running program: its desktop services, its context, its screens and the help viewer that
+// serves their help menus. Start shows the start-up screen; the caller then runs the event loop.
+class Program {
+ public:
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  void Start();
+
+ private:
+  QtDialogs dialogs_;
+  QtEventPump events_;
+  QtDocumentOpener opener_;
+  QtClock clock_;
+  QtProgramEnd ending_;
+  std::unique_ptr<ProgramContext> ctx_;
+  std::unique_ptr<Screens> screens_;
+  std::unique_ptr<HelpViewer> help_;
+};
+
+}  // namespace grovix
