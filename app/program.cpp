@@ -23,14 +23,21 @@ Program::Program() : ctx_(std::make_unique<ProgramContext>()) {
   loader(ScreenId::NewThinnings) = LoadNewThinnings;
   loader(ScreenId::Wait) = LoadWait;
 
-  help_ = std::make_unique<HelpViewer>(*ctx_);
-  InstallHelp(*screens_, *help_);
+  InstallHelp(*screens_, [this]() -> HelpViewer& { return Help(); });
   dialogs_.help = [this](int context) {
+    HelpViewer& help = Help();
     if (!screens_->HelpFile.empty()) {
-      help_->SetHelpFile(QString::fromStdString(screens_->HelpFile));
+      help.SetHelpFile(QString::fromStdString(screens_->HelpFile));
     }
-    help_->ShowContextForMessage(context);
+    help.ShowContextForMessage(context);
   };
+}
+
+HelpViewer& Program::Help() {
+  if (help_ == nullptr) {
+    help_ = std::make_unique<HelpViewer>(*ctx_);
+  }
+  return *help_;
 }
 
 Program::~Program() = default;

@@ -11,7 +11,8 @@ namespace grovix {
 class HelpViewer;
 
 // The running program: its desktop services, its context, its screens and the help viewer that
-// serves their help menus. Start shows the start-up screen; the caller then runs the event loop.
+// serves their help menus and the Help buttons of messages. Start shows the start-up screen; the
+// caller then runs the event loop.
 class Program {
  public:
   Program();
@@ -22,6 +23,10 @@ class Program {
   void Start();
 
  private:
+  // The help viewer, made the first time help is asked for: most runs never need it, and
+  // building it would cost the start-up nearly half its work.
+  HelpViewer& Help();
+
   QtDialogs dialogs_;
   QtEventPump events_;
   QtDocumentOpener opener_;

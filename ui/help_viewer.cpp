@@ -287,14 +287,19 @@ void HelpViewer::Search(const QString& query) {
   }
 }
 
-void InstallHelp(Screens& screens, HelpViewer& viewer) {
-  screens.help = [&screens, &viewer](QWidget* /*screen*/, int command, int data) {
+void InstallHelp(Screens& screens, std::function<HelpViewer&()> viewer) {
+  screens.help = [&screens, viewer](QWidget* /*screen*/, int command, int data) {
+    HelpViewer& help = viewer();
     if (!screens.HelpFile.empty()) {
-      viewer.SetHelpFile(QString::fromStdString(screens.HelpFile));
+      help.SetHelpFile(QString::fromStdString(screens.HelpFile));
     }
-    viewer.Command(command, data);
+    help.Command(command, data);
   };
   screens.about = [&screens] { ShowAbout(screens.ctx); };
+}
+
+void InstallHelp(Screens& screens, HelpViewer& viewer) {
+  InstallHelp(screens, [&viewer]() -> HelpViewer& { return viewer; });
 }
 
 }  // namespace grovix

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+
 #include <QVector>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -98,7 +100,9 @@ class HelpViewer : public QWidget {
 };
 
 // Serves the screens' help commands and About from the viewer: the help document is the one
-// the screens name in HelpFile (the viewer's own default while that is empty).
+// the screens name in HelpFile (the viewer's own default while that is empty). The viewer is
+// asked for at the first help command, so a program can make it on first use.
+void InstallHelp(Screens& screens, std::function<HelpViewer&()> viewer);
 void InstallHelp(Screens& screens, HelpViewer& viewer);
 
 }  // namespace grovix

@@ -4,12 +4,15 @@
 #include <QEvent>
 #include <QObject>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace grovix::bench {
 
-// Ends the event loop once the first window has been painted: the paint that is under way when
-// the first paint event arrives is finished (and put on the screen) before the exit is handled.
-// (An exit, not a quit: a quit closes the windows first, and the program's windows answer a
-// close with their own hand-over or question.)
+// Ends the process once the first window has been painted: the paint that is under way when the
+// first paint event arrives is finished (and put on the screen) before the queued end runs. The
+// process ends at once, as the program's own quit does, so that what is timed is the start-up
+// to the first painted window and not the taking down of the windows.
 class QuitAtFirstPaint : public QObject {
  public:
   QuitAtFirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
@@ -19,7 +22,12 @@ class QuitAtFirstPaint : public QObject {
     if (event->type() == QEvent::Paint && !painted_) {
       painted_ = true;
       QMetaObject::invokeMethod(
-          QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+          QCoreApplication::instance(),
+          [] {
+            std::fflush(nullptr);
+            std::_Exit(0);
+          },
+          Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
   }
