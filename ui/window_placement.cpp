@@ -3,7 +3,9 @@
 #include <QMargins>
 #include <QScreen>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace grovix {
 namespace {
@@ -49,7 +51,33 @@ void FitToAvailableArea(QWidget& window) {
               area.top() + (area.height() - framed.height()) / 2);
 }
 
+namespace {
+
+// Set on a screen the program showed minimized until it is shown again.
+constexpr const char* kMinimizedByProgram = "grovixMinimizedByProgram";
+
+// Qt asks the window system for a minimized window by giving it "minimized" as the state to
+// map it in, and leaves that in place when the window system restores the window (from a task
+// bar, say): a screen the program once minimized came back minimized every time it was hidden
+// and shown again (after Continue and Go Back). Setting the state anew on the hidden window, to
+// minimized and then to the state wanted, makes Qt write the state to map it in afresh.
+void ForgetMinimizedState(QWidget& window) {
+  if (!window.property(kMinimizedByProgram).toBool()) {
+    return;
+  }
+  window.setProperty(kMinimizedByProgram, false);
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr || window.isVisible()) {
+    return;
+  }
+  handle->setWindowStates(Qt::WindowMinimized);
+  handle->setWindowStates(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
+}
+
+}  // namespace
+
 void ShowOnView(QWidget& window) {
+  ForgetMinimizedState(window);
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   FitToAvailableArea(window);
   window.show();
@@ -58,6 +86,7 @@ void ShowOnView(QWidget& window) {
 }
 
 void ShowMinimizedScreen(QWidget& window) {
+  window.setProperty(kMinimizedByProgram, true);
   FitToAvailableArea(window);
   window.setWindowState((window.windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
   window.show();
