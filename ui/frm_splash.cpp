@@ -24,6 +24,9 @@ namespace {
 constexpr int kSplashWidth = 640;  // pixels, the size of the background picture
 constexpr int kSplashHeight = 486;
 constexpr int kHandOverMilliseconds = 5000;
+// The small texts share one font: every other size or weight is one more font to load before
+// the screen can first be painted.
+constexpr double kSmallPoints = 11;
 
 QLabel* SplashLabel(QWidget* parent, const char* name, const QString& text, double points,
                     bool bold) {
@@ -83,18 +86,18 @@ void frmSplash::BuildControls() {
   Image4->setGeometry(36, 36, 150, 142);
   lblProductName = SplashLabel(Frame1, "lblProductName", QStringLiteral("Grovix"), 34, true);
   lblProductName->setGeometry(212, 44, 400, 64);
-  lblVersion = SplashLabel(Frame1, "lblVersion", QString(), 11, false);
+  lblVersion = SplashLabel(Frame1, "lblVersion", QString(), kSmallPoints, false);
   lblVersion->setGeometry(216, 112, 380, 24);
-  lblCompanyProduct = SplashLabel(Frame1, "lblCompanyProduct", QString(), 11, false);
+  lblCompanyProduct = SplashLabel(Frame1, "lblCompanyProduct", QString(), kSmallPoints, false);
   lblCompanyProduct->setGeometry(216, 140, 380, 24);
   Label1 = SplashLabel(Frame1, "Label1",
                        QStringLiteral("Loblolly pine growth and yield, thinning and southern "
                                       "pine beetle hazard"),
-                       9, false);
+                       kSmallPoints, false);
   Label1->setWordWrap(true);
   Label1->setGeometry(216, 148, 380, 40);
-  lblCompany =
-      SplashLabel(Frame1, "lblCompany", QStringLiteral("Grovix Forest Software"), 10, true);
+  lblCompany = SplashLabel(Frame1, "lblCompany", QStringLiteral("Grovix Forest Software"),
+                           kSmallPoints, false);
   lblCompany->setGeometry(36, 196, 400, 24);
   for (QWidget* control :
        std::initializer_list<QWidget*>{Frame1, Image1, Image4, Label1, lblCompany,
