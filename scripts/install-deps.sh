@@ -9,6 +9,9 @@ packages=(
   libpugixml-dev libzip-dev zipcmp zipmerge ziptool
   libxlsxwriter-dev
   fonts-dejavu-core xvfb xauth
+  # Opening a finished report: Qt's desktop services hand the file to xdg-open, which finds the
+  # desktop's application for it (file tells it the kind of file where no desktop says).
+  xdg-utils file
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "engine/error_reporter.h"
 #include "engine/progress_log.h"
 #include "grovix_version.h"
+#include "ui/design_geometry.h"
 #include "ui/help_viewer.h"
 #include "ui/pictures.h"
 #include "ui/screen_event.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr int kSplashWidth = 640;  // pixels, the size of the background picture
 constexpr int kSplashHeight = 486;
 constexpr int kHandOverMilliseconds = 5000;
+// The small texts share one font: every other size or weight is one more font to load before
+// the screen can first be painted.
+constexpr double kSmallPoints = 11;
 
 QLabel* SplashLabel(QWidget* parent, const char* name, const QString& text, double points,
                     bool bold) {
@@ -54,11 +58,14 @@ frmSplash::frmSplash(Screens& screens)
   screens_.splash = this;
   setObjectName(QStringLiteral("frmSplash"));
   BuildControls();
+  design_ = std::make_unique<DesignGeometry>(*this);
   ScreenEvent(screens_.ctx, [this] { Form_Load(); });
 }
 
+frmSplash::~frmSplash() = default;
+
 void frmSplash::BuildControls() {
-  setFixedSize(kSplashWidth, kSplashHeight);
+  resize(kSplashWidth, kSplashHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -79,18 +86,18 @@ void frmSplash::BuildControls() {
   Image4->setGeometry(36, 36, 150, 142);
   lblProductName = SplashLabel(Frame1, "lblProductName", QStringLiteral("Grovix"), 34, true);
   lblProductName->setGeometry(212, 44, 400, 64);
-  lblVersion = SplashLabel(Frame1, "lblVersion", QString(), 11, false);
+  lblVersion = SplashLabel(Frame1, "lblVersion", QString(), kSmallPoints, false);
   lblVersion->setGeometry(216, 112, 380, 24);
-  lblCompanyProduct = SplashLabel(Frame1, "lblCompanyProduct", QString(), 11, false);
+  lblCompanyProduct = SplashLabel(Frame1, "lblCompanyProduct", QString(), kSmallPoints, false);
   lblCompanyProduct->setGeometry(216, 140, 380, 24);
   Label1 = SplashLabel(Frame1, "Label1",
                        QStringLiteral("Loblolly pine growth and yield, thinning and southern "
                                       "pine beetle hazard"),
-                       9, false);
+                       kSmallPoints, false);
   Label1->setWordWrap(true);
   Label1->setGeometry(216, 148, 380, 40);
-  lblCompany =
-      SplashLabel(Frame1, "lblCompany", QStringLiteral("Grovix Forest Software"), 10, true);
+  lblCompany = SplashLabel(Frame1, "lblCompany", QStringLiteral("Grovix Forest Software"),
+                           kSmallPoints, false);
   lblCompany->setGeometry(36, 196, 400, 24);
   for (QWidget* control :
        std::initializer_list<QWidget*>{Frame1, Image1, Image4, Label1, lblCompany,
@@ -173,6 +180,12 @@ void frmSplash::closeEvent(QCloseEvent* event) {
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* /*event*/) {
   ScreenEvent(screens_.ctx, [this] { Form_Click(); });
+}
+
+void frmSplash::resizeEvent(QResizeEvent* /*event*/) {
+  if (design_ != nullptr) {
+    design_->Apply();
+  }
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* /*event*/) {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "ui/screens.h"
 
 class QFrame;
@@ -11,6 +13,7 @@ class QTimer;
 namespace grovix {
 
 class BackgroundPicture;
+class DesignGeometry;
 
 // The start-up screen: opens the progress log, sets the application title, the version label,
 // the help file and the run parameters' start values, then hands over to the stand description
@@ -20,6 +23,7 @@ class frmSplash : public QWidget {
 
  public:
   explicit frmSplash(Screens& screens);
+  ~frmSplash() override;
 
   void Timer1_Timer();
   // Every click on the screen or its controls, and every key.
@@ -47,6 +51,8 @@ class frmSplash : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Shown smaller than its design on a small display, the screen scales what it shows.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
@@ -54,6 +60,7 @@ class frmSplash : public QWidget {
   void SetStartValues();
 
   Screens& screens_;
+  std::unique_ptr<DesignGeometry> design_;
   bool unloaded_ = false;
 };
 

@@ -113,8 +113,7 @@ void frmSPB::Form_Load() {
 
 void frmSPB::Form_Resize() {
   WriteLog(screens_.ctx, "frmSPB resized.");
-  ResizeControls(screens_.ctx, *this, Controls(), WidthTwips(), HeightTwips(), OldWidth, OldHeight,
-                 ControlLayout);
+  LayOutForSize();
 }
 
 void frmSPB::cmdEnter_Click() {

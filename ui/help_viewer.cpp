@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -18,6 +19,7 @@
 #include "engine/program_context.h"
 #include "ui/screen_menus.h"
 #include "ui/screens.h"
+#include "ui/window_placement.h"
 
 namespace grovix {
 
@@ -67,12 +69,12 @@ HelpViewer::HelpViewer(ProgramContext& ctx, QWidget* parent)
   readerLayout->addLayout(buttons);
   readerLayout->addWidget(browser_);
 
-  auto* split = new QSplitter;
-  split->addWidget(panes_);
-  split->addWidget(reader);
-  split->setStretchFactor(1, 3);
+  split_ = new QSplitter;
+  split_->addWidget(panes_);
+  split_->addWidget(reader);
+  split_->setStretchFactor(1, 3);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(split);
+  layout->addWidget(split_);
 
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
@@ -156,9 +158,27 @@ HelpViewer::Pane HelpViewer::CurrentPane() const {
 }
 
 void HelpViewer::Present() {
+  FitToAvailableArea(*this);
   show();
   raise();
   activateWindow();
+  FitContentsPane();
+}
+
+// The first time the window is on view, the contents pane gets the width of its widest topic
+// title, so no title hides behind a scroll bar (half the window at most: the rest is the
+// reader's). The user's own splitter moves are kept after that.
+void HelpViewer::FitContentsPane() {
+  if (paneFitted_ || contents_->count() == 0) {
+    return;
+  }
+  paneFitted_ = true;
+  const int around = panes_->width() - contents_->viewport()->width();
+  const int wanted =
+      contents_->sizeHintForColumn(0) + around + contents_->verticalScrollBar()->sizeHint().width();
+  const int total = split_->width() - split_->handleWidth();
+  const int pane = std::min(wanted, total / 2);
+  split_->setSizes({pane, total - pane});
 }
 
 void HelpViewer::ShowContext(int context) {
@@ -267,14 +287,19 @@ void HelpViewer::Search(const QString& query) {
   }
 }
 
-void InstallHelp(Screens& screens, HelpViewer& viewer) {
-  screens.help = [&screens, &viewer](QWidget* /*screen*/, int command, int data) {
+void InstallHelp(Screens& screens, std::function<HelpViewer&()> viewer) {
+  screens.help = [&screens, viewer](QWidget* /*screen*/, int command, int data) {
+    HelpViewer& help = viewer();
     if (!screens.HelpFile.empty()) {
-      viewer.SetHelpFile(QString::fromStdString(screens.HelpFile));
+      help.SetHelpFile(QString::fromStdString(screens.HelpFile));
     }
-    viewer.Command(command, data);
+    help.Command(command, data);
   };
   screens.about = [&screens] { ShowAbout(screens.ctx); };
+}
+
+void InstallHelp(Screens& screens, HelpViewer& viewer) {
+  InstallHelp(screens, [&viewer]() -> HelpViewer& { return viewer; });
 }
 
 }  // namespace grovix

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QString>
+
 #include <QVector>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 
@@ -80,6 +83,7 @@ class HelpViewer : public QWidget {
   void ShowTopic(const QString& id);
   void SelectPane(Pane pane);
   void Present();
+  void FitContentsPane();
 
   ProgramContext& ctx_;
   QString helpFile_;
@@ -91,10 +95,14 @@ class HelpViewer : public QWidget {
   QLineEdit* searchBox_;
   QListWidget* results_;
   QTextBrowser* browser_;
+  QSplitter* split_ = nullptr;
+  bool paneFitted_ = false;
 };
 
 // Serves the screens' help commands and About from the viewer: the help document is the one
-// the screens name in HelpFile (the viewer's own default while that is empty).
+// the screens name in HelpFile (the viewer's own default while that is empty). The viewer is
+// asked for at the first help command, so a program can make it on first use.
+void InstallHelp(Screens& screens, std::function<HelpViewer&()> viewer);
 void InstallHelp(Screens& screens, HelpViewer& viewer);
 
 }  // namespace grovix

@@ -51,7 +51,14 @@ void InputScreen::RecordLoadLayout() {
   OldHeight = CInt(HeightTwips());
   OldWidth = CInt(WidthTwips());
   StoreControlPositions(ControlLayout, controls_);
+  LaidOut.Width = OldWidth;
+  LaidOut.Height = OldHeight;
   loaded_ = true;
+}
+
+void InputScreen::LayOutForSize() {
+  ResizeControls(screens_.ctx, *this, controls_, WidthTwips(), HeightTwips(), OldWidth, OldHeight,
+                 ControlLayout, LaidOut);
 }
 
 void InputScreen::Form_QueryUnload(bool& /*Cancel*/, int /*UnloadMode*/) {}

@@ -28,6 +28,7 @@ class InputScreen : public QMainWindow {
   std::int16_t OldWidth = 0;
   std::int16_t OldHeight = 0;
   ControlLayoutArray ControlLayout;
+  LaidOutSize LaidOut;  // the size of the last re-layout, the load size at first
 
   // The screen's inner area, where its controls lie, below the menu bar.
   QWidget* Inner() const { return inner_; }
@@ -51,8 +52,12 @@ class InputScreen : public QMainWindow {
   // control collection, in menu order.
   void RegisterMenuItems(ScreenMenuItems& items, const ScreenMenus& menus);
 
-  // OldHeight, then OldWidth, from the screen's size now; then StoreControlPositions.
+  // OldHeight, then OldWidth, from the screen's size now; then StoreControlPositions. The
+  // controls are laid out for that size.
   void RecordLoadLayout();
+
+  // ResizeControls for the screen's size now.
+  void LayOutForSize();
 
   // The screen's width and height in twips, as the re-layout compares them.
   int WidthTwips() const;

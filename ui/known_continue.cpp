@@ -57,7 +57,7 @@ void frmKnown::Fail(bool& Cancel, const std::string& text, const std::string& ti
     box.title = title;
     screens_.ctx.desktop.dialogs->ShowMessage(box);
   }
-  show();
+  screens_.Show(ScreenId::Known);
   Cancel = true;
   if (focus != nullptr) {
     focus->setFocus(Qt::OtherFocusReason);

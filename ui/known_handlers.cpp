@@ -53,8 +53,7 @@ void frmKnown::Form_Activate() {
 
 void frmKnown::Form_Resize() {
   WriteLog(screens_.ctx, "frmKnown resized ");
-  ResizeControls(screens_.ctx, *this, Controls(), WidthTwips(), HeightTwips(), OldWidth, OldHeight,
-                 ControlLayout);
+  LayOutForSize();
 }
 
 void frmKnown::UpdateCordControls() {

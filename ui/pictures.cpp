@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -56,10 +57,16 @@ void PaintDawn(QPainter& p, const QRectF& r) {
   sky.setColorAt(0.55, QColor(0xE9, 0xA8, 0x6B));
   sky.setColorAt(1, QColor(0xF6, 0xDC, 0x9E));
   p.fillRect(r, sky);
-  QRadialGradient sun(QPointF(r.center().x(), r.bottom() - r.height() * 0.28), r.height() * 0.2);
+  const QPointF sunCentre(r.center().x(), r.bottom() - r.height() * 0.28);
+  const double sunRadius = r.height() * 0.2;
+  QRadialGradient sun(sunCentre, sunRadius);
   sun.setColorAt(0, QColor(255, 244, 214, 230));
   sun.setColorAt(1, QColor(255, 244, 214, 0));
-  p.fillRect(r, sun);
+  // The glow is clear beyond its radius: only the square around it is filled.
+  p.fillRect(
+      QRectF(sunCentre.x() - sunRadius, sunCentre.y() - sunRadius, 2 * sunRadius, 2 * sunRadius)
+          .intersected(r),
+      sun);
   DrawStandRow(p, r.adjusted(0, 0, 0, -r.height() * 0.06), r.height() * 0.36,
                QColor(0x3E, 0x5A, 0x3A), QColor(0x3A, 0x2E, 0x22), 1.3);
   DrawStandRow(p, r, r.height() * 0.48, QColor(0x1C, 0x30, 0x1E), QColor(0x22, 0x1A, 0x12), 0);
@@ -81,8 +88,22 @@ void PaintEmblem(QPainter& p, const QRectF& r) {
 BackgroundPicture::BackgroundPicture(Scene scene, QWidget* parent)
     : QWidget(parent), scene_(scene) {}
 
-void BackgroundPicture::paintEvent(QPaintEvent* /*event*/) {
+void BackgroundPicture::paintEvent(QPaintEvent* event) {
+  const qreal ratio = devicePixelRatioF();
+  if (image_.isNull() || image_.size() != size() * ratio || image_.devicePixelRatio() != ratio) {
+    image_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(ratio);
+    Draw();
+  }
   QPainter p(this);
+  p.drawImage(
+      event->rect(), image_,
+      QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+}
+
+void BackgroundPicture::Draw() {
+  image_.fill(Qt::transparent);
+  QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = rect();
   switch (scene_) {

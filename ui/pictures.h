@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 namespace grovix {
 
-// Pictures drawn by the program itself: no image files.
+// Pictures drawn by the program itself: no image files. A picture is drawn once for its size and
+// kept as an image; later paints (a tool tip, a window over it, the hand-over) only copy it.
 class BackgroundPicture : public QWidget {
   Q_OBJECT
 
@@ -21,7 +23,10 @@ class BackgroundPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Draw();
+
   Scene scene_;
+  QImage image_;
 };
 
 }  // namespace grovix

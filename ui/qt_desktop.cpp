@@ -4,9 +4,12 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 
 #include <cstdio>
@@ -66,6 +69,22 @@ void KeepProgramRunningOnClose(QWidget& dialog) {
   dialog.setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+// The window manager draws the title beside its icon and buttons: a box no wider than a short
+// text ("All Done") would see its title shortened. A spacer as wide as the title and that room
+// keeps the box at least so wide. (Added last: the box lays itself out anew while it is set up.)
+void KeepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) {
+    return;
+  }
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int width =
+      QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsRoom;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // Line ends of the program's texts are CR LF; Qt lays out LF.
 QString BoxText(const std::string& text) {
   QString result = QString::fromStdString(text);
@@ -99,6 +118,7 @@ MsgAnswer QtDialogs::ShowMessage(const Message& message) {
       box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     box.setWindowModality(Qt::ApplicationModal);
+    KeepTitleWhole(box);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     if (clicked == QMessageBox::Help) {
       if (help) {

@@ -58,11 +58,16 @@ int ScaledTwips(std::int16_t value, float ratio) {
 
 void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollection& controls,
                     int CurrentWidth, int CurrentHeight, const std::int16_t& OldWidth,
-                    const std::int16_t& OldHeight, const ControlLayoutArray& ControlLayout) {
-  if (screen.isMinimized() || (CurrentWidth == OldWidth && CurrentHeight == OldHeight)) {
+                    const std::int16_t& OldHeight, const ControlLayoutArray& ControlLayout,
+                    LaidOutSize& LaidOut) {
+  const long pass = ++LaidOut.Pass;  // a resize that comes while events run supersedes this one
+  if (screen.isMinimized() || (CurrentWidth == LaidOut.Width && CurrentHeight == LaidOut.Height)) {
     return;
   }
   ctx.desktop.events->DoEvents();
+  if (LaidOut.Pass != pass) {
+    return;  // a later resize came while the events ran and has had its way
+  }
   float xr = 0;
   float yr = 0;
   try {
@@ -91,6 +96,8 @@ void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollectio
       widget->setFont(font);
     }
   }
+  LaidOut.Width = CurrentWidth;
+  LaidOut.Height = CurrentHeight;
 }
 
 }  // namespace grovix

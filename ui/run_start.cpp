@@ -66,11 +66,10 @@ void frmNewThinnings::cmdRun_Click() {
     AllDone(ctx);
     p.SimulationNumber = Add16(p.SimulationNumber, 1);
   }
-  screens_.Show(ScreenId::Known);
-  if (!Failed) {
-    if (QWidget* known = screens_.Window(ScreenId::Known)) {
-      known->showMinimized();
-    }
+  if (Failed) {
+    screens_.Show(ScreenId::Known);
+  } else {
+    screens_.ShowMinimized(ScreenId::Known);
   }
   WriteLog(ctx, "Ready for a new run.");
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "engine/program_context.h"
+#include "ui/window_placement.h"
 
 namespace grovix {
 
@@ -72,12 +73,17 @@ struct Screens {
     }
     return windows_[i];
   }
-  // Shows the screen (loading it the first time) and brings it to the front.
+  // Shows the screen (loading it the first time) in its normal state, fitted to its display,
+  // and makes it the active window.
   void Show(ScreenId id) {
     if (QWidget* window = Window(id)) {
-      window->show();
-      window->raise();
-      window->activateWindow();
+      ShowOnView(*window);
+    }
+  }
+  // Shows the screen (loading it the first time) minimized.
+  void ShowMinimized(ScreenId id) {
+    if (QWidget* window = Window(id)) {
+      ShowMinimizedScreen(*window);
     }
   }
   // Hides the screen when it is loaded.

@@ -127,8 +127,7 @@ void frmNewThinnings::Form_Activate() {
 
 void frmNewThinnings::Form_Resize() {
   WriteLog(screens_.ctx, "frmNewThinnings resized.");
-  ResizeControls(screens_.ctx, *this, Controls(), WidthTwips(), HeightTwips(), OldWidth, OldHeight,
-                 ControlLayout);
+  LayOutForSize();
 }
 
 void frmNewThinnings::TriggerSet(std::int16_t kind) {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "ui/design_geometry.h"
 #include "ui/screens.h"
 #include "ui/twips.h"
 
@@ -13,10 +14,12 @@ frmWait::frmWait(Screens& screens) : QWidget(nullptr), screens_(screens) {
   screens.wait = this;
   setObjectName("frmWait");
   setWindowTitle("");
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Without a title bar: the window system would fill an empty title with the application's.
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   SizeScreen(*this, 7200, 2400);
   Picture1 = new QFrame(this);
   Picture1->setObjectName("Picture1");
+  Picture1->setFrameShape(QFrame::Box);
   PlaceControl(*Picture1, 0, 0, 7200, 2400);
   Label1 = new QLabel("Grovix is now generating results for your selected scenario.", Picture1);
   Label1->setObjectName("Label1");
@@ -31,6 +34,13 @@ frmWait::frmWait(Screens& screens) : QWidget(nullptr), screens_(screens) {
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignCenter);
   PlaceControl(*Label1, 120, 120, 6960, 2160);
+  design_ = std::make_unique<DesignGeometry>(*this);
+}
+
+void frmWait::resizeEvent(QResizeEvent* /*event*/) {
+  if (design_ != nullptr) {
+    design_->Apply();
+  }
 }
 
 frmWait::~frmWait() {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
@@ -17,6 +18,8 @@ namespace {
 struct SeenBox {
   QString title;
   QString text;
+  int width = 0;
+  QFont font;
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
@@ -33,6 +36,8 @@ MsgAnswer Answer(QtDialogs& dialogs, const Message& message,
     SeenBox s;
     s.title = box->windowTitle();
     s.text = box->text();
+    s.width = box->width();
+    s.font = box->font();
     s.buttons = box->standardButtons();
     if (box->defaultButton() != nullptr) {
       s.defaultButton = box->standardButton(box->defaultButton());
@@ -59,6 +64,30 @@ TEST(QtDialogsTest, UntitledBoxCarriesTheApplicationTitleAndLineEndsBecomeLines)
   EXPECT_EQ(seen[0].title, "GROVIX");
   EXPECT_EQ(seen[0].text, "Basal area\nClick yes");
   EXPECT_EQ(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// The window manager draws the title beside its icon and buttons: a box as narrow as its text
+// "All Done" would see its title "Done" shortened to "...".
+TEST(QtDialogsTest, ABoxIsWideEnoughForItsTitleBesideTheWindowButtons) {
+  QtDialogs dialogs;
+  Message m;
+  m.text = "All Done";
+  m.title = "Done";
+  m.icon = MsgIcon::Information;
+  m.systemModal = true;
+  std::vector<SeenBox> seen;
+  Answer(dialogs, m, {QMessageBox::Ok}, seen);
+  ASSERT_EQ(seen.size(), 1u);
+  QFont titleFont = seen[0].font;
+  titleFont.setBold(true);
+  EXPECT_GE(seen[0].width,
+            QFontMetrics(titleFont).horizontalAdvance("Done") + kTitleBarButtonsRoom);
+}
+
+// Qt's desktop services hand a finished report to the desktop through xdg-open on a desktop of
+// any kind; without it the first finished run can only tell the user to open the file by hand.
+TEST(QtDocumentOpenerTest, TheDesktopLauncherOfFinishedReportsIsInstalled) {
+  EXPECT_FALSE(QStandardPaths::findExecutable("xdg-open").isEmpty());
 }
 
 TEST(QtDialogsTest, YesNoWithSecondDefaultAnswersNo) {

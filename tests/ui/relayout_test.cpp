@@ -32,7 +32,7 @@ class SmallScreen : public ::testing::Test {
   }
 
   void Resize(int width, int height) {
-    ResizeControls(t.ctx, screen, controls, width, height, OldWidth, OldHeight, layout);
+    ResizeControls(t.ctx, screen, controls, width, height, OldWidth, OldHeight, layout, laidOut);
   }
 
   TestDesktop t;
@@ -43,6 +43,7 @@ class SmallScreen : public ::testing::Test {
   ControlLayoutArray layout;
   std::int16_t OldWidth = 1000;
   std::int16_t OldHeight = 1000;
+  LaidOutSize laidOut{1000, 1000};
 };
 
 TEST_F(SmallScreen, RecordsNamesPositionsAndFontsMenuItemsByNameOnly) {
@@ -82,21 +83,27 @@ TEST_F(SmallScreen, OneAndAHalfTimesAsHighScalesFontsAndVerticalsOnly) {
   EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 14.625);
 }
 
-TEST_F(SmallScreen, EveryResizeScalesFromTheLoadTimeLayoutAndTheLoadSizeChangesNothing) {
+TEST_F(SmallScreen, EveryResizeScalesFromTheLoadTimeLayoutBackToItAtTheLoadSize) {
+  Resize(1000, 1000);  // first shown at the load-time size: nothing to do
+  EXPECT_EQ(t.events.count, 0);
   Resize(2000, 2000);
   Resize(1500, 1000);
   EXPECT_EQ(ControlTwips(*label).Left, 180);
   EXPECT_EQ(ControlTwips(*label).Top, 240);
-  Resize(1000, 1000);  // back at the load-time size: left as the last re-layout put it
-  EXPECT_EQ(ControlTwips(*label).Left, 180);
+  Resize(1500, 1000);  // the size of the last re-layout: nothing to do
   EXPECT_EQ(t.events.count, 2);
+  Resize(1000, 1000);  // back at the load-time size: the load-time layout
+  EXPECT_EQ(ControlTwips(*label).Left, 120);
+  EXPECT_EQ(ControlTwips(*label).Width, 500);
+  EXPECT_EQ(label->font().pointSizeF(), 9.75);
+  EXPECT_EQ(t.events.count, 3);
 }
 
 TEST_F(KnownScreenTest, DoublingTheWidthDoublesLeftEdgesAndWidthsOnly) {
   const int width = known->OldWidth;
   const int height = known->OldHeight;
   ResizeControls(t.ctx, *known, known->Controls(), 2 * width, height, known->OldWidth,
-                 known->OldHeight, known->ControlLayout);
+                 known->OldHeight, known->ControlLayout, known->LaidOut);
   int widgets = 0;
   for (std::size_t i = 0; i < known->Controls().size(); ++i) {
     const auto* control = qobject_cast<QWidget*>(known->Controls()[i]);
@@ -130,7 +137,7 @@ TEST_F(KnownScreenTest, MinimizedScreenIsNotScaled) {
   known->showMinimized();
   const TwipsRect before = ControlTwips(*known->cmdRun);
   ResizeControls(t.ctx, *known, known->Controls(), 100, 100, known->OldWidth, known->OldHeight,
-                 known->ControlLayout);
+                 known->ControlLayout, known->LaidOut);
   EXPECT_EQ(ControlTwips(*known->cmdRun).Left, before.Left);
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
+#include <functional>
 
 #include "tests/ui/program_screens_fixture.h"
 
@@ -54,6 +55,26 @@ class RunStartTest : public ProgramScreensTest {
   void RunTo(frmNewThinnings* n, const std::string& path) {
     t.dialogs.files = {path};
     n->cmdRun->click();
+  }
+  // The screen the program handed over to: on view, in its normal state and the active window.
+  // (Without a display, a window that was active, hidden and shown again is not made active
+  // again; such hand-overs are checked for the window state only.)
+  static void ExpectOnView(QWidget* screen, bool checkActive = true) {
+    QApplication::processEvents();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(screen->isMinimized());
+    if (checkActive) {
+      EXPECT_EQ(QApplication::activeWindow(), screen);
+    }
+  }
+  // Leaves the screen minimized as the window system may (its state is kept while it is hidden),
+  // carries out the user's step and expects the screen back on view.
+  static void HandOver(const char* step, QWidget* screen, const std::function<void()>& act) {
+    SCOPED_TRACE(step);
+    const bool wasActive = QApplication::activeWindow() == screen;
+    screen->setWindowState(screen->windowState() | Qt::WindowMinimized);
+    act();
+    ExpectOnView(screen, !wasActive);
   }
   int CountOf(const std::string& text) const {
     const auto texts = ShownTexts();
@@ -106,6 +127,48 @@ TEST_F(RunStartTest, AFinishedRunIsToldAndTheStandScreenComesBackMinimized) {
   EXPECT_TRUE(known->isMinimized());
   EXPECT_EQ(LogMessages().back(), "Ready for a new run.");
   EXPECT_EQ(t.ctx.outputs.text, nullptr);  // the run's outputs are gone with it
+}
+
+TEST_F(RunStartTest, AfterAFinishedRunGoBackShowsTheStandScreenNormalAndActive) {
+  frmNewThinnings* n = EnterStandAndHazard();
+  RunTo(n, folder.File("first.txt"));
+  ASSERT_TRUE(known->isMinimized());
+  EXPECT_EQ(known->windowTitle(), "Supply values for simulation number 2");
+  // The window system put the minimized stand screen back on view without telling the program
+  // (or never minimized it): the user goes on from it, then comes back.
+  known->cmdRun->click();
+  frmSPB* s = screens.SPB();
+  ExpectOnView(s);
+  s->cmdGoBack->click();
+  ExpectOnView(known);
+  EXPECT_FALSE(s->isVisible());
+}
+
+TEST_F(RunStartTest, EveryHandOverShowsItsScreenNormalAndActive) {
+  frmNewThinnings* n = EnterStandAndHazard();
+  frmSPB* s = screens.SPB();
+  HandOver("Go Back of the thinnings screen", s, [&] { n->cmdGoBack->click(); });
+  HandOver("Continue of the hazard screen", n, [&] { s->cmdEnter->click(); });
+  HandOver("no output file chosen", n, [&] {
+    t.dialogs.files = {std::nullopt};
+    n->cmdRun->click();
+  });
+  HandOver("a failed run", known, [&] { RunTo(n, folder.File("no-such-folder/run.txt")); });
+  HandOver("a rule that failed", known, [&] {
+    known->txtFinalAge->setText("60");
+    known->cmdRun->click();
+  });
+  known->txtFinalAge->setText("30");
+  HandOver("Continue of the stand screen", s, [&] { known->cmdRun->click(); });
+  HandOver("Go Back of the hazard screen", known, [&] { s->cmdGoBack->click(); });
+}
+
+// The notice has no caption: it shows no title bar at all, so no title (the window system would
+// put the application title in an empty one) stands above its line.
+TEST_F(RunStartTest, TheWaitNoticeShowsNoTitle) {
+  frmWait* wait = screens.Wait();
+  EXPECT_TRUE(wait->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(wait->windowTitle().isEmpty());
 }
 
 TEST_F(RunStartTest, OnlyRunsWithoutFailureCountTheSimulation) {

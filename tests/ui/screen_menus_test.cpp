@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -167,6 +168,19 @@ TEST_F(ScreenMenusTest, MessageTopicsAndSearchFindTheirPages) {
   }
   EXPECT_EQ(found, (std::vector<QString>{"ctx1000", "ctx1010"}));
   EXPECT_GE(help.ContentsList()->count(), 10);
+}
+
+TEST_F(ScreenMenusTest, TheContentsShowEveryTopicTitleWhole) {
+  help.Command(kHelpCommandContents, 0);
+  QApplication::processEvents();
+  QListWidget* list = help.ContentsList();
+  ASSERT_GE(list->count(), 10);
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+  for (int k = 0; k < list->count(); ++k) {
+    SCOPED_TRACE(list->item(k)->text().toStdString());
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(k)->text()),
+              list->viewport()->width());
+  }
 }
 
 TEST_F(ScreenMenusTest, AMissingHelpDocumentIsTold) {

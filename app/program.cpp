@@ -1,0 +1,49 @@
+#include "app/program.h"
+
+#include <QString>
+
+#include "ui/frm_known.h"
+#include "ui/frm_splash.h"
+#include "ui/hazard_screen.h"
+#include "ui/help_viewer.h"
+#include "ui/thinnings_screen.h"
+#include "ui/wait_notice.h"
+
+namespace grovix {
+
+Program::Program() : ctx_(std::make_unique<ProgramContext>()) {
+  ctx_->desktop = Desktop{&dialogs_, &events_, &opener_, &clock_, &ending_};
+  screens_ = std::make_unique<Screens>(*ctx_);
+  auto loader = [this](ScreenId id) -> auto& {
+    return screens_->loaders[static_cast<std::size_t>(id)];
+  };
+  loader(ScreenId::Splash) = LoadSplash;
+  loader(ScreenId::Known) = LoadKnown;
+  loader(ScreenId::SPB) = LoadSPB;
+  loader(ScreenId::NewThinnings) = LoadNewThinnings;
+  loader(ScreenId::Wait) = LoadWait;
+
+  InstallHelp(*screens_, [this]() -> HelpViewer& { return Help(); });
+  dialogs_.help = [this](int context) {
+    HelpViewer& help = Help();
+    if (!screens_->HelpFile.empty()) {
+      help.SetHelpFile(QString::fromStdString(screens_->HelpFile));
+    }
+    help.ShowContextForMessage(context);
+  };
+}
+
+HelpViewer& Program::Help() {
+  if (help_ == nullptr) {
+    help_ = std::make_unique<HelpViewer>(*ctx_);
+  }
+  return *help_;
+}
+
+Program::~Program() = default;
+
+void Program::Start() {
+  screens_->Show(ScreenId::Splash);
+}
+
+}  // namespace grovix

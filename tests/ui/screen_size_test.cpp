@@ -1,0 +1,198 @@
+// The screens' sizes as the user meets them: laid out again after maximize and restore or after
+// shrinking and restoring, and fitted to a display smaller than they are.
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "tests/ui/program_screens_fixture.h"
+#include "ui/frm_splash.h"
+#include "ui/input_screen.h"
+#include "ui/twips.h"
+
+namespace grovix::testing {
+namespace {
+
+constexpr ScreenId kInputScreens[] = {ScreenId::Known, ScreenId::SPB, ScreenId::NewThinnings};
+
+const char* NameOf(ScreenId id) {
+  switch (id) {
+    case ScreenId::Known:
+      return "frmKnown";
+    case ScreenId::SPB:
+      return "frmSPB";
+    case ScreenId::NewThinnings:
+      return "frmNewThinnings";
+    case ScreenId::Wait:
+      return "frmWait";
+    case ScreenId::Splash:
+      return "frmSplash";
+  }
+  return "";
+}
+
+// The display with the given name (the widget tests' platform has "Desktop", "Small" and
+// "Tiny"); nullptr on a display of another kind.
+QScreen* Display(const QString& name) {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen->name() == name) {
+      return screen;
+    }
+  }
+  return nullptr;
+}
+
+class ScreenSizeTest : public ProgramScreensTest {
+ protected:
+  InputScreen* Shown(ScreenId id) {
+    screens.Show(id);
+    QApplication::processEvents();
+    return static_cast<InputScreen*>(screens.Window(id));
+  }
+
+  // Every control where the load put it, in twips and font size. The trigger and target boxes
+  // of the thinnings screen are sized by the screen itself after load and are left out.
+  static void ExpectLoadLayout(InputScreen& s) {
+    int compared = 0;
+    for (std::size_t i = 0; i < s.Controls().size(); ++i) {
+      const auto* control = qobject_cast<QWidget*>(s.Controls()[i]);
+      const ControlPosition& load = s.ControlLayout[static_cast<long>(i)];
+      if (control == nullptr || load.Name.rfind("txtTrigger", 0) == 0 ||
+          load.Name.rfind("txtTarget", 0) == 0) {
+        continue;
+      }
+      SCOPED_TRACE(load.Name);
+      const TwipsRect now = ControlTwips(*control);
+      EXPECT_EQ(now.Left, load.Left);
+      EXPECT_EQ(now.Top, load.Top);
+      EXPECT_EQ(now.Width, load.Width);
+      EXPECT_EQ(now.Height, load.Height);
+      EXPECT_FLOAT_EQ(static_cast<float>(control->font().pointSizeF()), load.FontSize);
+      ++compared;
+    }
+    EXPECT_GT(compared, 10);
+  }
+
+  // Every button of the window lies wholly inside it, where the user can reach it.
+  static void ExpectButtonsInside(QWidget& window) {
+    const QRect inside = window.rect();
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+      if (!button->isVisibleTo(&window)) {
+        continue;
+      }
+      SCOPED_TRACE(button->objectName().toStdString());
+      const QRect r(button->mapTo(&window, QPoint(0, 0)), button->size());
+      EXPECT_TRUE(inside.contains(r))
+          << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " in "
+          << inside.width() << "x" << inside.height();
+    }
+  }
+
+  // The window and its frame lie within the display's available area.
+  static void ExpectWithin(QWidget& window, QScreen& display) {
+    const QRect area = display.availableGeometry();
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on "
+        << area.width() << "x" << area.height();
+  }
+};
+
+TEST_F(ScreenSizeTest, RestoringAMaximizedScreenLaysItOutAsLoaded) {
+  for (ScreenId id : kInputScreens) {
+    SCOPED_TRACE(NameOf(id));
+    InputScreen* s = Shown(id);
+    const QSize load = s->size();
+    const TwipsRect button = ControlTwips(*s->findChildren<QPushButton*>().back());
+    s->showMaximized();
+    QApplication::processEvents();
+    ASSERT_GT(s->width(), load.width());
+    EXPECT_GT(ControlTwips(*s->findChildren<QPushButton*>().back()).Width, button.Width);
+    s->showNormal();
+    QApplication::processEvents();
+    ASSERT_EQ(s->size(), load);
+    ExpectLoadLayout(*s);
+    ExpectButtonsInside(*s);
+  }
+}
+
+TEST_F(ScreenSizeTest, ShrinkingAndRestoringTheLoadSizeLaysTheScreenOutAsLoaded) {
+  for (ScreenId id : kInputScreens) {
+    SCOPED_TRACE(NameOf(id));
+    InputScreen* s = Shown(id);
+    const QSize load = s->size();
+    s->resize(load * 0.8);
+    QApplication::processEvents();
+    s->resize(load);
+    QApplication::processEvents();
+    ExpectLoadLayout(*s);
+    ExpectButtonsInside(*s);
+  }
+}
+
+TEST_F(ScreenSizeTest, ALaterResizeWhileEventsRunIsTheOneThatStays) {
+  InputScreen* s = Shown(ScreenId::Known);
+  const QSize load = s->size();
+  // The user drags the border on while the re-layout lets window events run (the resize's log
+  // line lets them run first, then the re-layout).
+  class DraggingEvents : public EventPump {
+   public:
+    void DoEvents() override {
+      if (screen != nullptr && !dragged && ++calls == 2) {
+        dragged = true;
+        screen->resize(size);
+        QApplication::sendPostedEvents();
+      }
+    }
+    QWidget* screen = nullptr;
+    QSize size;
+    bool dragged = false;
+    int calls = 0;
+  } events;
+  events.screen = s;
+  events.size = load;
+  t.ctx.desktop.events = &events;
+  s->resize(load * 1.5);
+  QApplication::processEvents();
+  ASSERT_TRUE(events.dragged);
+  ASSERT_EQ(s->size(), load);
+  ExpectLoadLayout(*s);
+}
+
+TEST_F(ScreenSizeTest, TheStandScreenIsFittedToASmallDisplayAndLaidOutForIt) {
+  QScreen* small = Display("Small");
+  if (small == nullptr) {
+    GTEST_SKIP() << "needs the widget tests' own displays";
+  }
+  QWidget* known = screens.Window(ScreenId::Known);
+  known->setScreen(small);
+  InputScreen* s = Shown(ScreenId::Known);
+  ExpectWithin(*s, *small);
+  EXPECT_LT(s->width(), TwipsToPixelsX(*s, s->OldWidth));
+  ExpectButtonsInside(*s);
+}
+
+TEST_F(ScreenSizeTest, EveryScreenIsFittedToADisplaySmallerThanItself) {
+  QScreen* tiny = Display("Tiny");
+  if (tiny == nullptr) {
+    GTEST_SKIP() << "needs the widget tests' own displays";
+  }
+  Loader(ScreenId::Splash) = LoadSplash;
+  for (ScreenId id :
+       {ScreenId::Splash, ScreenId::Known, ScreenId::SPB, ScreenId::NewThinnings, ScreenId::Wait}) {
+    SCOPED_TRACE(NameOf(id));
+    QWidget* w = screens.Window(id);
+    w->setScreen(tiny);
+    screens.Show(id);
+    QApplication::processEvents();
+    ExpectWithin(*w, *tiny);
+    ExpectButtonsInside(*w);
+    screens.Hide(id);
+  }
+  SCOPED_TRACE("help viewer");
+  help.setScreen(tiny);
+  help.Command(kHelpCommandContents, 0);
+  QApplication::processEvents();
+  ExpectWithin(help, *tiny);
+}
+
+}  // namespace
+}  // namespace grovix::testing
