@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string_view>
 
-namespace grovix {
+#include "engine/whole_file.h"
 
-namespace fs = std::filesystem;
+namespace grovix {
 
 namespace {
 
@@ -44,30 +40,17 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    return std::nullopt;
+// A file saved by an editor as UTF-8 may begin with a byte-order mark, or with several when
+// editors added one each; none of them is part of the first line.
+std::string_view WithoutByteOrderMarks(std::string_view text) {
+  while (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  // A file saved by an editor as UTF-8 may begin with a byte-order mark.
-  std::string whole = text.str();
-  if (whole.rfind(kByteOrderMark, 0) == 0) {
-    whole.erase(0, kByteOrderMark.size());
-  }
-  return whole;
+  return text;
 }
 
 // Lines without their ends; CR LF, LF and a lone CR all end a line.
-std::vector<std::string> SplitLines(const std::string& text) {
+std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::string line;
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -170,50 +153,28 @@ void SetKey(std::vector<std::string>& lines, std::string_view section, std::stri
                std::string(key) + "=" + value);
 }
 
-std::string TemporaryName(const fs::path& target) {
-  std::random_device entropy;
-  std::ostringstream name;
-  name << "." << target.filename().string() << "." << std::hex << entropy() << ".tmp";
-  return name.str();
-}
-
-// Writes the text to a temporary file beside the target and renames it over the target.
-bool ReplaceWhole(const fs::path& target, const std::string& text, bool existed) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const fs::path temporary = folder / TemporaryName(target);
-  std::error_code ec;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
-  if (existed) {
-    fs::permissions(temporary, fs::status(target, ec).permissions(), ec);
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-ProfileText ReadProfileString(const std::string& Path, const std::string& Section,
-                              const std::string& Key, const std::string& Default,
-                              std::int32_t BufferSize) {
+ProfileFile ProfileFile::Load(const std::string& Path) {
+  ProfileFile profile;
+  const FileContent content = ReadRegularFile(Path, kProfileSizeLimit);
+  if (content.outcome) {
+    profile.lines_ = SplitLines(WithoutByteOrderMarks(content.bytes));
+  } else {
+    profile.readable_ = content.missing;
+  }
+  return profile;
+}
+
+ProfileText ProfileFile::ReadString(const std::string& Section, const std::string& Key,
+                                    const std::string& Default, std::int32_t BufferSize) const {
+  if (!readable_) {
+    return ProfileText{};
+  }
   std::string text = Default;
-  if (const auto whole = ReadWhole(Path)) {
-    const auto lines = SplitLines(*whole);
-    if (const auto span = FindSection(lines, Trim(Section))) {
-      if (const auto at = FindKey(lines, *span, Trim(Key))) {
-        text = std::string(Unquote(ParseKeyLine(lines[*at])->value));
-      }
+  if (const auto span = FindSection(lines_, Trim(Section))) {
+    if (const auto at = FindKey(lines_, *span, Trim(Key))) {
+      text = std::string(Unquote(ParseKeyLine(lines_[*at])->value));
     }
   }
   const auto room = static_cast<std::size_t>(std::max<std::int32_t>(BufferSize - 1, 0));
@@ -223,48 +184,55 @@ ProfileText ReadProfileString(const std::string& Path, const std::string& Sectio
   return ProfileText{static_cast<std::int32_t>(text.size()), text};
 }
 
-bool WriteProfileString(const std::string& Path, const std::string& Section, const std::string& Key,
-                        const std::string& Value) {
-  if (Path.empty() || Trim(Section).empty() || Trim(Key).empty()) {
+bool ProfileFile::WriteString(const std::string& Section, const std::string& Key,
+                              const std::string& Value) {
+  if (Trim(Section).empty() || Trim(Key).empty()) {
     return false;
   }
-  std::error_code ec;
-  fs::path target = Path;
-  if (fs::is_symlink(target, ec)) {
-    target = fs::weakly_canonical(target, ec);
-    if (ec) {
-      return false;
-    }
-  }
-  const bool existed = fs::exists(target, ec);
-  std::vector<std::string> lines;
-  if (existed) {
-    const auto whole = ReadWhole(target);
-    // A file that cannot be read or changed is left as it is.
-    if (!whole || !std::ofstream(target, std::ios::app)) {
-      return false;
-    }
-    lines = SplitLines(*whole);
-  }
-  SetKey(lines, Trim(Section), Trim(Key), Value);
-  std::string text;
-  for (const auto& line : lines) {
-    text += line;
-    text += kLineEnd;
-  }
-  return ReplaceWhole(target, text, existed);
+  SetKey(lines_, Trim(Section), Trim(Key), Value);
+  return true;
 }
 
-std::vector<std::string> ProfileSectionNames(const std::string& Path) {
+std::vector<std::string> ProfileFile::SectionNames() const {
   std::vector<std::string> names;
-  if (const auto whole = ReadWhole(Path)) {
-    for (const auto& line : SplitLines(*whole)) {
-      if (const auto name = SectionName(line)) {
-        names.emplace_back(*name);
-      }
+  for (const auto& line : lines_) {
+    if (const auto name = SectionName(line)) {
+      names.emplace_back(*name);
     }
   }
   return names;
+}
+
+bool ProfileFile::Save(const std::string& Path) const {
+  if (!readable_) {
+    return false;
+  }
+  std::string text;
+  for (const auto& line : lines_) {
+    text += line;
+    text += kLineEnd;
+  }
+  // A file the reader would refuse is not written: what is saved can always be read back.
+  return text.size() <= kProfileSizeLimit && ReplaceFileWhole(Path, text);
+}
+
+ProfileText ReadProfileString(const std::string& Path, const std::string& Section,
+                              const std::string& Key, const std::string& Default,
+                              std::int32_t BufferSize) {
+  return ProfileFile::Load(Path).ReadString(Section, Key, Default, BufferSize);
+}
+
+bool WriteProfileString(const std::string& Path, const std::string& Section, const std::string& Key,
+                        const std::string& Value) {
+  if (Path.empty()) {
+    return false;
+  }
+  ProfileFile profile = ProfileFile::Load(Path);
+  return profile.WriteString(Section, Key, Value) && profile.Save(Path);
+}
+
+std::vector<std::string> ProfileSectionNames(const std::string& Path) {
+  return ProfileFile::Load(Path).SectionNames();
 }
 
 }  // namespace grovix

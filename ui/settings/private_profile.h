@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,26 +10,58 @@
 // ignored, lines beginning with ";" taken for comments. Files are written with CR LF line ends.
 namespace grovix {
 
-// The text of Key in Section of the file at Path, cut to BufferSize - 1 characters, with the
-// count of characters taken. A missing file, section or key gives Default (cut the same way);
-// a key present with an empty value gives the empty text and a count of 0.
+// Settings files are far smaller than this; a larger file is refused rather than read.
+inline constexpr std::size_t kProfileSizeLimit = 1 << 20;
+
+// The text of Key in Section, cut to BufferSize - 1 characters, with the count of characters
+// taken. A missing file, section or key gives Default (cut the same way); a key present with an
+// empty value gives the empty text and a count of 0, and so does a file that cannot be read.
 struct ProfileText {
   std::int32_t count = 0;
   std::string text;
 };
+
+// A private-profile file read once: its keys are looked up and changed in memory, and the
+// changed file replaces the old one whole (a temporary file in the same folder, flushed to the
+// disk, then renamed over it), so it is never left half written or with some keys changed.
+class ProfileFile {
+ public:
+  // Reads the file at Path. A file that is not there holds nothing yet; a FIFO, a device, a
+  // folder, a file larger than kProfileSizeLimit or one that cannot be read gives an unreadable
+  // profile, whose lookups fail and which is never saved.
+  static ProfileFile Load(const std::string& Path);
+
+  bool Readable() const { return readable_; }
+  ProfileText ReadString(const std::string& Section, const std::string& Key,
+                         const std::string& Default, std::int32_t BufferSize) const;
+  // Sets Key to Value in Section: an existing key gets the new value in its place, a new key
+  // goes after the last line of its section, a new section goes to the end of the file. False
+  // for a blank section or key name.
+  bool WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
+  // The names of all sections, in file order, exactly as they stand (blanks around them
+  // removed); none when the file is missing or cannot be read.
+  std::vector<std::string> SectionNames() const;
+  // Replaces the file at Path with the lines, each ended by CR LF (a missing file is created).
+  // False when the profile was unreadable, the result would be too large to read back, or the
+  // file cannot be written.
+  bool Save(const std::string& Path) const;
+
+ private:
+  bool readable_ = true;
+  std::vector<std::string> lines_;
+};
+
+// One lookup in the file at Path (the file is read for it).
 ProfileText ReadProfileString(const std::string& Path, const std::string& Section,
                               const std::string& Key, const std::string& Default,
                               std::int32_t BufferSize);
 
-// Sets Key to Value in Section: an existing key gets the new value in its place, a new key goes
-// after the last line of its section, a new section goes to the end of the file, and a missing
-// file is created. The file is replaced whole (a temporary file in the same folder, then renamed
-// over it), so it is never left half written. False when the file cannot be written.
+// Sets one key in the file at Path and replaces the file whole. False when the file cannot be
+// read or written.
 bool WriteProfileString(const std::string& Path, const std::string& Section, const std::string& Key,
                         const std::string& Value);
 
-// The names of all sections of the file, in file order, exactly as they stand (blanks around
-// them removed); none when the file is missing or cannot be read.
+// The section names of the file at Path.
 std::vector<std::string> ProfileSectionNames(const std::string& Path);
 
 }  // namespace grovix

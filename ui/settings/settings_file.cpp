@@ -51,10 +51,14 @@ std::vector<std::string> SettingKeyNames() {
 }
 
 void SaveOptions(ProgramContext& ctx) {
-  const bool saved = ForEachSetting(ctx.params, [&](const std::string& key, auto& value) {
-    return WriteIniValue(ctx, key, value) != 0;
+  // The keys are set on the file's current content in memory and the file is replaced once, so
+  // an interrupted save leaves the old file or the whole new one.
+  IniWriter writer(ctx);
+  ForEachSetting(ctx.params, [&](const std::string& key, auto& value) {
+    writer.Set(key, value);
+    return true;
   });
-  if (saved) {
+  if (writer.Commit() != 0) {
     Inform(ctx, "Options saved in " + ctx.params.ParameterFile);
   } else {
     Inform(ctx, "Options not saved due to an error");
@@ -62,8 +66,10 @@ void SaveOptions(ProgramContext& ctx) {
 }
 
 void RetrieveOptions(ProgramContext& ctx) {
+  // The file is read once for all the keys.
+  IniReader reader(ctx);
   const bool read = ForEachSetting(ctx.params, [&](const std::string& key, auto& value) {
-    return ReadIniValue(ctx, key, value) != 0;
+    return reader.Read(key, value) != 0;
   });
   if (!read) {
     Inform(ctx, "Options could not be retrieved from " + ctx.params.ParameterFile);
