@@ -1,14 +1,15 @@
 #include "engine/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 
 namespace grovix {
 
@@ -103,9 +104,11 @@ bool FollowLinks(fs::path& path) {
 // file or link already there under the name is never opened). The name does not depend on the
 // target's, so every name the folder accepts can be replaced.
 int CreateTemporary(const fs::path& folder, mode_t mode, fs::path& made) {
-  std::random_device entropy;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const unsigned long long bits = (static_cast<unsigned long long>(entropy()) << 32) ^ entropy();
+    unsigned long long bits = 0;
+    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+      return -1;
+    }
     char name[40];
     std::snprintf(name, sizeof name, ".grovix-%016llx.tmp", bits);
     made = folder / name;
@@ -193,10 +196,19 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
     content.outcome = Refused("the file is too large");
     return content;
   }
-  // Read one byte past the limit, so a file that grew while being read is refused too.
-  content.bytes.resize(limit + 1);
+  // Room for the file as it stands plus one byte, growing up to one byte past the limit, so a
+  // file that grew while being read is refused too.
+  content.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
   std::size_t done = 0;
-  while (done < content.bytes.size()) {
+  while (true) {
+    if (done == content.bytes.size()) {
+      if (done > limit) {
+        content.bytes.clear();
+        content.outcome = Refused("the file is too large");
+        return content;
+      }
+      content.bytes.resize(std::min(limit + 1, 2 * done));
+    }
     const ssize_t n = ::read(file.get(), content.bytes.data() + done, content.bytes.size() - done);
     if (n < 0 && errno == EINTR) {
       continue;
@@ -210,11 +222,6 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
       break;
     }
     done += static_cast<std::size_t>(n);
-  }
-  if (done > limit) {
-    content.bytes.clear();
-    content.outcome = Refused("the file is too large");
-    return content;
   }
   content.bytes.resize(done);
   return content;

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Private-profile (INI) files as the Windows profile functions treat them: sections "[name]",
@@ -19,6 +22,19 @@ inline constexpr std::size_t kProfileSizeLimit = 1 << 20;
 struct ProfileText {
   std::int32_t count = 0;
   std::string text;
+};
+
+// One line of a profile file, taken apart once when it is read or set.
+struct ProfileLine {
+  enum class Kind { Other, Section, Key };  // Other: blank lines and comments
+  std::string text;
+  Kind kind = Kind::Other;
+  // Where the section's or the key's name and a key's value stand in the text, without the
+  // blanks around them.
+  std::size_t nameAt = 0, nameSize = 0, valueAt = 0, valueSize = 0;
+
+  std::string_view Name() const { return std::string_view(text).substr(nameAt, nameSize); }
+  std::string_view Value() const { return std::string_view(text).substr(valueAt, valueSize); }
 };
 
 // A private-profile file read once: its keys are looked up and changed in memory, and the
@@ -47,8 +63,21 @@ class ProfileFile {
   bool Save(const std::string& Path) const;
 
  private:
+  // The first section of a name and the first line of each of its keys (by name in lower case),
+  // kept while lookups and changes go to that section, so that reading or setting all the keys
+  // of a file takes one pass over its lines.
+  struct SectionIndex {
+    std::string section;
+    bool found = false;
+    std::size_t header = 0;
+    std::size_t end = 0;  // the line after the section's last line
+    std::unordered_map<std::string, std::size_t> keys;
+  };
+  SectionIndex& IndexOf(std::string_view section) const;
+
   bool readable_ = true;
-  std::vector<std::string> lines_;
+  std::vector<ProfileLine> lines_;
+  mutable std::optional<SectionIndex> index_;
 };
 
 // One lookup in the file at Path (the file is read for it).
