@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libpugixml-dev libzip-dev zipcmp zipmerge ziptool
   fonts-dejavu-core xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
