@@ -15,27 +15,19 @@ namespace grovix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FilePermissions;
 using testing::FolderEntries;
 using testing::NoHangGuard;
 using testing::ReadFile;
 using testing::StepFaults;
 using testing::TempFolder;
-
-void WriteRaw(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-mode_t Permissions(const std::string& path) {
-  struct stat status {};
-  ::stat(path.c_str(), &status);
-  return status.st_mode & 07777;
-}
+using testing::WriteFile;
 
 TEST(ReadRegularFile, OnlyRegularFilesWithinTheLimitAreRead) {
   NoHangGuard guard;
   TempFolder dir;
-  WriteRaw(dir.File("plain.ini"), "[GROVIX]\r\n");
-  WriteRaw(dir.File("large.ini"), std::string(101, 'x'));
+  WriteFile(dir.File("plain.ini"), "[GROVIX]\r\n");
+  WriteFile(dir.File("large.ini"), std::string(101, 'x'));
   fs::create_symlink("plain.ini", dir.File("link.ini"));
   fs::create_directory(dir.File("folder.ini"));
   ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
@@ -70,12 +62,12 @@ TEST(ReplaceFileWhole, NewFileTakesTheCreationMaskAndOldFilesKeepTheirPermission
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ASSERT_TRUE(ReplaceFileWhole(dir.File("new.xlsx"), "new"));
-  EXPECT_EQ(Permissions(dir.File("new.xlsx")), 0666 & ~mask);
+  EXPECT_EQ(FilePermissions(dir.File("new.xlsx")), 0666 & ~mask);
   for (const mode_t mode : {0600, 0640, 0664}) {
-    WriteRaw(dir.File("old.xlsx"), "old");
+    WriteFile(dir.File("old.xlsx"), "old");
     ::chmod(dir.File("old.xlsx").c_str(), mode);
     ASSERT_TRUE(ReplaceFileWhole(dir.File("old.xlsx"), "replaced"));
-    EXPECT_EQ(Permissions(dir.File("old.xlsx")), mode);
+    EXPECT_EQ(FilePermissions(dir.File("old.xlsx")), mode);
     EXPECT_EQ(ReadFile(dir.File("old.xlsx")), "replaced");
   }
   EXPECT_EQ(FolderEntries(dir.path()).size(), 2u) << "no temporary file is left";
@@ -84,7 +76,7 @@ TEST(ReplaceFileWhole, NewFileTakesTheCreationMaskAndOldFilesKeepTheirPermission
 TEST(ReplaceFileWhole, LinksStayAndTheFileTheyLeadToIsReplaced) {
   TempFolder dir;
   fs::create_directory(dir.File("real"));
-  WriteRaw(dir.File("real/run.xlsx"), "old");
+  WriteFile(dir.File("real/run.xlsx"), "old");
   fs::create_symlink("real/run.xlsx", dir.File("link.xlsx"));
   fs::create_symlink("link.xlsx", dir.File("link2.xlsx"));
   fs::create_symlink("real/later.xlsx", dir.File("dangling.xlsx"));
@@ -111,7 +103,7 @@ TEST(ReplaceFileWhole, WhatIsNoRegularFileOrCannotBeWrittenIsLeftAsItWas) {
   EXPECT_EQ(FolderEntries(dir.path()).size(), 2u);
   // A read-only file is refused wherever opening it to write into it is refused (root may
   // write into it, and then it stays read-only).
-  WriteRaw(dir.File("read-only.xlsx"), "old");
+  WriteFile(dir.File("read-only.xlsx"), "old");
   ::chmod(dir.File("read-only.xlsx").c_str(), 0444);
   const int probe = ::open(dir.File("read-only.xlsx").c_str(), O_WRONLY);
   const bool writable = probe >= 0;
@@ -120,7 +112,7 @@ TEST(ReplaceFileWhole, WhatIsNoRegularFileOrCannotBeWrittenIsLeftAsItWas) {
   }
   EXPECT_EQ(ReplaceFileWhole(dir.File("read-only.xlsx"), "new").ok, writable);
   EXPECT_EQ(ReadFile(dir.File("read-only.xlsx")), writable ? "new" : "old");
-  EXPECT_EQ(Permissions(dir.File("read-only.xlsx")), 0444);
+  EXPECT_EQ(FilePermissions(dir.File("read-only.xlsx")), 0444);
 }
 
 TEST(ReplaceFileWhole, EveryNameTheFolderAcceptsCanBeReplaced) {
@@ -138,7 +130,7 @@ TEST(ReplaceFileWhole, FailureOrKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
   for (const bool kill : {false, true}) {
     for (int step = 0;; ++step) {
       TempFolder dir;
-      WriteRaw(dir.File("run.ini"), "old");
+      WriteFile(dir.File("run.ini"), "old");
       StepFaults faults(step, kill);
       bool replaced = false;
       faults.Run([&] { replaced = ReplaceFileWhole(dir.File("run.ini"), "new text").ok; });

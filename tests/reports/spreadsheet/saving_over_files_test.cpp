@@ -17,20 +17,12 @@ namespace grovix::sheet {
 namespace {
 
 namespace fs = std::filesystem;
+using grovix::testing::FilePermissions;
 using grovix::testing::FolderEntries;
 using grovix::testing::ReadFile;
 using grovix::testing::StepFaults;
 using grovix::testing::TempFolder;
-
-void WriteRaw(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-mode_t Permissions(const std::string& path) {
-  struct stat status {};
-  ::stat(path.c_str(), &status);
-  return status.st_mode & 07777;
-}
+using grovix::testing::WriteFile;
 
 // Saves a one-cell workbook; false when the component refuses the file with its save error.
 bool SaveWorkbook(Application& app, const std::string& path, const std::string& text = "Age") {
@@ -80,12 +72,12 @@ TEST(SavingWorkbooks, EveryNameTheFolderAcceptsCanBeSavedAndSavedAgain) {
 // written through.
 TEST(SavingWorkbooks, PlantedTemporaryNamesNeitherBlockNorRedirectTheSave) {
   TempFolder folder;
-  WriteRaw(folder.File("victim.txt"), "the user's data");
+  WriteFile(folder.File("victim.txt"), "the user's data");
   for (int count = 0; count < 16; ++count) {
     const std::string stem =
         ".run.xlsx." + std::to_string(::getpid()) + "." + std::to_string(count);
     fs::create_symlink("victim.txt", folder.File(stem + ".tmp"));
-    WriteRaw(folder.File(stem + ".tmp.planted"), "x");
+    WriteFile(folder.File(stem + ".tmp.planted"), "x");
   }
   const auto planted = FolderEntries(folder.path());
   Application app;
@@ -117,7 +109,7 @@ TEST(SavingWorkbooks, TargetsAreTreatedAsTheTextReportTreatsThem) {
   for (const auto& c : cases) {
     const std::string tag = c.name;
     for (const std::string kind : {"report", "book"}) {
-      WriteRaw(folder.File(tag + "-" + kind + ".real"), "old");
+      WriteFile(folder.File(tag + "-" + kind + ".real"), "old");
       ::chmod(folder.File(tag + "-" + kind + ".real").c_str(), c.mode);
       if (c.link) {
         fs::create_symlink(tag + "-" + kind + ".real", folder.File(tag + "-" + kind));
@@ -130,7 +122,7 @@ TEST(SavingWorkbooks, TargetsAreTreatedAsTheTextReportTreatsThem) {
     const bool reportSaved = SaveTextReport(report);
     EXPECT_EQ(SaveWorkbook(app, book), reportSaved) << tag;
     EXPECT_EQ(fs::is_symlink(book), fs::is_symlink(report)) << tag;
-    EXPECT_EQ(Permissions(book), Permissions(report)) << tag;
+    EXPECT_EQ(FilePermissions(book), FilePermissions(report)) << tag;
     EXPECT_EQ(ReadFile(report) == "old", ReadFile(book) == "old") << tag;
   }
 }
@@ -141,7 +133,7 @@ TEST(SavingWorkbooks, AReadOnlyTargetIsRefusedLikeTheTextReport) {
   TempFolder folder;
   ::chmod(folder.path().c_str(), 0777);
   for (const std::string name : {"run.txt", "run.xlsx"}) {
-    WriteRaw(folder.File(name), "old");
+    WriteFile(folder.File(name), "old");
     ::chmod(folder.File(name).c_str(), 0444);
   }
   const auto check = [&] {
