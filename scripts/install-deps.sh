@@ -9,6 +9,8 @@ packages=(
   libpugixml-dev libzip-dev zipcmp zipmerge ziptool
   libxlsxwriter-dev
   fonts-dejavu-core xvfb xauth
+  # The fuzz targets of the test command.
+  clang libclang-rt-14-dev
   # Opening a finished report: Qt's desktop services hand the file to xdg-open, which finds the
   # desktop's application for it (file tells it the kind of file where no desktop says).
   xdg-utils file

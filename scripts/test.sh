@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Grovix with its tests and runs every test; then builds the
-# non-screen tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
+# non-screen tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them;
+# then, when clang++ is there, runs each fuzz target for a few seconds (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -25,4 +26,8 @@ if [ "${GROVIX_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+fi
+
+if [ "${GROVIX_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
+  GROVIX_JOBS=$jobs scripts/fuzz.sh "${GROVIX_FUZZ_SECONDS:-10}"
 fi

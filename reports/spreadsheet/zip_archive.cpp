@@ -2,12 +2,9 @@
 
 #include <zip.h>
 
-#include <atomic>
 #include <filesystem>
-#include <system_error>
 
-#include <unistd.h>
-
+#include "engine/whole_file.h"
 #include "reports/spreadsheet/sheet_errors.h"
 
 namespace grovix::sheet {
@@ -26,15 +23,6 @@ std::string ZipErrorText(int code) {
   return text;
 }
 
-// A name for the temporary file beside the workbook that no other save uses at the same time.
-std::filesystem::path TemporaryPath(const std::filesystem::path& target) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path folder = target.parent_path();
-  std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                     std::to_string(counter++) + ".tmp";
-  return folder / name;
-}
-
 void AddParts(zip_t* archive, const PackageParts& parts, const std::string& path) {
   for (const auto& [name, content] : parts) {
     zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
@@ -51,38 +39,60 @@ void AddParts(zip_t* archive, const PackageParts& parts, const std::string& path
   }
 }
 
-}  // namespace
-
-void WriteZipFile(const PackageParts& parts, const std::string& path) {
-  std::filesystem::path target(path);
-  if (target.filename().empty()) {
-    RefuseFile(path, "the path names no file");
-  }
-  std::filesystem::path temporary = TemporaryPath(target);
-  int code = 0;
-  zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+// The zip container of the parts, built in memory: nothing reaches the disk until it is whole.
+std::string ZipBytes(const PackageParts& parts, const std::string& path) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
   if (!archive) {
-    RefuseFile(path, ZipErrorText(code));
+    std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    zip_source_free(buffer);
+    RefuseFile(path, reason);
   }
+  zip_error_fini(&error);
+  // The archive gives the buffer up when it is closed; it is read afterwards.
+  zip_source_keep(buffer);
   try {
     AddParts(archive, parts, path);
   } catch (...) {
     zip_discard(archive);
+    zip_source_free(buffer);
     throw;
   }
   if (zip_close(archive) != 0) {
     std::string reason = zip_strerror(archive);
     zip_discard(archive);
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+    zip_source_free(buffer);
     RefuseFile(path, reason);
   }
-  std::error_code renamed;
-  std::filesystem::rename(temporary, target, renamed);
-  if (renamed) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    RefuseFile(path, renamed.message());
+  std::string bytes;
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  bool read = zip_source_stat(buffer, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0 &&
+              zip_source_open(buffer) == 0;
+  if (read) {
+    bytes.resize(stat.size);
+    read = zip_source_read(buffer, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size);
+    zip_source_close(buffer);
+  }
+  zip_source_free(buffer);
+  if (!read) {
+    RefuseFile(path, "the zip container cannot be built");
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void WriteZipFile(const PackageParts& parts, const std::string& path) {
+  if (std::filesystem::path(path).filename().empty()) {
+    RefuseFile(path, "the path names no file");
+  }
+  const std::string bytes = ZipBytes(parts, path);
+  if (const FileOutcome saved = ReplaceFileWhole(path, bytes); !saved) {
+    RefuseFile(path, saved.reason);
   }
 }
 

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/error_reporter.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix {
@@ -91,6 +93,36 @@ TEST(WriteLog, LogInAFolderThatIsNotThereIsRefusedSilently) {
   WriteLog(t.ctx, "later");
   EXPECT_FALSE(t.ctx.log.LogOpen());
   EXPECT_TRUE(t.dialogs.shown.empty());
+}
+
+// Whatever else stands in the folder under the log's name is refused as a log that cannot be
+// created: a link is not followed (the file it leads to keeps its text) and a FIFO is not
+// waited on.
+TEST(WriteLog, LogNameTakenByALinkOrAFifoIsRefusedSilently) {
+  testing::NoHangGuard guard;
+  TempFolder folder;
+  std::ofstream(folder.File("precious.txt")) << "the user's data\n";
+  std::filesystem::create_directory("sub");
+  ASSERT_EQ(::mkfifo("sub/fifo", 0600), 0);
+  const struct {
+    const char* target;
+    bool fifo;
+  } cases[] = {{"precious.txt", false}, {"missing.txt", false}, {"sub/fifo", false}, {"", true}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(kLogFileName);
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(kLogFileName, 0600), 0);
+    } else {
+      std::filesystem::create_symlink(c.target, kLogFileName);
+    }
+    TestDesktop t;
+    WriteLog(t.ctx, "GROVIX execution begins.", true);
+    WriteLog(t.ctx, "later");
+    EXPECT_FALSE(t.ctx.log.LogOpen()) << c.target;
+    EXPECT_TRUE(t.dialogs.shown.empty()) << c.target;
+  }
+  EXPECT_EQ(ReadFile("precious.txt"), "the user's data\n");
+  EXPECT_FALSE(std::filesystem::exists("missing.txt"));
 }
 
 TEST(QuitProgram, WritesTwoClosingLinesClosesTheLogAndEnds) {

@@ -91,5 +91,9 @@ class TempFolder {
 };
 
 std::string ReadFile(const std::string& path);
+// Writes text as the whole file, byte for byte.
+void WriteFile(const std::string& path, const std::string& text);
+// The permission bits of a file (0644, ...), following a symbolic link.
+unsigned FilePermissions(const std::string& path);
 
 }  // namespace grovix::testing

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/errors.h"
-#include "ui/settings/private_profile.h"
 #include "ui/settings/setting_value.h"
 
 namespace grovix {
@@ -21,20 +20,24 @@ void ShowIniError(ProgramContext& ctx, const std::string& text) {
   ctx.desktop.dialogs->ShowMessage(message);
 }
 
-std::int32_t WriteText(ProgramContext& ctx, const std::string& Key, const std::string& text) {
-  if (WriteProfileString(ctx.params.ParameterFile, kSettingsSection, Key, text)) {
-    return 1;
-  }
-  ShowIniError(ctx, "Failure to write " + Key + " in INI file.");
-  return 0;
+template <typename T>
+std::int32_t WriteOneKey(ProgramContext& ctx, const std::string& Key, T Value) {
+  IniWriter writer(ctx);
+  writer.Set(Key, Value);
+  return writer.Commit();
 }
+
+}  // namespace
+
+IniReader::IniReader(ProgramContext& ctx)
+    : ctx_(ctx), profile_(ProfileFile::Load(ctx.params.ParameterFile)) {}
 
 // Reads Key and hands its value to convert, which stores it in the parameter. On a failure the
 // parameter gets the value of the empty text.
 template <typename Convert>
-std::int32_t ReadAndStore(ProgramContext& ctx, const std::string& Key, Convert convert) {
-  const ProfileText read = ReadProfileString(ctx.params.ParameterFile, kSettingsSection, Key,
-                                             kMissingKeyText, kIniBufferSize);
+std::int32_t IniReader::ReadAndStore(const std::string& Key, Convert convert) {
+  const ProfileText read =
+      profile_.ReadString(kSettingsSection, Key, kMissingKeyText, kIniBufferSize);
   if (read.count != 0) {
     try {
       convert(SettingValue::FromText(read.text));
@@ -43,39 +46,82 @@ std::int32_t ReadAndStore(ProgramContext& ctx, const std::string& Key, Convert c
       // a number too large for its parameter: reported as a failed read below
     }
   }
-  ShowIniError(ctx, "Failure to read " + Key + " in INI file.");
+  ShowIniError(ctx_, "Failure to read " + Key + " in INI file.");
   convert(SettingValue{});
   return 0;
 }
 
-}  // namespace
+std::int32_t IniReader::Read(const std::string& Key, bool& Value) {
+  return ReadAndStore(Key, [&](const SettingValue& v) { Value = v.AsFlag(); });
+}
+
+std::int32_t IniReader::Read(const std::string& Key, std::int16_t& Value) {
+  return ReadAndStore(Key, [&](const SettingValue& v) { Value = v.AsInt16(); });
+}
+
+std::int32_t IniReader::Read(const std::string& Key, double& Value) {
+  return ReadAndStore(Key, [&](const SettingValue& v) { Value = v.AsDouble(); });
+}
+
+IniWriter::IniWriter(ProgramContext& ctx)
+    : ctx_(ctx), profile_(ProfileFile::Load(ctx.params.ParameterFile)) {}
+
+void IniWriter::SetText(const std::string& Key, const std::string& text) {
+  if (firstKey_.empty()) {
+    firstKey_ = Key;
+  }
+  if (!failed_ && !profile_.WriteString(kSettingsSection, Key, text)) {
+    failed_ = true;
+    firstKey_ = Key;
+  }
+}
+
+void IniWriter::Set(const std::string& Key, bool Value) {
+  SetText(Key, SettingText(Value));
+}
+
+void IniWriter::Set(const std::string& Key, std::int16_t Value) {
+  SetText(Key, SettingText(Value));
+}
+
+void IniWriter::Set(const std::string& Key, double Value) {
+  SetText(Key, SettingText(Value));
+}
+
+std::int32_t IniWriter::Commit() {
+  if (!failed_ && !ctx_.params.ParameterFile.empty() && profile_.Save(ctx_.params.ParameterFile)) {
+    return 1;
+  }
+  ShowIniError(ctx_, "Failure to write " + firstKey_ + " in INI file.");
+  return 0;
+}
 
 std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, bool Value) {
-  return WriteText(ctx, Key, SettingText(Value));
+  return WriteOneKey(ctx, Key, Value);
 }
 
 std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, std::int16_t Value) {
-  return WriteText(ctx, Key, SettingText(Value));
+  return WriteOneKey(ctx, Key, Value);
 }
 
 std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, double Value) {
-  return WriteText(ctx, Key, SettingText(Value));
+  return WriteOneKey(ctx, Key, Value);
 }
 
 std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, bool& Value) {
-  return ReadAndStore(ctx, Key, [&](const SettingValue& v) { Value = v.AsFlag(); });
+  return IniReader(ctx).Read(Key, Value);
 }
 
 std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, std::int16_t& Value) {
-  return ReadAndStore(ctx, Key, [&](const SettingValue& v) { Value = v.AsInt16(); });
+  return IniReader(ctx).Read(Key, Value);
 }
 
 std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, double& Value) {
-  return ReadAndStore(ctx, Key, [&](const SettingValue& v) { Value = v.AsDouble(); });
+  return IniReader(ctx).Read(Key, Value);
 }
 
 bool IniSectionExists(ProgramContext& ctx, const std::string& Name) {
-  const auto names = ProfileSectionNames(ctx.params.ParameterFile);
+  const auto names = ProfileFile::Load(ctx.params.ParameterFile).SectionNames();
   return std::find(names.begin(), names.end(), Name) != names.end();
 }
 

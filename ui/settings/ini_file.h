@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/program_context.h"
+#include "ui/settings/private_profile.h"
 
 // The keys of the settings file ParameterFile, one at a time, in its section "GROVIX".
 namespace grovix {
@@ -25,6 +26,46 @@ std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, double V
 std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, bool& Value);
 std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, std::int16_t& Value);
 std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, double& Value);
+
+// Keys read from the settings file as it stood when the reader was made: the file is read once,
+// however many keys are read. Each read behaves as ReadIniValue.
+class IniReader {
+ public:
+  explicit IniReader(ProgramContext& ctx);
+  std::int32_t Read(const std::string& Key, bool& Value);
+  std::int32_t Read(const std::string& Key, std::int16_t& Value);
+  std::int32_t Read(const std::string& Key, double& Value);
+
+ private:
+  template <typename Convert>
+  std::int32_t ReadAndStore(const std::string& Key, Convert convert);
+
+  ProgramContext& ctx_;
+  ProfileFile profile_;
+};
+
+// Keys set in memory on the settings file's current content, other sections and keys kept, then
+// written to the file in one replacement: the file holds all of them or, after a failure, is
+// left as it was.
+class IniWriter {
+ public:
+  explicit IniWriter(ProgramContext& ctx);
+  void Set(const std::string& Key, bool Value);
+  void Set(const std::string& Key, std::int16_t Value);
+  void Set(const std::string& Key, double Value);
+  // Writes the file. Returns 0 after the message "Failure to write <Key> in INI file." for the
+  // first key set (none of them was written) when the file cannot be read or written, non-zero
+  // otherwise.
+  std::int32_t Commit();
+
+ private:
+  void SetText(const std::string& Key, const std::string& text);
+
+  ProgramContext& ctx_;
+  ProfileFile profile_;
+  std::string firstKey_;
+  bool failed_ = false;
+};
 
 // True when the settings file has a section named exactly Name (case counts).
 bool IniSectionExists(ProgramContext& ctx, const std::string& Name);

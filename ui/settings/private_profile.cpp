@@ -1,17 +1,12 @@
 #include "ui/settings/private_profile.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string_view>
 
-namespace grovix {
+#include "engine/whole_file.h"
 
-namespace fs = std::filesystem;
+namespace grovix {
 
 namespace {
 
@@ -28,11 +23,14 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+char LowerLetter(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Names match without regard to the case of their letters A to Z.
 bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerLetter(x) == LowerLetter(y); });
 }
 
 // One pair of matching quotes around a value is not part of it.
@@ -44,77 +42,58 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    return std::nullopt;
+// A file saved by an editor as UTF-8 may begin with a byte-order mark, or with several when
+// editors added one each; none of them is part of the first line.
+std::string_view WithoutByteOrderMarks(std::string_view text) {
+  while (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  // A file saved by an editor as UTF-8 may begin with a byte-order mark.
-  std::string whole = text.str();
-  if (whole.rfind(kByteOrderMark, 0) == 0) {
-    whole.erase(0, kByteOrderMark.size());
-  }
-  return whole;
+  return text;
 }
 
-// Lines without their ends; CR LF, LF and a lone CR all end a line.
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
-        ++at;
-      }
-    } else {
-      line += c;
-    }
+// A line as it stands in the file: a section line "[name]", a key line "key=value" (a line
+// without "=" is a key without a value), or a blank line or a comment (";").
+ProfileLine ParseLine(std::string text) {
+  ProfileLine line;
+  line.text = std::move(text);
+  const std::string_view whole = line.text;
+  const auto place = [&](std::string_view part, std::size_t& at, std::size_t& size) {
+    at = part.empty() ? 0 : static_cast<std::size_t>(part.data() - whole.data());
+    size = part.size();
+  };
+  std::string_view trimmed = Trim(whole);
+  if (trimmed.empty() || trimmed.front() == ';') {
+    return line;
   }
-  if (!line.empty()) {
-    lines.push_back(line);
+  if (trimmed.front() == '[') {
+    trimmed.remove_prefix(1);
+    line.kind = ProfileLine::Kind::Section;
+    place(Trim(trimmed.substr(0, trimmed.find(']'))), line.nameAt, line.nameSize);
+    return line;
+  }
+  line.kind = ProfileLine::Kind::Key;
+  const auto equals = trimmed.find('=');
+  place(Trim(trimmed.substr(0, equals)), line.nameAt, line.nameSize);
+  if (equals != std::string_view::npos) {
+    place(Trim(trimmed.substr(equals + 1)), line.valueAt, line.valueSize);
+  }
+  return line;
+}
+
+// The lines without their ends; CR LF, LF and a lone CR all end a line.
+std::vector<ProfileLine> SplitLines(std::string_view text) {
+  std::vector<ProfileLine> lines;
+  lines.reserve(static_cast<std::size_t>(std::count_if(
+                    text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) +
+                1);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto end = std::min(text.find_first_of("\r\n", at), text.size());
+    lines.push_back(ParseLine(std::string(text.substr(at, end - at))));
+    const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    at = end + (crLf ? 2 : 1);
   }
   return lines;
-}
-
-// The name of a section line "[name]", or nothing for any other line.
-std::optional<std::string_view> SectionName(std::string_view line) {
-  std::string_view text = Trim(line);
-  if (text.empty() || text.front() != '[') {
-    return std::nullopt;
-  }
-  text.remove_prefix(1);
-  return Trim(text.substr(0, text.find(']')));
-}
-
-struct KeyLine {
-  std::string_view key;
-  std::string_view value;
-};
-
-// A line "key=value" (a line without "=" is a key without a value); nothing for blank lines,
-// comments and section lines.
-std::optional<KeyLine> ParseKeyLine(std::string_view line) {
-  const std::string_view text = Trim(line);
-  if (text.empty() || text.front() == ';' || SectionName(text)) {
-    return std::nullopt;
-  }
-  const auto equals = text.find('=');
-  if (equals == std::string_view::npos) {
-    return KeyLine{text, {}};
-  }
-  return KeyLine{Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
 }
 
 // Where a section stands: its header line and the line after its last line.
@@ -123,15 +102,17 @@ struct SectionSpan {
   std::size_t end = 0;
 };
 
-std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines,
+std::optional<SectionSpan> FindSection(const std::vector<ProfileLine>& lines,
                                        std::string_view section) {
+  const auto isSection = [](const ProfileLine& line) {
+    return line.kind == ProfileLine::Kind::Section;
+  };
   for (std::size_t at = 0; at < lines.size(); ++at) {
-    const auto name = SectionName(lines[at]);
-    if (!name || !SameName(*name, section)) {
+    if (!isSection(lines[at]) || !SameName(lines[at].Name(), section)) {
       continue;
     }
     std::size_t end = at + 1;
-    while (end < lines.size() && !SectionName(lines[end])) {
+    while (end < lines.size() && !isSection(lines[end])) {
       ++end;
     }
     return SectionSpan{at, end};
@@ -139,82 +120,55 @@ std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines,
   return std::nullopt;
 }
 
-std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, SectionSpan span,
-                                   std::string_view key) {
-  for (std::size_t at = span.header + 1; at < span.end; ++at) {
-    const auto entry = ParseKeyLine(lines[at]);
-    if (entry && SameName(entry->key, key)) {
-      return at;
-    }
+std::string LowerName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) {
+    c = LowerLetter(c);
   }
-  return std::nullopt;
-}
-
-void SetKey(std::vector<std::string>& lines, std::string_view section, std::string_view key,
-            const std::string& value) {
-  const auto span = FindSection(lines, section);
-  if (!span) {
-    lines.push_back("[" + std::string(section) + "]");
-    lines.push_back(std::string(key) + "=" + value);
-    return;
-  }
-  if (const auto at = FindKey(lines, *span, key)) {
-    lines[*at] = std::string(ParseKeyLine(lines[*at])->key) + "=" + value;
-    return;
-  }
-  std::size_t insertAt = span->end;
-  while (insertAt > span->header + 1 && Trim(lines[insertAt - 1]).empty()) {
-    --insertAt;
-  }
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
-               std::string(key) + "=" + value);
-}
-
-std::string TemporaryName(const fs::path& target) {
-  std::random_device entropy;
-  std::ostringstream name;
-  name << "." << target.filename().string() << "." << std::hex << entropy() << ".tmp";
-  return name.str();
-}
-
-// Writes the text to a temporary file beside the target and renames it over the target.
-bool ReplaceWhole(const fs::path& target, const std::string& text, bool existed) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const fs::path temporary = folder / TemporaryName(target);
-  std::error_code ec;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
-  if (existed) {
-    fs::permissions(temporary, fs::status(target, ec).permissions(), ec);
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  return lower;
 }
 
 }  // namespace
 
-ProfileText ReadProfileString(const std::string& Path, const std::string& Section,
-                              const std::string& Key, const std::string& Default,
-                              std::int32_t BufferSize) {
-  std::string text = Default;
-  if (const auto whole = ReadWhole(Path)) {
-    const auto lines = SplitLines(*whole);
-    if (const auto span = FindSection(lines, Trim(Section))) {
-      if (const auto at = FindKey(lines, *span, Trim(Key))) {
-        text = std::string(Unquote(ParseKeyLine(lines[*at])->value));
+ProfileFile ProfileFile::Load(const std::string& Path) {
+  ProfileFile profile;
+  const FileContent content = ReadRegularFile(Path, kProfileSizeLimit);
+  if (content.outcome) {
+    profile.lines_ = SplitLines(WithoutByteOrderMarks(content.bytes));
+  } else {
+    profile.readable_ = content.missing;
+  }
+  return profile;
+}
+
+ProfileFile::SectionIndex& ProfileFile::IndexOf(std::string_view section) const {
+  if (index_ && SameName(index_->section, section)) {
+    return *index_;
+  }
+  SectionIndex index;
+  index.section = section;
+  if (const auto span = FindSection(lines_, section)) {
+    index.found = true;
+    index.header = span->header;
+    index.end = span->end;
+    for (std::size_t at = span->header + 1; at < span->end; ++at) {
+      if (lines_[at].kind == ProfileLine::Kind::Key) {
+        index.keys.emplace(LowerName(lines_[at].Name()), at);  // the first line of a key counts
       }
     }
+  }
+  return index_.emplace(std::move(index));
+}
+
+ProfileText ProfileFile::ReadString(const std::string& Section, const std::string& Key,
+                                    const std::string& Default, std::int32_t BufferSize) const {
+  if (!readable_) {
+    return ProfileText{};
+  }
+  std::string text = Default;
+  const SectionIndex& index = IndexOf(Trim(Section));
+  if (const auto key = index.keys.find(LowerName(Trim(Key))); key != index.keys.end()) {
+    text = std::string(Unquote(lines_[key->second].Value()));
   }
   const auto room = static_cast<std::size_t>(std::max<std::int32_t>(BufferSize - 1, 0));
   if (text.size() > room) {
@@ -223,48 +177,82 @@ ProfileText ReadProfileString(const std::string& Path, const std::string& Sectio
   return ProfileText{static_cast<std::int32_t>(text.size()), text};
 }
 
-bool WriteProfileString(const std::string& Path, const std::string& Section, const std::string& Key,
-                        const std::string& Value) {
-  if (Path.empty() || Trim(Section).empty() || Trim(Key).empty()) {
+bool ProfileFile::WriteString(const std::string& Section, const std::string& Key,
+                              const std::string& Value) {
+  const std::string_view section = Trim(Section);
+  const std::string_view key = Trim(Key);
+  if (section.empty() || key.empty()) {
     return false;
   }
-  std::error_code ec;
-  fs::path target = Path;
-  if (fs::is_symlink(target, ec)) {
-    target = fs::weakly_canonical(target, ec);
-    if (ec) {
-      return false;
-    }
+  SectionIndex& index = IndexOf(section);
+  const std::string line = std::string(key) + "=" + Value;
+  // A new section goes to the end of the file.
+  if (!index.found) {
+    index.found = true;
+    index.header = lines_.size();
+    lines_.push_back(ParseLine("[" + std::string(section) + "]"));
+    index.keys[LowerName(key)] = lines_.size();
+    lines_.push_back(ParseLine(line));
+    index.end = lines_.size();
+    return true;
   }
-  const bool existed = fs::exists(target, ec);
-  std::vector<std::string> lines;
-  if (existed) {
-    const auto whole = ReadWhole(target);
-    // A file that cannot be read or changed is left as it is.
-    if (!whole || !std::ofstream(target, std::ios::app)) {
-      return false;
-    }
-    lines = SplitLines(*whole);
+  // An existing key gets the new value in its place, under the name it has in the file.
+  if (const auto known = index.keys.find(LowerName(key)); known != index.keys.end()) {
+    lines_[known->second] = ParseLine(std::string(lines_[known->second].Name()) + "=" + Value);
+    return true;
   }
-  SetKey(lines, Trim(Section), Trim(Key), Value);
-  std::string text;
-  for (const auto& line : lines) {
-    text += line;
-    text += kLineEnd;
+  // A new key goes after the section's last line that is not blank; only blank lines follow it
+  // within the section, so no key of the section moves.
+  std::size_t insertAt = index.end;
+  while (insertAt > index.header + 1 && Trim(lines_[insertAt - 1].text).empty()) {
+    --insertAt;
   }
-  return ReplaceWhole(target, text, existed);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), ParseLine(line));
+  index.keys[LowerName(key)] = insertAt;
+  ++index.end;
+  return true;
 }
 
-std::vector<std::string> ProfileSectionNames(const std::string& Path) {
+std::vector<std::string> ProfileFile::SectionNames() const {
   std::vector<std::string> names;
-  if (const auto whole = ReadWhole(Path)) {
-    for (const auto& line : SplitLines(*whole)) {
-      if (const auto name = SectionName(line)) {
-        names.emplace_back(*name);
-      }
+  for (const auto& line : lines_) {
+    if (line.kind == ProfileLine::Kind::Section) {
+      names.emplace_back(line.Name());
     }
   }
   return names;
+}
+
+bool ProfileFile::Save(const std::string& Path) const {
+  if (!readable_) {
+    return false;
+  }
+  std::string text;
+  for (const auto& line : lines_) {
+    text += line.text;
+    text += kLineEnd;
+  }
+  // A file the reader would refuse is not written: what is saved can always be read back.
+  return text.size() <= kProfileSizeLimit && ReplaceFileWhole(Path, text);
+}
+
+ProfileText ReadProfileString(const std::string& Path, const std::string& Section,
+                              const std::string& Key, const std::string& Default,
+                              std::int32_t BufferSize) {
+  return ProfileFile::Load(Path).ReadString(Section, Key, Default, BufferSize);
+}
+
+bool WriteProfileString(const std::string& Path, const std::string& Section, const std::string& Key,
+                        const std::string& Value) {
+  if (Path.empty()) {
+    return false;
+  }
+  ProfileFile profile = ProfileFile::Load(Path);
+  return profile.WriteString(Section, Key, Value) && profile.Save(Path);
+}
+
+std::vector<std::string> ProfileSectionNames(const std::string& Path) {
+  return ProfileFile::Load(Path).SectionNames();
 }
 
 }  // namespace grovix

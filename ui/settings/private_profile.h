@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Private-profile (INI) files as the Windows profile functions treat them: sections "[name]",
@@ -9,26 +13,84 @@
 // ignored, lines beginning with ";" taken for comments. Files are written with CR LF line ends.
 namespace grovix {
 
-// The text of Key in Section of the file at Path, cut to BufferSize - 1 characters, with the
-// count of characters taken. A missing file, section or key gives Default (cut the same way);
-// a key present with an empty value gives the empty text and a count of 0.
+// Settings files are far smaller than this; a larger file is refused rather than read.
+inline constexpr std::size_t kProfileSizeLimit = 1 << 20;
+
+// The text of Key in Section, cut to BufferSize - 1 characters, with the count of characters
+// taken. A missing file, section or key gives Default (cut the same way); a key present with an
+// empty value gives the empty text and a count of 0, and so does a file that cannot be read.
 struct ProfileText {
   std::int32_t count = 0;
   std::string text;
 };
+
+// One line of a profile file, taken apart once when it is read or set.
+struct ProfileLine {
+  enum class Kind { Other, Section, Key };  // Other: blank lines and comments
+  std::string text;
+  Kind kind = Kind::Other;
+  // Where the section's or the key's name and a key's value stand in the text, without the
+  // blanks around them.
+  std::size_t nameAt = 0, nameSize = 0, valueAt = 0, valueSize = 0;
+
+  std::string_view Name() const { return std::string_view(text).substr(nameAt, nameSize); }
+  std::string_view Value() const { return std::string_view(text).substr(valueAt, valueSize); }
+};
+
+// A private-profile file read once: its keys are looked up and changed in memory, and the
+// changed file replaces the old one whole (a temporary file in the same folder, flushed to the
+// disk, then renamed over it), so it is never left half written or with some keys changed.
+class ProfileFile {
+ public:
+  // Reads the file at Path. A file that is not there holds nothing yet; a FIFO, a device, a
+  // folder, a file larger than kProfileSizeLimit or one that cannot be read gives an unreadable
+  // profile, whose lookups fail and which is never saved.
+  static ProfileFile Load(const std::string& Path);
+
+  bool Readable() const { return readable_; }
+  ProfileText ReadString(const std::string& Section, const std::string& Key,
+                         const std::string& Default, std::int32_t BufferSize) const;
+  // Sets Key to Value in Section: an existing key gets the new value in its place, a new key
+  // goes after the last line of its section, a new section goes to the end of the file. False
+  // for a blank section or key name.
+  bool WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
+  // The names of all sections, in file order, exactly as they stand (blanks around them
+  // removed); none when the file is missing or cannot be read.
+  std::vector<std::string> SectionNames() const;
+  // Replaces the file at Path with the lines, each ended by CR LF (a missing file is created).
+  // False when the profile was unreadable, the result would be too large to read back, or the
+  // file cannot be written.
+  bool Save(const std::string& Path) const;
+
+ private:
+  // The first section of a name and the first line of each of its keys (by name in lower case),
+  // kept while lookups and changes go to that section, so that reading or setting all the keys
+  // of a file takes one pass over its lines.
+  struct SectionIndex {
+    std::string section;
+    bool found = false;
+    std::size_t header = 0;
+    std::size_t end = 0;  // the line after the section's last line
+    std::unordered_map<std::string, std::size_t> keys;
+  };
+  SectionIndex& IndexOf(std::string_view section) const;
+
+  bool readable_ = true;
+  std::vector<ProfileLine> lines_;
+  mutable std::optional<SectionIndex> index_;
+};
+
+// One lookup in the file at Path (the file is read for it).
 ProfileText ReadProfileString(const std::string& Path, const std::string& Section,
                               const std::string& Key, const std::string& Default,
                               std::int32_t BufferSize);
 
-// Sets Key to Value in Section: an existing key gets the new value in its place, a new key goes
-// after the last line of its section, a new section goes to the end of the file, and a missing
-// file is created. The file is replaced whole (a temporary file in the same folder, then renamed
-// over it), so it is never left half written. False when the file cannot be written.
+// Sets one key in the file at Path and replaces the file whole. False when the file cannot be
+// read or written.
 bool WriteProfileString(const std::string& Path, const std::string& Section, const std::string& Key,
                         const std::string& Value);
 
-// The names of all sections of the file, in file order, exactly as they stand (blanks around
-// them removed); none when the file is missing or cannot be read.
+// The section names of the file at Path.
 std::vector<std::string> ProfileSectionNames(const std::string& Path);
 
 }  // namespace grovix

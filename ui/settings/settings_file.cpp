@@ -6,31 +6,6 @@ namespace grovix {
 
 namespace {
 
-// Calls visit(key, parameter) for the saved run parameters in file order while it returns true;
-// false when a visit stopped the walk.
-template <typename Visit>
-bool ForEachSetting(RunParameters& p, Visit visit) {
-  const auto numbered = [&](const std::string& stem, auto& array) {
-    for (int k = std::remove_reference_t<decltype(array)>::kLower;
-         k <= std::remove_reference_t<decltype(array)>::kUpper; ++k) {
-      if (!visit(stem + std::to_string(k), array[k])) {
-        return false;
-      }
-    }
-    return true;
-  };
-  return visit("StartAge", p.StartAge) && visit("FinalAge", p.FinalAge) && visit("HD", p.HD) &&
-         visit("SI", p.SI) && visit("TS", p.TS) && visit(" BA", p.BA) && visit("TP", p.TP) &&
-         visit("BaseAge", p.BaseAge) && visit("Thinned", p.Thinned) &&
-         visit("TimesPrevThin", p.TimesPrevThin) && visit("AgeThinned", p.AgeThinned) &&
-         visit("ThinBA", p.ThinBA) && visit("ThinTS", p.ThinTS) && numbered("DoVol", p.DoVol) &&
-         visit("CuftPerCord", p.CuftPerCord) && visit("ThinTriggerMethod", p.ThinTriggerMethod) &&
-         numbered("ThinTrigger", p.ThinTrigger) && visit("ThinMethod", p.ThinMethod) &&
-         numbered("ThinTarget", p.ThinTarget) && visit("SPB.SPB.AR", p.SPB.AR) &&
-         visit("SPB.SPB.MS", p.SPB.MS) && visit("SPB.SPB.TX", p.SPB.TX) &&
-         visit("SPB.SPB.landform", p.SPB.landform);
-}
-
 void Inform(ProgramContext& ctx, const std::string& text) {
   Message message;
   message.text = text;
@@ -51,10 +26,14 @@ std::vector<std::string> SettingKeyNames() {
 }
 
 void SaveOptions(ProgramContext& ctx) {
-  const bool saved = ForEachSetting(ctx.params, [&](const std::string& key, auto& value) {
-    return WriteIniValue(ctx, key, value) != 0;
+  // The keys are set on the file's current content in memory and the file is replaced once, so
+  // an interrupted save leaves the old file or the whole new one.
+  IniWriter writer(ctx);
+  ForEachSetting(ctx.params, [&](const std::string& key, auto& value) {
+    writer.Set(key, value);
+    return true;
   });
-  if (saved) {
+  if (writer.Commit() != 0) {
     Inform(ctx, "Options saved in " + ctx.params.ParameterFile);
   } else {
     Inform(ctx, "Options not saved due to an error");
@@ -62,8 +41,10 @@ void SaveOptions(ProgramContext& ctx) {
 }
 
 void RetrieveOptions(ProgramContext& ctx) {
+  // The file is read once for all the keys.
+  IniReader reader(ctx);
   const bool read = ForEachSetting(ctx.params, [&](const std::string& key, auto& value) {
-    return ReadIniValue(ctx, key, value) != 0;
+    return reader.Read(key, value) != 0;
   });
   if (!read) {
     Inform(ctx, "Options could not be retrieved from " + ctx.params.ParameterFile);

@@ -78,6 +78,12 @@ TEST(PrivateProfile, EditorByteOrderMarkIsNotPartOfTheFirstSection) {
   EXPECT_EQ(ReadProfileString(path, "GROVIX", "SI", "0", 255).text, "70");
   ASSERT_TRUE(WriteProfileString(path, "GROVIX", "HD", "0"));
   EXPECT_EQ(ReadFile(path), "[GROVIX]\r\nSI=70\r\nHD=0\r\n");
+  // Two marks, as when a second editor added its own: what is saved reads back.
+  WriteRaw(path, "\xEF\xBB\xBF\xEF\xBB\xBF[GROVIX]\r\nStartAge=15\r\n");
+  EXPECT_EQ(ProfileSectionNames(path), std::vector<std::string>{"GROVIX"});
+  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "StartAge", "10"));
+  EXPECT_EQ(ReadProfileString(path, "GROVIX", "StartAge", "0", 255).text, "10");
+  EXPECT_EQ(ReadFile(path), "[GROVIX]\r\nStartAge=10\r\n");
 }
 
 TEST(PrivateProfile, SectionNamesAsTheyStand) {

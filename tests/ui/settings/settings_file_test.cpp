@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
 #include "ui/settings/ini_file.h"
+#include "ui/settings/private_profile.h"
 
 namespace grovix {
 namespace {
 
+using testing::FolderEntries;
+using testing::NoHangGuard;
 using testing::ReadFile;
+using testing::StepFaults;
 using testing::TempFolder;
 using testing::TestDesktop;
 
@@ -211,6 +218,96 @@ TEST(SaveOptions, UnwritableFileStopsAtTheFirstKey) {
   EXPECT_EQ(t.dialogs.shown[1].text, "Options not saved due to an error");
   EXPECT_EQ(t.dialogs.shown[1].icon, MsgIcon::Information);
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+}
+
+// The program killed, or a step of the file layer failing, at every step of a save: over a file
+// saved before (with a section of another program) and on a fresh path. The file is the old one
+// or the complete new one, never a mix; a failure leaves the old one and the two messages.
+TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
+  const std::string oldText = SavedFileWith("StartAge", "StartAge=25") + "[Other]\r\nx=1\r\n";
+  struct Outcome {
+    std::string file;
+    std::vector<std::string> messages;
+    std::size_t entries = 0;
+  };
+  for (const bool kill : {false, true}) {
+    for (const bool existed : {true, false}) {
+      std::vector<Outcome> interrupted;
+      Outcome finished;
+      for (int step = 0;; ++step) {
+        TempFolder dir;
+        TestDesktop t;
+        FillParameters(t.ctx.params);
+        t.ctx.params.FinalAge = 45;
+        t.ctx.params.ParameterFile = dir.File("run.ini");
+        if (existed) {
+          WriteRaw(t.ctx.params.ParameterFile, oldText);
+        }
+        StepFaults faults(step, kill);
+        faults.Run([&] { SaveOptions(t.ctx); });
+        faults.Remove();
+        Outcome outcome;
+        const bool present = std::filesystem::exists(t.ctx.params.ParameterFile);
+        outcome.file = present ? ReadFile(t.ctx.params.ParameterFile) : "(none)";
+        for (const auto& message : t.dialogs.shown) {
+          outcome.messages.push_back(message.text);
+        }
+        outcome.entries = FolderEntries(dir.path()).size();
+        if (!faults.Reached()) {
+          finished = outcome;
+          break;
+        }
+        interrupted.push_back(outcome);
+      }
+      ASSERT_NE(finished.file.find("FinalAge=45\r\n"), std::string::npos);
+      EXPECT_EQ(finished.file.find("[Other]\r\nx=1\r\n") != std::string::npos, existed)
+          << "other sections kept";
+      const std::string before = existed ? oldText : "(none)";
+      const std::vector<std::string> failed = {"Failure to write StartAge in INI file.",
+                                               "Options not saved due to an error"};
+      for (std::size_t step = 0; step < interrupted.size(); ++step) {
+        const Outcome& o = interrupted[step];
+        const std::string at =
+            (kill ? "killed at step " : "failed at step ") + std::to_string(step) + ":\n" + o.file;
+        EXPECT_TRUE(o.file == before || o.file == finished.file) << at;
+        if (!kill && o.file == before) {
+          EXPECT_EQ(o.messages, failed) << at;
+          EXPECT_EQ(o.entries, existed ? 1u : 0u) << at << "\nno temporary file is left";
+        }
+      }
+    }
+  }
+}
+
+// What is not a regular file of a sensible size is never read: retrieving from it gives the
+// failure messages at the first key, and neither reading nor saving waits or changes anything.
+TEST(RetrieveOptions, OnlyRegularFilesWithinTheSizeLimitAreRead) {
+  NoHangGuard guard;
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.File("folder.ini"));
+  const std::string saved = SavedFileWith("StartAge", "StartAge=15");
+  WriteRaw(dir.File("large.ini"), saved + std::string(kProfileSizeLimit, ';') + "\r\n");
+  for (const std::string& path : {dir.File("fifo.ini"), dir.File("folder.ini"),
+                                  dir.File("large.ini"), std::string("/dev/zero")}) {
+    TestDesktop t;
+    t.ctx.params.ParameterFile = path;
+    t.ctx.params.StartAge = 30;
+    EXPECT_FALSE(IniSectionExists(t.ctx, "GROVIX")) << path;
+    RetrieveOptions(t.ctx);
+    ASSERT_EQ(t.dialogs.shown.size(), 2u) << path;
+    EXPECT_EQ(t.dialogs.shown[0].text, "Failure to read StartAge in INI file.");
+    EXPECT_EQ(t.dialogs.shown[1].text, "Options could not be retrieved from " + path);
+    EXPECT_EQ(t.ctx.params.StartAge, 0);
+    EXPECT_EQ(t.ctx.params.FinalAge, 0);  // keys after the first keep their values
+  }
+  TestDesktop t;
+  t.ctx.params.ParameterFile = dir.File("large.ini");
+  SaveOptions(t.ctx);
+  EXPECT_EQ(t.dialogs.shown.back().text, "Options not saved due to an error");
+  EXPECT_EQ(std::filesystem::file_size(dir.File("large.ini")),
+            saved.size() + kProfileSizeLimit + 2);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("fifo.ini")));
 }
 
 TEST(RetrieveOptions, MissingKeyReadsZeroWithoutMessage) {

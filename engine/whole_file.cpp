@@ -1,0 +1,285 @@
+#include "engine/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace grovix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Longest chain of symbolic links followed to the file a path leads to.
+constexpr int kMaxLinks = 40;
+// Attempts at a temporary name before giving up (each name is new and random).
+constexpr int kNameAttempts = 16;
+
+ReplaceStepHook& StepHook() {
+  static ReplaceStepHook hook;
+  return hook;
+}
+
+// False when a test makes this step fail; the system's error is then EIO.
+bool StepAllowed(ReplaceStep step) {
+  if (StepHook() && !StepHook()(step)) {
+    errno = EIO;
+    return false;
+  }
+  return true;
+}
+
+FileOutcome Refused(const std::string& reason) {
+  return FileOutcome{false, reason};
+}
+
+FileOutcome SystemError(const char* what) {
+  return Refused(std::string(what) + ": " + std::strerror(errno));
+}
+
+// A descriptor closed when it goes out of scope.
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() { Close(); }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // False when closing reports an error (data that never reached the disk).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Opens for reading without waiting for a writer (a FIFO) or taking a terminal.
+int OpenForReading(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The file a path leads to through its symbolic links; the path itself when it is none.
+bool FollowLinks(fs::path& path) {
+  for (int links = 0; links < kMaxLinks; ++links) {
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec)) {
+      return true;
+    }
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) {
+      return false;
+    }
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// A new empty file with a random name of fixed length in folder, made by this call alone (a
+// file or link already there under the name is never opened). The name does not depend on the
+// target's, so every name the folder accepts can be replaced.
+int CreateTemporary(const fs::path& folder, mode_t mode, fs::path& made) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    unsigned long long bits = 0;
+    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+      return -1;
+    }
+    char name[40];
+    std::snprintf(name, sizeof name, ".grovix-%016llx.tmp", bits);
+    made = folder / name;
+    const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) {
+      return fd;
+    }
+  }
+  return -1;
+}
+
+// The file being replaced, when there is one: its permissions and owner pass to the new file.
+struct Existing {
+  bool present = false;
+  struct stat status {};
+};
+
+FileOutcome ExamineTarget(const fs::path& target, Existing& existing) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) {
+    if (errno == ENOENT) {
+      return {};
+    }
+    return SystemError("the file cannot be examined");
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return Refused("it is not a regular file");
+  }
+  // The same test as opening the file to write into it: a read-only file is refused.
+  FileHandle probe(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!probe.valid()) {
+    return SystemError("the file cannot be written");
+  }
+  if (::fstat(probe.get(), &existing.status) != 0 || !S_ISREG(existing.status.st_mode)) {
+    return Refused("it is not a regular file");
+  }
+  existing.present = true;
+  return {};
+}
+
+// The new file takes over the old one's owner (where the system allows) and permissions.
+void KeepOwnerAndPermissions(int fd, const Existing& existing) {
+  if (!existing.present) {
+    return;
+  }
+  if (::fchown(fd, existing.status.st_uid, existing.status.st_gid) != 0) {
+    // another owner is only kept where the system lets this user give it
+  }
+  ::fchmod(fd, existing.status.st_mode & 07777);
+}
+
+// Makes the rename itself last: the folder's entry reaches the disk.
+void FlushFolder(const fs::path& folder) {
+  FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.valid()) {
+    ::fsync(dir.get());
+  }
+}
+
+}  // namespace
+
+FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
+  FileContent content;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    content.missing = errno == ENOENT;
+    content.outcome = SystemError("the file cannot be examined");
+    return content;
+  }
+  // Told before opening: opening a device can have effects of its own.
+  if (!S_ISREG(status.st_mode)) {
+    content.outcome = Refused("it is not a regular file");
+    return content;
+  }
+  FileHandle file(OpenForReading(path));
+  if (!file.valid()) {
+    content.outcome = SystemError("the file cannot be opened");
+    return content;
+  }
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    content.outcome = Refused("it is not a regular file");
+    return content;
+  }
+  if (static_cast<std::size_t>(status.st_size) > limit) {
+    content.outcome = Refused("the file is too large");
+    return content;
+  }
+  // Room for the file as it stands plus one byte, growing up to one byte past the limit, so a
+  // file that grew while being read is refused too.
+  content.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+  std::size_t done = 0;
+  while (true) {
+    if (done == content.bytes.size()) {
+      if (done > limit) {
+        content.bytes.clear();
+        content.outcome = Refused("the file is too large");
+        return content;
+      }
+      content.bytes.resize(std::min(limit + 1, 2 * done));
+    }
+    const ssize_t n = ::read(file.get(), content.bytes.data() + done, content.bytes.size() - done);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      content.bytes.clear();
+      content.outcome = SystemError("the file cannot be read");
+      return content;
+    }
+    if (n == 0) {
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  content.bytes.resize(done);
+  return content;
+}
+
+FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes) {
+  fs::path target(path);
+  if (path.empty() || !target.has_filename()) {
+    return Refused("the path names no file");
+  }
+  if (!FollowLinks(target)) {
+    return SystemError("the link cannot be followed");
+  }
+  Existing existing;
+  if (FileOutcome examined = ExamineTarget(target, existing); !examined) {
+    return examined;
+  }
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+
+  // A new file gets the permissions the user's file-creation mask gives; the copy of an existing
+  // one is private until it has that file's permissions.
+  fs::path temporary;
+  if (!StepAllowed(ReplaceStep::CreateTemporary)) {
+    return SystemError("a temporary file cannot be created");
+  }
+  FileHandle out(CreateTemporary(folder, existing.present ? 0600 : 0666, temporary));
+  if (!out.valid()) {
+    return SystemError("a temporary file cannot be created");
+  }
+  // Removes the temporary file unless it became the target.
+  struct Remover {
+    const fs::path* path;
+    ~Remover() {
+      if (path != nullptr) {
+        ::unlink(path->c_str());
+      }
+    }
+  } remover{&temporary};
+
+  if (!StepAllowed(ReplaceStep::Write) || !WriteAll(out.get(), bytes)) {
+    return SystemError("the file cannot be written");
+  }
+  KeepOwnerAndPermissions(out.get(), existing);
+  if (!StepAllowed(ReplaceStep::Flush) || ::fsync(out.get()) != 0 || !out.Close()) {
+    return SystemError("the file cannot be written to the disk");
+  }
+  if (!StepAllowed(ReplaceStep::Rename) || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    return SystemError("the file cannot be replaced");
+  }
+  remover.path = nullptr;
+  if (StepAllowed(ReplaceStep::FlushFolder)) {
+    FlushFolder(folder);
+  }
+  return {};
+}
+
+void SetReplaceStepHookForTesting(ReplaceStepHook hook) {
+  StepHook() = std::move(hook);
+}
+
+}  // namespace grovix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Files that the program reads or replaces whole: settings files and workbooks. A file is read
+// only when it is a regular file within a size limit, and it is replaced by a complete new file
+// in one rename, so a failure or a sudden end of the program at any moment leaves either the old
+// file or the new one.
+namespace grovix {
+
+// What became of reading or replacing a file; reason tells a refusal in a few words.
+struct FileOutcome {
+  bool ok = true;
+  std::string reason;
+  explicit operator bool() const { return ok; }
+};
+
+struct FileContent {
+  FileOutcome outcome;
+  bool missing = false;  // nothing at the path: not a refusal, the caller decides
+  std::string bytes;
+};
+
+// The bytes of the regular file at path (a symbolic link to one is followed). Nothing is read
+// from a FIFO, a device, a folder or a file of more than limit bytes: they are refused, and
+// opening them never waits for another program.
+FileContent ReadRegularFile(const std::string& path, std::size_t limit);
+
+// Replaces the file at path with bytes: they are written to a new file with an unguessable name
+// in the same folder, flushed to the disk and renamed over the path. A symbolic link at the path
+// stays and the file it leads to is replaced. A file already there keeps its permissions (and
+// its owner where the system allows); one that the user may not write, or that is no regular
+// file, is refused and left as it was. Every failure removes the new file.
+FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes);
+
+// The steps of a replacement that change the disk, in order.
+enum class ReplaceStep { CreateTemporary, Write, Flush, Rename, FlushFolder };
+
+// Lets a test stand in for a failure or a sudden end of the program at any step of a
+// replacement: the hook runs before each step; false makes the step fail as the system would,
+// and an exception leaves the step and everything after it undone. An empty hook removes it.
+using ReplaceStepHook = std::function<bool(ReplaceStep)>;
+void SetReplaceStepHookForTesting(ReplaceStepHook hook);
+
+}  // namespace grovix

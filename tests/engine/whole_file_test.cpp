@@ -1,0 +1,155 @@
+#include "engine/whole_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/file_faults.h"
+#include "tests/support/test_desktop.h"
+
+namespace grovix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FilePermissions;
+using testing::FolderEntries;
+using testing::NoHangGuard;
+using testing::ReadFile;
+using testing::StepFaults;
+using testing::TempFolder;
+using testing::WriteFile;
+
+TEST(ReadRegularFile, OnlyRegularFilesWithinTheLimitAreRead) {
+  NoHangGuard guard;
+  TempFolder dir;
+  WriteFile(dir.File("plain.ini"), "[GROVIX]\r\n");
+  WriteFile(dir.File("large.ini"), std::string(101, 'x'));
+  fs::create_symlink("plain.ini", dir.File("link.ini"));
+  fs::create_directory(dir.File("folder.ini"));
+  ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+  fs::create_symlink("fifo.ini", dir.File("fifo-link.ini"));
+  struct Case {
+    std::string path;
+    bool read;
+    bool missing;
+  };
+  const Case cases[] = {
+      {dir.File("plain.ini"), true, false},
+      {dir.File("link.ini"), true, false},
+      {dir.File("none.ini"), false, true},
+      {dir.File("large.ini"), false, false},
+      {dir.File("folder.ini"), false, false},
+      {dir.File("fifo.ini"), false, false},
+      {dir.File("fifo-link.ini"), false, false},
+      {"/dev/zero", false, false},
+      {"/dev/urandom", false, false},
+  };
+  for (const auto& c : cases) {
+    const FileContent content = ReadRegularFile(c.path, 100);
+    EXPECT_EQ(content.outcome.ok, c.read) << c.path;
+    EXPECT_EQ(content.missing, c.missing) << c.path;
+    EXPECT_EQ(content.bytes, c.read ? "[GROVIX]\r\n" : "") << c.path;
+  }
+  EXPECT_TRUE(ReadRegularFile(dir.File("large.ini"), 101).outcome);
+}
+
+TEST(ReplaceFileWhole, NewFileTakesTheCreationMaskAndOldFilesKeepTheirPermissions) {
+  TempFolder dir;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_TRUE(ReplaceFileWhole(dir.File("new.xlsx"), "new"));
+  EXPECT_EQ(FilePermissions(dir.File("new.xlsx")), 0666 & ~mask);
+  for (const mode_t mode : {0600, 0640, 0664}) {
+    WriteFile(dir.File("old.xlsx"), "old");
+    ::chmod(dir.File("old.xlsx").c_str(), mode);
+    ASSERT_TRUE(ReplaceFileWhole(dir.File("old.xlsx"), "replaced"));
+    EXPECT_EQ(FilePermissions(dir.File("old.xlsx")), mode);
+    EXPECT_EQ(ReadFile(dir.File("old.xlsx")), "replaced");
+  }
+  EXPECT_EQ(FolderEntries(dir.path()).size(), 2u) << "no temporary file is left";
+}
+
+TEST(ReplaceFileWhole, LinksStayAndTheFileTheyLeadToIsReplaced) {
+  TempFolder dir;
+  fs::create_directory(dir.File("real"));
+  WriteFile(dir.File("real/run.xlsx"), "old");
+  fs::create_symlink("real/run.xlsx", dir.File("link.xlsx"));
+  fs::create_symlink("link.xlsx", dir.File("link2.xlsx"));
+  fs::create_symlink("real/later.xlsx", dir.File("dangling.xlsx"));
+  ASSERT_TRUE(ReplaceFileWhole(dir.File("link2.xlsx"), "new"));
+  ASSERT_TRUE(ReplaceFileWhole(dir.File("dangling.xlsx"), "made"));
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.xlsx")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("link2.xlsx")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("dangling.xlsx")));
+  EXPECT_EQ(ReadFile(dir.File("real/run.xlsx")), "new");
+  EXPECT_EQ(ReadFile(dir.File("real/later.xlsx")), "made");
+}
+
+TEST(ReplaceFileWhole, WhatIsNoRegularFileOrCannotBeWrittenIsLeftAsItWas) {
+  NoHangGuard guard;
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo.xlsx").c_str(), 0600), 0);
+  fs::create_directory(dir.File("folder.xlsx"));
+  EXPECT_FALSE(ReplaceFileWhole(dir.File("fifo.xlsx"), "x"));
+  EXPECT_FALSE(ReplaceFileWhole(dir.File("folder.xlsx"), "x"));
+  EXPECT_FALSE(ReplaceFileWhole(dir.File("no folder/run.xlsx"), "x"));
+  EXPECT_FALSE(ReplaceFileWhole("", "x"));
+  EXPECT_TRUE(fs::is_fifo(dir.File("fifo.xlsx")));
+  EXPECT_TRUE(fs::is_directory(dir.File("folder.xlsx")));
+  EXPECT_EQ(FolderEntries(dir.path()).size(), 2u);
+  // A read-only file is refused wherever opening it to write into it is refused (root may
+  // write into it, and then it stays read-only).
+  WriteFile(dir.File("read-only.xlsx"), "old");
+  ::chmod(dir.File("read-only.xlsx").c_str(), 0444);
+  const int probe = ::open(dir.File("read-only.xlsx").c_str(), O_WRONLY);
+  const bool writable = probe >= 0;
+  if (probe >= 0) {
+    ::close(probe);
+  }
+  EXPECT_EQ(ReplaceFileWhole(dir.File("read-only.xlsx"), "new").ok, writable);
+  EXPECT_EQ(ReadFile(dir.File("read-only.xlsx")), writable ? "new" : "old");
+  EXPECT_EQ(FilePermissions(dir.File("read-only.xlsx")), 0444);
+}
+
+TEST(ReplaceFileWhole, EveryNameTheFolderAcceptsCanBeReplaced) {
+  TempFolder dir;
+  const std::string longest = dir.File(std::string(250, 'w') + ".xlsx");
+  ASSERT_TRUE(ReplaceFileWhole(longest, "first"));
+  ASSERT_TRUE(ReplaceFileWhole(longest, "second"));
+  EXPECT_EQ(ReadFile(longest), "second");
+  EXPECT_FALSE(ReplaceFileWhole(dir.File(std::string(256, 'w')), "x"));
+}
+
+// A failure at any step leaves the old file as it was and nothing else in the folder; a kill at
+// any step leaves the old file or the whole new one.
+TEST(ReplaceFileWhole, FailureOrKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
+  for (const bool kill : {false, true}) {
+    for (int step = 0;; ++step) {
+      TempFolder dir;
+      WriteFile(dir.File("run.ini"), "old");
+      StepFaults faults(step, kill);
+      bool replaced = false;
+      faults.Run([&] { replaced = ReplaceFileWhole(dir.File("run.ini"), "new text").ok; });
+      faults.Remove();
+      const std::string now = ReadFile(dir.File("run.ini"));
+      if (!faults.Reached()) {
+        EXPECT_TRUE(replaced);
+        EXPECT_EQ(now, "new text");
+        EXPECT_GE(step, 4);
+        break;
+      }
+      EXPECT_TRUE(now == "old" || now == "new text") << "step " << step << ": " << now;
+      if (!kill) {
+        EXPECT_EQ(replaced, step >= 4) << "step " << step;  // the folder's flush is not needed
+        EXPECT_EQ(FolderEntries(dir.path()).size(), 1u) << "step " << step;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace grovix

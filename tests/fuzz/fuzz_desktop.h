@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/desktop.h"
+#include "engine/program_context.h"
+
+// A program context for the fuzz targets: messages are counted, never shown; nothing may end
+// the program.
+namespace grovix::fuzz {
+
+class CountingDialogs : public Dialogs {
+ public:
+  MsgAnswer ShowMessage(const Message& message) override {
+    ++shown;
+    last = message.text;
+    return MsgAnswer::OK;
+  }
+  std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
+  int shown = 0;
+  std::string last;
+};
+
+class NoEnd : public ProgramEnd {
+ public:
+  [[noreturn]] void EndProgram() override { std::abort(); }
+};
+
+// A program context whose run parameters start afresh for every input (the context itself, with
+// its large stand arrays, is made once).
+struct FuzzContext {
+  CountingDialogs dialogs;
+  NoEnd ending;
+  ProgramContext ctx;
+
+  FuzzContext() {
+    ctx.desktop.dialogs = &dialogs;
+    ctx.desktop.ending = &ending;
+  }
+  void Start(const std::string& settingsFile) {
+    ctx.params = RunParameters{};
+    ctx.params.ParameterFile = settingsFile;
+    dialogs.shown = 0;
+    dialogs.last.clear();
+  }
+};
+
+}  // namespace grovix::fuzz

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace grovix::testing {
+
+// Thrown at a step of a file replacement to stand for the program being killed there.
+struct Killed {};
+
+// Interrupts the whole-file layer at its step number `at` (counted from 0 over every replacement
+// while it is installed): the step fails as the system would, or, with kill, the program stops
+// there. Removed when it goes out of scope.
+class StepFaults {
+ public:
+  StepFaults(int at, bool kill);
+  ~StepFaults();
+  StepFaults(const StepFaults&) = delete;
+  StepFaults& operator=(const StepFaults&) = delete;
+
+  // Runs action; a kill ends it and counts as an interruption.
+  template <typename Action>
+  void Run(Action action) {
+    try {
+      action();
+    } catch (const Killed&) {
+      killed_ = true;
+    }
+  }
+  // True once the step was reached (the run was interrupted there).
+  bool Reached() const { return steps_ > at_; }
+  bool Interrupted() const { return killed_ || Reached(); }
+  void Remove();
+
+ private:
+  int at_;
+  bool kill_;
+  int steps_ = 0;
+  bool killed_ = false;
+};
+
+// Ends the test process (and so fails the test) when a call waits longer than a minute instead
+// of returning, as reading a FIFO would.
+class NoHangGuard {
+ public:
+  NoHangGuard();
+  ~NoHangGuard();
+  NoHangGuard(const NoHangGuard&) = delete;
+  NoHangGuard& operator=(const NoHangGuard&) = delete;
+};
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
+
+}  // namespace grovix::testing
