@@ -21,8 +21,6 @@
 namespace grovix {
 namespace {
 
-constexpr int kSplashWidth = 640;  // pixels, the size of the background picture
-constexpr int kSplashHeight = 486;
 constexpr int kHandOverMilliseconds = 5000;
 // The small texts share one font: every other size or weight is one more font to load before
 // the screen can first be painted.
@@ -65,7 +63,7 @@ frmSplash::frmSplash(Screens& screens)
 frmSplash::~frmSplash() = default;
 
 void frmSplash::BuildControls() {
-  resize(kSplashWidth, kSplashHeight);
+  resize(kDawnDesignSize);  // the background picture fills the screen
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -83,7 +81,7 @@ void frmSplash::BuildControls() {
   Image1->setGeometry(Frame1->rect());
   Image4 = new BackgroundPicture(BackgroundPicture::Scene::Emblem, Frame1);
   Image4->setObjectName(QStringLiteral("Image4"));
-  Image4->setGeometry(36, 36, 150, 142);
+  Image4->setGeometry(QRect(QPoint(36, 36), kEmblemDesignSize));
   lblProductName = SplashLabel(Frame1, "lblProductName", QStringLiteral("Grovix"), 34, true);
   lblProductName->setGeometry(212, 44, 400, 64);
   lblVersion = SplashLabel(Frame1, "lblVersion", QString(), kSmallPoints, false);
