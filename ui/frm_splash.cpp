@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 
@@ -34,7 +35,11 @@ QLabel* SplashLabel(QWidget* parent, const char* name, const QString& text, doub
   font.setPointSizeF(points);
   font.setBold(bold);
   label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: #FFF6E0; background: transparent;"));
+  // A light text straight over the picture. A palette, not a style sheet: a style sheet would
+  // bring the style sheet engine into the start-up.
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xFF, 0xF6, 0xE0));
+  label->setPalette(palette);
   return label;
 }
 
