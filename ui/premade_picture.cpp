@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 namespace grovix {
 
@@ -47,11 +47,13 @@ const PremadePicture* PremadeScene(PictureScene scene, QSize size, qreal pixelRa
 
 void PaintPremade(QPainter& painter, const PremadePicture& picture, const QRect& area) {
   const QRect rows = area.intersected(QRect(0, 0, picture.width, picture.height));
-  std::vector<std::uint32_t> band(static_cast<std::size_t>(picture.width) * kBandRows);
+  // Every pixel of the band is spelt out before it is painted: no need to clear it first.
+  const auto band =
+      std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(picture.width) * kBandRows);
   for (int top = rows.top(); top <= rows.bottom(); top += kBandRows) {
     const int count = std::min(kBandRows, rows.bottom() + 1 - top);
-    SpellRows(picture, top, count, band.data());
-    const QImage image(reinterpret_cast<const uchar*>(band.data()), picture.width, count,
+    SpellRows(picture, top, count, band.get());
+    const QImage image(reinterpret_cast<const uchar*>(band.get()), picture.width, count,
                        picture.width * 4, ImageFormat(picture));
     painter.drawImage(QPoint(0, top), image);
   }
