@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 
@@ -21,8 +22,6 @@
 namespace grovix {
 namespace {
 
-constexpr int kSplashWidth = 640;  // pixels, the size of the background picture
-constexpr int kSplashHeight = 486;
 constexpr int kHandOverMilliseconds = 5000;
 // The small texts share one font: every other size or weight is one more font to load before
 // the screen can first be painted.
@@ -36,7 +35,11 @@ QLabel* SplashLabel(QWidget* parent, const char* name, const QString& text, doub
   font.setPointSizeF(points);
   font.setBold(bold);
   label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: #FFF6E0; background: transparent;"));
+  // A light text straight over the picture. A palette, not a style sheet: a style sheet would
+  // bring the style sheet engine into the start-up.
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xFF, 0xF6, 0xE0));
+  label->setPalette(palette);
   return label;
 }
 
@@ -65,7 +68,7 @@ frmSplash::frmSplash(Screens& screens)
 frmSplash::~frmSplash() = default;
 
 void frmSplash::BuildControls() {
-  resize(kSplashWidth, kSplashHeight);
+  resize(kDawnDesignSize);  // the background picture fills the screen
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -83,7 +86,7 @@ void frmSplash::BuildControls() {
   Image1->setGeometry(Frame1->rect());
   Image4 = new BackgroundPicture(BackgroundPicture::Scene::Emblem, Frame1);
   Image4->setObjectName(QStringLiteral("Image4"));
-  Image4->setGeometry(36, 36, 150, 142);
+  Image4->setGeometry(QRect(QPoint(36, 36), kEmblemDesignSize));
   lblProductName = SplashLabel(Frame1, "lblProductName", QStringLiteral("Grovix"), 34, true);
   lblProductName->setGeometry(212, 44, 400, 64);
   lblVersion = SplashLabel(Frame1, "lblVersion", QString(), kSmallPoints, false);

@@ -3,19 +3,18 @@
 #include <QImage>
 #include <QWidget>
 
+#include "ui/picture_scenes.h"
+
 namespace grovix {
 
-// Pictures drawn by the program itself: no image files. A picture is drawn once for its size and
-// kept as an image; later paints (a tool tip, a window over it, the hand-over) only copy it.
+// A picture the program draws itself. The start-up screen's pictures at their design size come
+// ready-made with the program; any other is drawn once for its size and kept as an image, and
+// later paints (a tool tip, a window over it, the hand-over) only copy it.
 class BackgroundPicture : public QWidget {
   Q_OBJECT
 
  public:
-  enum class Scene {
-    PaleStand,  // a pale sky over a faint row of pines, behind the input screens' controls
-    Dawn,       // a plantation at dawn, behind the start-up screen
-    Emblem,     // a single loblolly pine in a ring, the product's emblem
-  };
+  using Scene = PictureScene;
 
   BackgroundPicture(Scene scene, QWidget* parent);
 
@@ -23,8 +22,6 @@ class BackgroundPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Draw();
-
   Scene scene_;
   QImage image_;
 };

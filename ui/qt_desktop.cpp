@@ -14,7 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <vector>
 
 namespace grovix {
@@ -216,8 +215,8 @@ std::string QtClock::LongTime() {
 }
 
 void QtProgramEnd::EndProgram() {
-  std::cout.flush();
-  std::cerr.flush();
+  // The program writes nothing through the standard streams; flushing the C streams flushes
+  // all that was written.
   std::fflush(nullptr);
   std::_Exit(0);
 }

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Start-up of Grovix against a Qt Widgets hello-world, run side by side without a display: the
-# time from start to the first painted window (hyperfine, alternating the two) and the peak
-# memory (maximum resident set size, GNU time). Prints medians and the ratios Grovix / hello.
-#   bench/startup/measure.sh [BUILD_DIR] [RUNS]
+# time from start to the first painted window and the peak memory (maximum resident set size),
+# the programs alternating run by run; then, when valgrind is installed, the instructions each
+# one carries out to its first painted window (callgrind), a count that the machine's load does
+# not move. Further start-up programs (an earlier build's grovix_startup, kept for a before and
+# after) are measured in the same rounds.
+#   bench/startup/measure.sh [BUILD_DIR] [RUNS] [OTHER_STARTUP_PROGRAM...]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
-runs=${2:-40}
+runs=${2:-100}
+shift $(($# < 2 ? $# : 2))
+others=()
+for program in "$@"; do
+  others+=("$(cd "$(dirname "$program")" && pwd)/$(basename "$program")")
+done
 grovix="$build/bench/startup/grovix_startup"
 hello="$build/bench/startup/qt_hello_startup"
 export QT_QPA_PLATFORM=offscreen
@@ -15,22 +24,18 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 cd "$work"  # the program's progress log lands here
 
-hyperfine -N --warmup 5 --runs "$runs" --export-json times.json "$grovix" "$hello" >/dev/null
+python3 "$here/side_by_side.py" "$runs" "$hello" "$grovix" "${others[@]}"
 
-: >grovix.kib
-: >hello.kib
-for _ in $(seq "$runs"); do
-  /usr/bin/time -f %M -a -o grovix.kib "$grovix"
-  /usr/bin/time -f %M -a -o hello.kib "$hello"
-done
-
-python3 - <<'PY'
-import json, statistics
-times = json.load(open("times.json"))["results"]
-g_t, h_t = (statistics.median(r["times"]) for r in times)
-g_m = statistics.median(int(v) for v in open("grovix.kib"))
-h_m = statistics.median(int(v) for v in open("hello.kib"))
-print(f"start to first painted window: grovix {g_t * 1000:.1f} ms, hello {h_t * 1000:.1f} ms, "
-      f"ratio {g_t / h_t:.2f}")
-print(f"peak memory: grovix {g_m / 1024:.1f} MiB, hello {h_m / 1024:.1f} MiB, ratio {g_m / h_m:.2f}")
-PY
+if command -v valgrind >/dev/null; then
+  echo "instructions to the first painted window (callgrind):"
+  for program in "$hello" "$grovix" "${others[@]}"; do
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$program" 2>&1 |
+      sed -n "s/.*Collected : \([0-9]*\)/\1/p" >"$work/count"
+    count=$(cat "$work/count")
+    [ "$program" = "$hello" ] && floor=$count
+    name=$(basename "$program")
+    [ "$program" = "$hello" ] || [ "$program" = "$grovix" ] || name=$program
+    python3 -c "import sys; n, f = int(sys.argv[1]), int(sys.argv[2]);
+print(f'    {sys.argv[3]}: {n / 1e6:.1f} million, ratio {n / f:.2f}')" "$count" "$floor" "$name"
+  done
+fi
