@@ -27,6 +27,7 @@ namespace {
   X(zip_close)                  \
   X(zip_discard)                \
   X(zip_error_fini)             \
+  X(zip_error_init)             \
   X(zip_error_init_with_code)   \
   X(zip_error_strerror)         \
   X(zip_fclose)                 \
@@ -35,10 +36,18 @@ namespace {
   X(zip_fread)                  \
   X(zip_get_num_entries)        \
   X(zip_open)                   \
+  X(zip_open_from_source)       \
   X(zip_set_file_compression)   \
   X(zip_source_buffer)          \
+  X(zip_source_buffer_create)   \
+  X(zip_source_close)           \
   X(zip_source_free)            \
+  X(zip_source_keep)            \
+  X(zip_source_open)            \
+  X(zip_source_read)            \
+  X(zip_source_stat)            \
   X(zip_stat_index)             \
+  X(zip_stat_init)              \
   X(zip_strerror)
 
 // The library's functions, all found or none.
@@ -74,8 +83,9 @@ ZipLibrary Load() {
   return library;
 }
 
-// The library, loaded on the first call. The functions other than zip_open and the error texts
-// are only reached through an archive that zip_open opened, so the library is there for them.
+// The library, loaded on the first call. The functions other than those that open an archive
+// or a buffer (zip_open, zip_source_buffer_create), the error record and freeing a source are
+// only reached through an archive or a buffer that they made, so the library is there for them.
 const ZipLibrary& Zip() {
   static const ZipLibrary library = Load();
   return library;
@@ -95,6 +105,25 @@ zip_t* zip_open(const char* path, int flags, int* errorp) {
     return nullptr;
   }
   return Zip().zip_open(path, flags, errorp);
+}
+
+zip_source_t* zip_source_buffer_create(const void* data, zip_uint64_t length, int freep,
+                                       zip_error_t* error) {
+  if (!Zip().loaded) {
+    if (error != nullptr) {
+      *error = zip_error_t{ZIP_ER_INTERNAL, 0, nullptr};
+    }
+    return nullptr;
+  }
+  return Zip().zip_source_buffer_create(data, length, freep, error);
+}
+
+void zip_error_init(zip_error_t* error) {
+  if (!Zip().loaded) {
+    *error = zip_error_t{ZIP_ER_OK, 0, nullptr};
+    return;
+  }
+  Zip().zip_error_init(error);
 }
 
 void zip_error_init_with_code(zip_error_t* error, int code) {
@@ -157,7 +186,37 @@ zip_source_t* zip_source_buffer(zip_t* archive, const void* data, zip_uint64_t l
 }
 
 void zip_source_free(zip_source_t* source) {
-  Zip().zip_source_free(source);
+  if (Zip().loaded) {
+    Zip().zip_source_free(source);
+  }
+}
+
+zip_t* zip_open_from_source(zip_source_t* source, int flags, zip_error_t* error) {
+  return Zip().zip_open_from_source(source, flags, error);
+}
+
+void zip_source_keep(zip_source_t* source) {
+  Zip().zip_source_keep(source);
+}
+
+int zip_source_open(zip_source_t* source) {
+  return Zip().zip_source_open(source);
+}
+
+zip_int64_t zip_source_read(zip_source_t* source, void* data, zip_uint64_t length) {
+  return Zip().zip_source_read(source, data, length);
+}
+
+int zip_source_close(zip_source_t* source) {
+  return Zip().zip_source_close(source);
+}
+
+int zip_source_stat(zip_source_t* source, zip_stat_t* stat) {
+  return Zip().zip_source_stat(source, stat);
+}
+
+void zip_stat_init(zip_stat_t* stat) {
+  Zip().zip_stat_init(stat);
 }
 
 int zip_stat_index(zip_t* archive, zip_uint64_t index, zip_flags_t flags, zip_stat_t* stat) {
