@@ -1,6 +1,8 @@
 #include "engine/checked_math.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "engine/errors.h"
 
@@ -20,6 +22,53 @@ double Pow(double base, double exponent) {
     RaiseError(kErrInvalidCall);
   }
   return Checked(std::pow(base, exponent));
+}
+
+namespace {
+
+// Powers worked out before, by the bits of their base and exponent; a slot holds the last power
+// whose arguments fell on it.
+class PowerMemo {
+ public:
+  double Get(double base, double exponent) {
+    const std::uint64_t b = Bits(base);
+    const std::uint64_t e = Bits(exponent);
+    const std::uint64_t mixed = (b * 0x9E3779B97F4A7C15ULL) ^ (e * 0xC2B2AE3D27D4EB4FULL);
+    Slot& slot = slots_[(mixed ^ (mixed >> 32)) % kSlots];
+    if (!slot.filled || slot.base != b || slot.exponent != e) {
+      slot.power = Pow(base, exponent);  // a fault leaves the slot as it was
+      slot.base = b;
+      slot.exponent = e;
+      slot.filled = true;
+    }
+    return slot.power;
+  }
+
+ private:
+  static std::uint64_t Bits(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+  }
+  struct Slot {
+    std::uint64_t base = 0;
+    std::uint64_t exponent = 0;
+    double power = 0;
+    bool filled = false;
+  };
+  static constexpr std::size_t kSlots = 1021;  // a prime: the bits of both arguments count
+  Slot slots_[kSlots];
+};
+
+}  // namespace
+
+double RepeatedPow(double base, double exponent) {
+  // One memo per thread, made on first use.
+  thread_local std::unique_ptr<PowerMemo> memo;
+  if (!memo) {
+    memo = std::make_unique<PowerMemo>();
+  }
+  return memo->Get(base, exponent);
 }
 
 namespace {

@@ -46,7 +46,7 @@ void MerchVolumeRatio(double& Ratio, double t, std::int16_t k, bool IsThinned,
                       std::int16_t InsideBark) {
   const MerchRatioRow& c = MerchRatioCoefficients.For(IsThinned, InsideBark);
   const double D = k;
-  Ratio = Exp(Div(Checked(c.b1 * Pow(t, c.b2)), Pow(D, c.b3)));
+  Ratio = Exp(Div(Checked(c.b1 * RepeatedPow(t, c.b2)), RepeatedPow(D, c.b3)));
 }
 
 // d = D sqrt(taper(z)), z = h / H, inside-bark rows; inches.
@@ -82,8 +82,8 @@ void MerchHeight(double& Height, double H, double t, std::int16_t k, bool IsThin
   const double I2 = t >= Da2 ? 1.0 : 0.0;
   const double A = Checked(c.b2 + c.b3 * I1 + c.b4 * I2);
   const double B = Checked(c.b1 - 2.0 * c.b3 * c.a1 * I1 - 2.0 * c.b4 * c.a2 * I2);
-  const double C = Checked(-c.b1 - c.b2 - Div(Pow(t, 2), Pow(D, 2)) + c.b3 * Square(c.a1) * I1 +
-                           c.b4 * Square(c.a2) * I2);
+  const double C = Checked(-c.b1 - c.b2 - Div(RepeatedPow(t, 2), RepeatedPow(D, 2)) +
+                           c.b3 * Square(c.a1) * I1 + c.b4 * Square(c.a2) * I2);
   const std::optional<double> z = RootInsideStem(A, B, C);
   Height = z ? Checked(*z * H) : -1.0;
 }

@@ -12,7 +12,7 @@ struct TreeWeights {
 
 // bole = exp(c0 + c1 ln D + c2 ln H + c3 A^2), pounds.
 double Bole(const BoleRow& c, double lnD, double lnH, std::int16_t Age) {
-  return Exp(c.c0 + c.c1 * lnD + c.c2 * lnH + c.c3 * Pow(Age, 2));
+  return Exp(c.c0 + c.c1 * lnD + c.c2 * lnH + c.c3 * RepeatedPow(Age, 2));
 }
 
 // T = exp(e0 + e1 ln D - e2 ln H), pounds.
@@ -22,7 +22,7 @@ double CrownTerm(const CrownTermRow& c, double lnD, double lnH) {
 
 // R(t) = exp(r1 t^r2 / D^r3), share of the bole below a t-inch top.
 double MerchRatio(const WeightRatioRow& c, double t, double D) {
-  return Exp(Div(Checked(c.r1 * Pow(t, c.r2)), Pow(D, c.r3)));
+  return Exp(Div(Checked(c.r1 * RepeatedPow(t, c.r2)), RepeatedPow(D, c.r3)));
 }
 
 TreeWeights Weigh(const WeightTable& table, std::int16_t k, std::int16_t Age, double H,

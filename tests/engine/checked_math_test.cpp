@@ -41,6 +41,25 @@ TEST(CheckedMath, ValuesInRange) {
   EXPECT_DOUBLE_EQ(Div(3, 4), 0.75);
 }
 
+// A remembered power is Pow's result bit for bit, whichever powers came before it and shared its
+// slot, and its faults are Pow's; a fault remembers nothing.
+TEST(RepeatedPow, SameResultsAndFaultsAsPow) {
+  EXPECT_EQ(ErrorOf([] { RepeatedPow(0, -1); }), kErrDivisionByZero);
+  EXPECT_EQ(ErrorOf([] { RepeatedPow(-8, 1.0 / 3.0); }), kErrInvalidCall);
+  EXPECT_EQ(ErrorOf([] { RepeatedPow(1e200, 2); }), kErrOverflow);
+  EXPECT_EQ(RepeatedPow(0, 0), 1.0);
+  EXPECT_EQ(RepeatedPow(-2, 3), -8.0);
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 1; k <= 3000; ++k) {
+      const double base = k * 0.37;
+      for (const double exponent : {2.0, 4.686168, -1.5}) {
+        ASSERT_EQ(RepeatedPow(base, exponent), Pow(base, exponent)) << base << " " << exponent;
+      }
+    }
+  }
+  EXPECT_EQ(ErrorOf([] { RepeatedPow(0, -1); }), kErrDivisionByZero);
+}
+
 TEST(CInt, HalfGoesToTheEvenNeighbour) {
   struct Case {
     double x;
