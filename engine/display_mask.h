@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -111,7 +112,19 @@ class DisplayMask {
   std::string_view trailing_;
 };
 
-// Appends FormatRight(Value, Mask) to Line, for rows built cell after cell.
+// The decimal separator of the locale's numbers, as the masks write the point. Valid until the
+// locale changes; a row of cells asks for it once.
+std::string_view DecimalSeparator();
+
+// Room past a cell's end that PutFormatRight may fill with blanks before the next cell is written.
+inline constexpr std::size_t kCellSlack = 16;
+
+// Writes FormatRight(Value, Mask) into the Len(Mask) characters from `out` on, with `Separator`
+// (DecimalSeparator()) for the point, and returns their end. `out` has room for Len(Mask) +
+// kCellSlack characters; the ones after the cell are left undefined.
+char* PutFormatRight(char* out, double Value, const DisplayMask& Mask, std::string_view Separator);
+
+// Appends FormatRight(Value, Mask) to Line.
 void AppendFormatRight(std::string& Line, double Value, const DisplayMask& Mask);
 
 }  // namespace grovix

@@ -277,15 +277,16 @@ void TextReportOutput::TextStandStock(const StandArray& Stands, std::int16_t I) 
   const std::int16_t first = R.MinClass;
   const std::int16_t last = R.MaxClass;
   const std::vector<OutputColumn> columns = OutputColumns(ctx_.params);
+  TextRow row(row_);
   for (int j = first; j <= last; ++j) {
     const DiameterClass& D = R.DiameterClass[j];
-    row_.clear();
-    AppendFormatRight(row_, j, kClassMask);
-    AppendFormatRight(row_, D.TPA, kClassTreesMask);
-    AppendFormatRight(row_, D.BasalArea, kClassAreaMask);
-    AppendFormatRight(row_, D.Height, kHeightMask);
-    AppendOutputCells(row_, columns, [&D](int k) { return D.Member(k); });
-    WriteLine(row_);
+    row.Clear();
+    row.Cell(j, kClassMask);
+    row.Cell(D.TPA, kClassTreesMask);
+    row.Cell(D.BasalArea, kClassAreaMask);
+    row.Cell(D.Height, kHeightMask);
+    AppendOutputCells(row, columns, [&D](int k) { return D.Member(k); });
+    WriteLine(row.View());
   }
 }
 
@@ -293,12 +294,13 @@ void TextReportOutput::TextStandTotals(const StandArray& Stands, std::int16_t I)
   const StandRecord& R = Stands[I];
   const std::string rule(static_cast<std::size_t>(LineWidth), '-');
   WriteLine(rule);
-  row_ = " Total    ";
-  AppendFormatRight(row_, R.TPA, kTotalMask);
-  AppendFormatRight(row_, R.BA, kTotalMask);
-  row_.append(10, ' ');
-  AppendOutputCells(row_, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
-  WriteLine(row_);
+  TextRow row(row_);
+  row.Text(" Total    ");
+  row.Cell(R.TPA, kTotalMask);
+  row.Cell(R.BA, kTotalMask);
+  row.Blanks(10);
+  AppendOutputCells(row, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
+  WriteLine(row.View());
   WriteLine(rule);
   WriteLine("");
   WriteLine("");
