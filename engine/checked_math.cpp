@@ -27,7 +27,8 @@ double Pow(double base, double exponent) {
 namespace {
 
 // Powers worked out before, by the bits of their base and exponent; a slot holds the last power
-// whose arguments fell on it.
+// whose arguments fell on it. An empty slot's base is a NaN, which Pow never accepts: a base of
+// the same bits always goes to Pow and raises its fault.
 class PowerMemo {
  public:
   double Get(double base, double exponent) {
@@ -35,28 +36,28 @@ class PowerMemo {
     const std::uint64_t e = Bits(exponent);
     const std::uint64_t mixed = (b * 0x9E3779B97F4A7C15ULL) ^ (e * 0xC2B2AE3D27D4EB4FULL);
     Slot& slot = slots_[(mixed ^ (mixed >> 32)) % kSlots];
-    if (!slot.filled || slot.base != b || slot.exponent != e) {
+    if (slot.base != b || slot.exponent != e || b == kEmpty) {
       slot.power = Pow(base, exponent);  // a fault leaves the slot as it was
       slot.base = b;
       slot.exponent = e;
-      slot.filled = true;
     }
     return slot.power;
   }
 
  private:
+  static constexpr std::uint64_t kEmpty = 0x7FF8'0000'0000'0001ULL;
   static std::uint64_t Bits(double x) {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     return bits;
   }
   struct Slot {
-    std::uint64_t base = 0;
+    std::uint64_t base = kEmpty;
     std::uint64_t exponent = 0;
     double power = 0;
-    bool filled = false;
   };
-  static constexpr std::size_t kSlots = 1021;  // a prime: the bits of both arguments count
+  // A prime, so that the bits of both arguments count; some 500 powers recur in a whole run.
+  static constexpr std::size_t kSlots = 509;
   Slot slots_[kSlots];
 };
 

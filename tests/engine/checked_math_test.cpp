@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 
 #include "engine/errors.h"
@@ -47,6 +48,11 @@ TEST(RepeatedPow, SameResultsAndFaultsAsPow) {
   EXPECT_EQ(ErrorOf([] { RepeatedPow(0, -1); }), kErrDivisionByZero);
   EXPECT_EQ(ErrorOf([] { RepeatedPow(-8, 1.0 / 3.0); }), kErrInvalidCall);
   EXPECT_EQ(ErrorOf([] { RepeatedPow(1e200, 2); }), kErrOverflow);
+  for (const std::uint64_t bits : {0x7FF8000000000000ULL, 0x7FF8000000000001ULL}) {
+    static double nan;
+    std::memcpy(&nan, &bits, sizeof nan);
+    EXPECT_EQ(ErrorOf([] { RepeatedPow(nan, 0); }), kErrInvalidCall);
+  }
   EXPECT_EQ(RepeatedPow(0, 0), 1.0);
   EXPECT_EQ(RepeatedPow(-2, 3), -8.0);
   for (int round = 0; round < 3; ++round) {
