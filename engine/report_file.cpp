@@ -4,6 +4,8 @@ namespace grovix {
 
 bool ReportFile::Open(const std::string& path) {
   Close();
+  // The chunks are the only buffer: the stream hands each one to the system as it comes.
+  stream_.rdbuf()->pubsetbuf(nullptr, 0);
   stream_.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
   open_ = stream_.is_open();
   if (open_) {

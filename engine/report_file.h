@@ -9,7 +9,8 @@ namespace grovix {
 
 // The text report file of a run: written byte for byte (lines end in CR LF as the writer gives
 // them), closed at the end of the run or when the program quits. Text is gathered into chunks
-// that go to the file whole, so a report of thousands of short lines takes a few writes.
+// that go to the file whole, so the thousands of short lines of a report take one library call
+// per chunk.
 class ReportFile {
  public:
   ReportFile() = default;
@@ -38,7 +39,7 @@ class ReportFile {
   bool Flush();
 
  private:
-  static constexpr std::size_t kChunk = 32 * 1024;
+  static constexpr std::size_t kChunk = 8 * 1024;
   // Hands the gathered text to the file.
   void WritePending();
 
