@@ -34,8 +34,9 @@ class PowerMemo {
   double Get(double base, double exponent) {
     const std::uint64_t b = Bits(base);
     const std::uint64_t e = Bits(exponent);
-    const std::uint64_t mixed = (b * 0x9E3779B97F4A7C15ULL) ^ (e * 0xC2B2AE3D27D4EB4FULL);
-    Slot& slot = slots_[(mixed ^ (mixed >> 32)) % kSlots];
+    // The top bits of a multiplicative hash of both arguments choose the slot.
+    const std::uint64_t mixed = (b ^ (e * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+    Slot& slot = slots_[mixed >> (64 - kSlotBits)];
     if (slot.base != b || slot.exponent != e || b == kEmpty) {
       slot.power = Pow(base, exponent);  // a fault leaves the slot as it was
       slot.base = b;
@@ -56,18 +57,19 @@ class PowerMemo {
     std::uint64_t exponent = 0;
     double power = 0;
   };
-  // A prime, so that the bits of both arguments count; some 500 powers recur in a whole run.
-  static constexpr std::size_t kSlots = 509;
-  Slot slots_[kSlots];
+  // Some 500 powers recur in a whole run.
+  static constexpr int kSlotBits = 9;
+  Slot slots_[std::size_t{1} << kSlotBits];
 };
 
 }  // namespace
 
 double RepeatedPow(double base, double exponent) {
-  // One memo per thread, made on first use.
-  thread_local std::unique_ptr<PowerMemo> memo;
-  if (!memo) {
-    memo = std::make_unique<PowerMemo>();
+  // One memo per thread, made on first use and released with the thread.
+  thread_local PowerMemo* memo = nullptr;
+  if (memo == nullptr) [[unlikely]] {
+    thread_local std::unique_ptr<PowerMemo> owner = std::make_unique<PowerMemo>();
+    memo = owner.get();
   }
   return memo->Get(base, exponent);
 }
