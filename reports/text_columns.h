@@ -41,14 +41,22 @@ std::vector<OutputColumn> OutputColumns(const RunParameters& params);
 // once, when the rows of a table begin.
 class TextRow {
  public:
-  explicit TextRow(std::string& room) : room_(room), separator_(DecimalSeparator()) {}
+  explicit TextRow(std::string& room)
+      : room_(room),
+        separator_(DecimalSeparator()),
+        point_(separator_.size() == 1 ? separator_[0] : '\0') {}
 
   // Begins the next row.
   void Clear() { length_ = 0; }
   // FormatRight(value, mask).
   void Cell(double value, const DisplayMask& mask) {
     char* const out = Room(mask.Text().size() + kCellSlack);
-    length_ = static_cast<std::size_t>(PutFormatRight(out, value, mask, separator_) - room_.data());
+    char* end =
+        mask.TableCell() && point_ != '\0' ? PutTableCell(out, value, mask, point_) : nullptr;
+    if (end == nullptr) {
+      end = PutFormatRight(out, value, mask, separator_);
+    }
+    length_ = static_cast<std::size_t>(end - room_.data());
   }
   void Text(std::string_view text) {
     char* const out = Room(text.size());
@@ -74,6 +82,7 @@ class TextRow {
 
   std::string& room_;
   std::string_view separator_;
+  char point_;  // the separator when it is one character, else none
   std::size_t length_ = 0;
 };
 
