@@ -37,7 +37,7 @@ void TextReportOutput::TextSummaryChart(const StandArray& Stands, std::int16_t I
   } else {
     row.Cell(R.SDI, kDensityMask);
   }
-  AppendOutputCells(row, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
+  AppendOutputCells(row, Columns(), [&R](int k) { return R.Totals[k]; });
   row.Blanks(1);
   const HazardOptions& spb = ctx_.params.SPB;
   if (!removed) {
