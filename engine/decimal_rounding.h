@@ -60,12 +60,13 @@ inline bool RoundDecimalClearOfHalf(double magnitude, int decimals, RoundedDecim
   if (!(scaled < kScaledLimit)) {
     return false;
   }
-  const std::uint64_t whole = static_cast<std::uint64_t>(scaled);  // the fraction dropped
-  const double fraction = scaled - static_cast<double>(whole);     // exact below 2^52
+  // Below 10^14 the signed conversions are exact and take one instruction each.
+  const std::int64_t whole = static_cast<std::int64_t>(scaled);  // the fraction dropped
+  const double fraction = scaled - static_cast<double>(whole);   // exact below 2^52
   if (!(std::fabs(fraction - 0.5) > scaled * kHalfMargin)) {
     return false;
   }
-  rounded.kept = whole + (fraction > 0.5 ? 1 : 0);
+  rounded.kept = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
   rounded.zeros = 0;
   return true;
 }
