@@ -56,9 +56,9 @@ std::size_t ByteOrderMarksLength(std::string_view text) {
 // Takes apart the line whose text is `whole`: a section line "[name]", a key line "key=value" (a
 // line without "=" is a key without a value), or a blank line or a comment (";").
 void ParseLine(ProfileLine& line, std::string_view whole) {
-  const auto place = [&](std::string_view part, std::size_t& at, std::size_t& size) {
-    at = part.empty() ? 0 : static_cast<std::size_t>(part.data() - whole.data());
-    size = part.size();
+  const auto place = [&](std::string_view part, std::uint32_t& at, std::uint32_t& size) {
+    at = part.empty() ? 0 : static_cast<std::uint32_t>(part.data() - whole.data());
+    size = static_cast<std::uint32_t>(part.size());
   };
   std::string_view trimmed = Trim(whole);
   if (trimmed.empty() || trimmed.front() == ';') {
@@ -78,29 +78,26 @@ void ParseLine(ProfileLine& line, std::string_view whole) {
   }
 }
 
-// A line set in memory, holding its own text.
-ProfileLine OwnedLine(std::string text) {
-  ProfileLine line;
-  line.owned = true;
-  line.own = std::move(text);
-  ParseLine(line, line.own);
-  return line;
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
 }
 
 // The lines of the file's text from `start` on, without their ends; CR LF, LF and a lone CR all
 // end a line. Each line refers to where it stands in the text.
 std::vector<ProfileLine> SplitLines(std::string_view file, std::size_t start) {
   std::vector<ProfileLine> lines;
-  lines.reserve(static_cast<std::size_t>(
-                    std::count_if(file.begin() + static_cast<std::ptrdiff_t>(start), file.end(),
-                                  [](char c) { return c == '\r' || c == '\n'; })) +
+  lines.reserve(static_cast<std::size_t>(std::count_if(
+                    file.begin() + static_cast<std::ptrdiff_t>(start), file.end(), IsLineEnd)) +
                 1);
   std::size_t at = start;
   while (at < file.size()) {
-    const auto end = std::min(file.find_first_of("\r\n", at), file.size());
+    std::size_t end = at;
+    while (end < file.size() && !IsLineEnd(file[end])) {
+      ++end;
+    }
     ProfileLine& line = lines.emplace_back();
-    line.at = at;
-    line.size = end - at;
+    line.at = static_cast<std::uint32_t>(at);
+    line.size = static_cast<std::uint32_t>(end - at);
     ParseLine(line, file.substr(at, end - at));
     const bool crLf = end + 1 < file.size() && file[end] == '\r' && file[end + 1] == '\n';
     at = end + (crLf ? 2 : 1);
@@ -133,8 +130,23 @@ ProfileFile ProfileFile::Load(const std::string& Path) {
   return profile;
 }
 
+ProfileLine ProfileFile::OwnedLine(std::string text, const ProfileLine* reuse) {
+  ProfileLine line;
+  line.owned = true;
+  line.size = static_cast<std::uint32_t>(text.size());
+  if (reuse != nullptr && reuse->owned) {
+    line.at = reuse->at;
+    owned_[line.at] = std::move(text);
+  } else {
+    line.at = static_cast<std::uint32_t>(owned_.size());
+    owned_.push_back(std::move(text));
+  }
+  ParseLine(line, owned_[line.at]);
+  return line;
+}
+
 std::string_view ProfileFile::Text(const ProfileLine& line) const {
-  return line.owned ? std::string_view(line.own)
+  return line.owned ? std::string_view(owned_[line.at])
                     : std::string_view(text_).substr(line.at, line.size);
 }
 
@@ -254,7 +266,8 @@ bool ProfileFile::WriteString(const std::string& Section, const std::string& Key
   }
   // An existing key gets the new value in its place, under the name it has in the file.
   if (const auto known = FindKey(index, key)) {
-    lines_[*known] = OwnedLine(std::string(Name(lines_[*known])) + "=" + Value);
+    ProfileLine& known_line = lines_[*known];
+    known_line = OwnedLine(std::string(Name(known_line)) + "=" + Value, &known_line);
     return true;
   }
   // A new key goes after the section's last line that is not blank; only blank lines follow it
@@ -289,7 +302,12 @@ bool ProfileFile::Save(const std::string& Path) const {
   if (!readable_) {
     return false;
   }
+  std::size_t size = 0;
+  for (const auto& line : lines_) {
+    size += Text(line).size() + 2;
+  }
   std::string text;
+  text.reserve(size);
   for (const auto& line : lines_) {
     text += Text(line);
     text += kLineEnd;

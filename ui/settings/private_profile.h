@@ -24,16 +24,18 @@ struct ProfileText {
 };
 
 // One line of a profile file, taken apart once when it is read or set. A line read from the file
-// stands in the file's text, which the profile keeps whole; a line set since holds its own text.
+// stands in the file's text, which the profile keeps whole; the text of a line set since is kept
+// among the profile's own texts. Files are limited in size, so 32-bit places serve.
 struct ProfileLine {
-  enum class Kind { Other, Section, Key };  // Other: blank lines and comments
+  enum class Kind : std::uint8_t { Other, Section, Key };  // Other: blank lines and comments
   Kind kind = Kind::Other;
   bool owned = false;
-  std::size_t at = 0, size = 0;  // where a line read from the file stands in its text
-  std::string own;               // the text of a line set since
+  // Where a line read from the file stands in its text; for a line set since, which of the own
+  // texts holds it.
+  std::uint32_t at = 0, size = 0;
   // Where the section's or the key's name and a key's value stand in the line's text, without
   // the blanks around them.
-  std::size_t nameAt = 0, nameSize = 0, valueAt = 0, valueSize = 0;
+  std::uint32_t nameAt = 0, nameSize = 0, valueAt = 0, valueSize = 0;
 };
 
 // A private-profile file read once: its keys are looked up and changed in memory, and the
@@ -81,6 +83,8 @@ class ProfileFile {
   // Adds the key line `line` to the index unless a line of its name is there already.
   void AddKey(SectionIndex& index, std::size_t line) const;
 
+  // A line set in memory; it takes the place of the own text `reuse` when given.
+  ProfileLine OwnedLine(std::string text, const ProfileLine* reuse = nullptr);
   std::string_view Text(const ProfileLine& line) const;
   std::string_view Name(const ProfileLine& line) const;
   std::string_view Value(const ProfileLine& line) const;
@@ -89,6 +93,7 @@ class ProfileFile {
   std::string text_;       // the file as read; its lines refer to it
   std::size_t start_ = 0;  // where the text begins after byte-order marks
   std::vector<ProfileLine> lines_;
+  std::vector<std::string> owned_;  // the texts of the lines set since the file was read
   mutable std::optional<SectionIndex> index_;
 };
 
