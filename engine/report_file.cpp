@@ -9,7 +9,7 @@ bool ReportFile::Open(const std::string& path) {
   stream_.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
   open_ = stream_.is_open();
   if (open_) {
-    pending_.reserve(kChunk + kChunk / 8);
+    pending_.reserve(kChunk);
   }
   return open_;
 }

@@ -25,10 +25,12 @@ class ReportFile {
     if (!open_) {
       return;
     }
-    pending_.append(text);
-    if (pending_.size() >= kChunk) [[unlikely]] {
+    // A chunk goes to the file before a text that would outgrow its room, so the room is made
+    // once.
+    if (pending_.size() + text.size() > kChunk) [[unlikely]] {
       WritePending();
     }
+    pending_.append(text);
   }
   // Closing a file that was never opened is harmless.
   void Close();
