@@ -307,8 +307,11 @@ std::string CenterText(const std::string& Text, std::int16_t Width) {
   const int d = Width - trimmed;
   const int r = d / 2 > 0 ? d / 2 : 0;  // C++ division drops the fraction toward zero
   const int l = d % 2 != 0 ? r + 1 : r;
-  return std::string(static_cast<std::size_t>(l), ' ') + Text +
-         std::string(static_cast<std::size_t>(r), ' ');
+  std::string centred;
+  centred.reserve(static_cast<std::size_t>(l) + Text.size() + static_cast<std::size_t>(r));
+  centred.append(static_cast<std::size_t>(l), ' ').append(Text);
+  centred.append(static_cast<std::size_t>(r), ' ');
+  return centred;
 }
 
 }  // namespace grovix
