@@ -168,7 +168,8 @@ inline constexpr std::uint64_t kWholePowersOf10[] = {1ULL,
 // fraction digits shown, the point, the whole digits with the forced zeros and the sign. Nullptr,
 // with the cell's characters undefined, when the value is not a number whose rounding is clear
 // of a half, or does not fit the cell: PutFormatRight then writes it.
-inline char* PutTableCell(char* out, double Value, const DisplayMask& Mask, char Point) {
+[[gnu::always_inline]] inline char* PutTableCell(char* out, double Value, const DisplayMask& Mask,
+                                                char Point) {
   using namespace mask_detail;
   const int decimals = Mask.FractionPlaces();
   RoundedDecimal rounded;
