@@ -63,12 +63,13 @@ constexpr CubicTop kCubicTops[] = {
 struct ClassWork {
   ProgramContext& ctx;
   StandRecord& stand;
+  DiameterClass& diameterClass;  // stand.DiameterClass[k]
   std::int16_t i;
   std::int16_t k;
   double Age;
   bool IsThinned;
 
-  DiameterClass& Class() { return stand.DiameterClass[k]; }
+  DiameterClass& Class() { return diameterClass; }
   double N() { return Class().TPA; }
   bool Chosen(int flag) const { return ctx.params.DoVol[flag]; }
 
@@ -228,7 +229,8 @@ void CalculateStemDetails(ProgramContext& ctx, StandArray& Stands, std::int16_t 
     StandRecord& stand = Stands[i];
     stand.BA = 0;
     for (int k = stand.MinClass; k <= stand.MaxClass; ++k) {
-      ClassWork w{ctx, stand, i, static_cast<std::int16_t>(k), Age, IsThinned};
+      ClassWork w{ctx, stand,    stand.DiameterClass[k], i, static_cast<std::int16_t>(k),
+                  Age, IsThinned};
       FillClass(w);
     }
     // SDI = N (Dq / 10)^1.605, N trees per acre, Dq quadratic mean diameter in inches.
