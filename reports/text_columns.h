@@ -49,7 +49,7 @@ class TextRow {
   // Begins the next row.
   void Clear() { length_ = 0; }
   // FormatRight(value, mask).
-  void Cell(double value, const DisplayMask& mask) {
+  [[gnu::always_inline]] void Cell(double value, const DisplayMask& mask) {
     char* const out = Room(mask.Text().size() + kCellSlack);
     char* end =
         mask.TableCell() && point_ != '\0' ? PutTableCell(out, value, mask, point_) : nullptr;
