@@ -144,55 +144,11 @@ FifteenDigits RoundToFifteenDigits(double value) {
   return digits;
 }
 
-// Powers of ten held exactly by a double, 10^0 to 10^22.
-template <int N>
-constexpr std::array<double, N> DoublePowersOf10() {
-  std::array<double, N> powers{};
-  double power = 1;
-  for (double& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}
-constexpr std::array<double, 23> kDoublePowersOf10 = DoublePowersOf10<23>();
-
-// The value times 10^decimals lies below 10^14, so its 15-digit form keeps at least one digit
-// below the last decimal kept, and the rounded value fits a whole number.
-constexpr double kScaledLimit = 1e14;
-
-// The value's 15-digit form lies within half a unit of its 15th digit of the value, at most
-// 0.5 * 10^-14 of it; the scaled product is off by at most 2^-53 of itself. A scaled value whose
-// fraction stands farther than 10^-14 of it from one half therefore rounds the same way from
-// the 15-digit form as from the product.
-constexpr double kHalfMargin = 1e-14;
-
-// The rounding of a value whose scaled fraction is clearly below or above one half, from the
-// product in floating point alone. False when the fraction is too close to one half to tell, or
-// the value is too large.
-bool RoundClearOfHalf(double magnitude, int decimals, RoundedDecimal& rounded) {
-  if (decimals >= static_cast<int>(kDoublePowersOf10.size())) {
-    return false;
-  }
-  const double scaled = magnitude * kDoublePowersOf10[static_cast<std::size_t>(decimals)];
-  if (!(scaled < kScaledLimit)) {
-    return false;
-  }
-  const std::uint64_t whole = static_cast<std::uint64_t>(scaled);  // the fraction dropped
-  const double fraction = scaled - static_cast<double>(whole);     // exact below 2^52
-  if (!(std::fabs(fraction - 0.5) > scaled * kHalfMargin)) {
-    return false;
-  }
-  rounded.kept = whole + (fraction > 0.5 ? 1 : 0);
-  rounded.zeros = 0;
-  return true;
-}
-
 }  // namespace
 
 RoundedDecimal RoundDecimal(double value, int decimals) {
   RoundedDecimal clear;
-  if (RoundClearOfHalf(std::fabs(value), decimals, clear)) {
+  if (RoundDecimalClearOfHalf(std::fabs(value), decimals, clear)) {
     return clear;
   }
   const FifteenDigits digits = RoundToFifteenDigits(value);

@@ -9,16 +9,16 @@
 #include "engine/decimal_rounding.h"
 
 namespace grovix {
-namespace {
 
-// The decimal separator of the locale's numbers.
-const char* DecimalSeparator() {
+std::string_view DecimalSeparator() {
   const std::lconv* conv = std::localeconv();
   if (conv == nullptr || conv->decimal_point == nullptr || conv->decimal_point[0] == '\0') {
     return ".";
   }
   return conv->decimal_point;
 }
+
+namespace {
 
 // Places `count` characters, chars(0) to chars(count - 1), into the place characters of
 // `section` from the right; the leftmost place takes every character left over. Other characters
@@ -97,8 +97,9 @@ ShownDigits DigitsShown(const RoundedDigits& digits, const DisplayMask& mask) {
   return shown;
 }
 
-// Appends Value under the mask (FormatMask) to `out`.
-void AppendMasked(double Value, const DisplayMask& mask, std::string& out) {
+// Appends Value under the mask (FormatMask) to `out`, with `separator` for the decimal point.
+void AppendMasked(double Value, const DisplayMask& mask, std::string_view separator,
+                  std::string& out) {
   if (!std::isfinite(Value)) {
     out += std::isnan(Value) ? "NaN" : (Value < 0 ? "-Infinity" : "Infinity");
     return;
@@ -128,7 +129,7 @@ void AppendMasked(double Value, const DisplayMask& mask, std::string& out) {
   }
   if (mask.HasPoint()) {
     writeSign();
-    out += DecimalSeparator();
+    out += separator;
     int next = 0;
     for (char c : mask.FractionSection()) {
       if (!DisplayMask::IsDigitPlace(c)) {
@@ -140,69 +141,92 @@ void AppendMasked(double Value, const DisplayMask& mask, std::string& out) {
   }
 }
 
-// FormatRight under a plain mask, built from its right end in one pass and appended at once: the
-// trailing text, the fraction digits shown, the point, the whole digits, the sign, the leading
-// text, and blanks up to the mask's width; a longer cell loses its leftmost characters. False,
-// with nothing written, when the digits run past the 15-digit form or the cell would not fit.
-bool AppendPlain(std::string& line, double Value, const DisplayMask& mask) {
-  constexpr int kMostDecimals = 19;
-  const int decimals = mask.FractionPlaces();
-  const std::string_view leading = mask.Leading();
-  const std::string_view trailing = mask.Trailing();
+// Two-digit groups "00" to "99", for writing whole numbers two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The longest mask, and decimal separator, that PutPlain lays out in its scratch cell.
+constexpr std::size_t kShortMask = kCellSlack;
+constexpr std::size_t kShortSeparator = 4;
+
+// FormatRight under a plain mask of at most kShortMask characters, laid out from the right end of
+// a scratch cell of blanks: the trailing text, the fraction digits shown, the point, the whole
+// digits, the sign and the leading text; then the mask's width of it is copied to `out`. False,
+// with nothing written, when the rounding needs more than the 15-digit form's digits or the cell
+// would be longer than the mask.
+bool PutPlain(char* out, double Value, const DisplayMask& mask, std::string_view separator) {
   const std::size_t width = mask.Text().size();
-  const std::string_view separator = mask.HasPoint() ? DecimalSeparator() : "";
-  char cell[160];
-  // Room for blanks, the texts, the point, a sign, 20 whole digits and the fraction digits.
-  if (decimals > kMostDecimals ||
-      width + width + separator.size() + 21 + kMostDecimals > sizeof cell) {
+  if (width > kShortMask || separator.size() > kShortSeparator) {
     return false;
   }
-  const RoundedDecimal rounded = RoundDecimal(Value, decimals);
-  if (rounded.zeros != 0) {
-    return false;
+  const int decimals = mask.FractionPlaces();  // at most the mask's width
+  RoundedDecimal rounded;
+  if (!RoundDecimalClearOfHalf(std::fabs(Value), decimals, rounded)) {
+    rounded = RoundDecimal(Value, decimals);
+    if (rounded.zeros != 0) {
+      return false;
+    }
   }
-  char* const end = cell + sizeof cell;
-  char* at = end;
-  // Texts of a character or two: copied in place rather than through the library.
+  // At most 20 whole digits, the mask's places and texts, a separator and a sign end at kEnd.
+  constexpr std::size_t kEnd = 48;
+  char scratch[kEnd + kShortMask];
+  std::memset(scratch + kEnd - 2 * kShortMask, ' ', 3 * kShortMask);
+  char* at = scratch + kEnd;
   auto putBefore = [&at](std::string_view text) {
     for (std::size_t n = text.size(); n > 0; --n) {
       *--at = text[n - 1];
     }
   };
-  putBefore(trailing);
-
+  putBefore(mask.Trailing());
   std::uint64_t whole = rounded.kept;
-  char fraction[kMostDecimals];
-  for (int n = decimals - 1; n >= 0; --n) {
-    fraction[n] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
+  if (mask.HasPoint()) {
+    // The fraction digits shown stop at the last non-zero digit or the last forced place.
+    char* const fractionEnd = at;
+    for (int n = 0; n < decimals; ++n) {
+      *--at = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    }
+    const char* const forcedEnd = at + mask.FractionForced();
+    char* shownEnd = fractionEnd;
+    while (shownEnd > forcedEnd && shownEnd[-1] == '0') {
+      --shownEnd;
+    }
+    // Move the fraction shown right, over the zeros dropped, and put the point before it.
+    const std::size_t dropped = static_cast<std::size_t>(fractionEnd - shownEnd);
+    if (dropped > 0) {
+      std::memmove(at + dropped, at, static_cast<std::size_t>(shownEnd - at));
+      std::memset(at, ' ', dropped);
+      at += dropped;
+    }
+    putBefore(separator);
   }
-  int fractionShown = decimals;
-  while (fractionShown > mask.FractionForced() && fraction[fractionShown - 1] == '0') {
-    --fractionShown;
+  char* const digitsEnd = at;
+  for (; whole >= 100; whole /= 100) {
+    const std::size_t pair = static_cast<std::size_t>(whole % 100) * 2;
+    *--at = kDigitPairs[pair + 1];
+    *--at = kDigitPairs[pair];
   }
-  putBefore(std::string_view(fraction, static_cast<std::size_t>(fractionShown)));
-  putBefore(separator);
-
-  int wholeShown = 0;
-  for (; whole != 0; whole /= 10, ++wholeShown) {
-    *--at = static_cast<char>('0' + whole % 10);
+  if (whole >= 10) {
+    *--at = kDigitPairs[whole * 2 + 1];
+    *--at = kDigitPairs[whole * 2];
+  } else if (whole > 0) {
+    *--at = static_cast<char>('0' + whole);
   }
-  for (; wholeShown < mask.WholeForced(); ++wholeShown) {
+  for (int n = static_cast<int>(digitsEnd - at); n < mask.WholeForced(); ++n) {
     *--at = '0';
   }
   if (Value < 0) {
     *--at = '-';
   }
-  // Leading blanks are the same as the padding in front of the cell.
   if (!mask.LeadingBlank()) {
-    putBefore(leading);
+    putBefore(mask.Leading());
   }
-  const std::size_t length = static_cast<std::size_t>(end - at);
-  if (length < width) {
-    std::memset(end - width, ' ', width - length);
+  if (static_cast<std::size_t>(scratch + kEnd - at) > width) {
+    return false;
   }
-  line.append(end - width, width);
+  std::memcpy(out, scratch + kEnd - width, kShortMask);
   return true;
 }
 
@@ -234,7 +258,7 @@ void RightAlignFrom(std::string& line, std::size_t start, std::string_view Mask)
 
 std::string FormatMask(double Value, std::string_view Mask) {
   std::string out;
-  AppendMasked(Value, DisplayMask(Mask), out);
+  AppendMasked(Value, DisplayMask(Mask), DecimalSeparator(), out);
   return out;
 }
 
@@ -244,13 +268,23 @@ std::string FormatMask(const std::string& Value, std::string_view Mask) {
   return out;
 }
 
-void AppendFormatRight(std::string& Line, double Value, const DisplayMask& Mask) {
-  if (Mask.Plain() && std::isfinite(Value) && AppendPlain(Line, Value, Mask)) {
-    return;
+char* PutFormatRight(char* out, double Value, const DisplayMask& Mask, std::string_view Separator) {
+  const std::size_t width = Mask.Text().size();
+  if (Mask.Plain() && std::isfinite(Value) && PutPlain(out, Value, Mask, Separator)) {
+    return out + width;
   }
+  std::string cell;
+  AppendMasked(Value, Mask, Separator, cell);
+  RightAlignFrom(cell, 0, Mask.Text());
+  std::memcpy(out, cell.data(), width);
+  return out + width;
+}
+
+void AppendFormatRight(std::string& Line, double Value, const DisplayMask& Mask) {
   const std::size_t start = Line.size();
-  AppendMasked(Value, Mask, Line);
-  RightAlignFrom(Line, start, Mask.Text());
+  Line.resize(start + Mask.Text().size() + kCellSlack);
+  char* const end = PutFormatRight(Line.data() + start, Value, Mask, DecimalSeparator());
+  Line.resize(static_cast<std::size_t>(end - Line.data()));
 }
 
 std::string FormatRight(double Value, std::string_view Mask) {
@@ -273,8 +307,11 @@ std::string CenterText(const std::string& Text, std::int16_t Width) {
   const int d = Width - trimmed;
   const int r = d / 2 > 0 ? d / 2 : 0;  // C++ division drops the fraction toward zero
   const int l = d % 2 != 0 ? r + 1 : r;
-  return std::string(static_cast<std::size_t>(l), ' ') + Text +
-         std::string(static_cast<std::size_t>(r), ' ');
+  std::string centred;
+  centred.reserve(static_cast<std::size_t>(l) + Text.size() + static_cast<std::size_t>(r));
+  centred.append(static_cast<std::size_t>(l), ' ').append(Text);
+  centred.append(static_cast<std::size_t>(r), ' ');
+  return centred;
 }
 
 }  // namespace grovix

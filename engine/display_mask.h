@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "engine/decimal_rounding.h"
 
 // Display masks of the report cells: a value formatted with a mask and right-aligned in exactly
 // the mask's width, and texts centred in a field of blanks.
@@ -60,6 +65,9 @@ class DisplayMask {
   std::string_view Trailing() const { return trailing_; }
   // The leading text is blanks only (or nothing).
   bool LeadingBlank() const { return leadingBlank_; }
+  // A plain mask of at most 16 characters whose leading and trailing texts are blanks only: the
+  // masks of the report tables' cells ("     ##0.0 ").
+  bool TableCell() const { return tableCell_; }
 
   static constexpr bool IsDigitPlace(char c) { return c == '0' || c == '#'; }
 
@@ -96,6 +104,8 @@ class DisplayMask {
       leadingBlank_ = leading_.find_first_not_of(' ') == std::string_view::npos;
       trailing_ = text_.substr(
           static_cast<std::size_t>(fractionPlaces_ == 0 && dot_ >= 0 ? dot_ : last) + 1);
+      tableCell_ = leadingBlank_ && text_.size() <= 16 &&
+                   trailing_.find_first_not_of(' ') == std::string_view::npos;
     }
   }
 
@@ -108,10 +118,118 @@ class DisplayMask {
   bool plain_ = false;
   std::string_view leading_;
   bool leadingBlank_ = false;
+  bool tableCell_ = false;
   std::string_view trailing_;
 };
 
-// Appends FormatRight(Value, Mask) to Line, for rows built cell after cell.
+// The decimal separator of the locale's numbers, as the masks write the point. Valid until the
+// locale changes; a row of cells asks for it once.
+std::string_view DecimalSeparator();
+
+// Room past a cell's end that PutFormatRight may fill with blanks before the next cell is written.
+inline constexpr std::size_t kCellSlack = 16;
+
+// Writes FormatRight(Value, Mask) into the Len(Mask) characters from `out` on, with `Separator`
+// (DecimalSeparator()) for the point, and returns their end. `out` has room for Len(Mask) +
+// kCellSlack characters; the ones after the cell are left undefined.
+char* PutFormatRight(char* out, double Value, const DisplayMask& Mask, std::string_view Separator);
+
+namespace mask_detail {
+
+// Two-digit groups "00" to "99", for writing whole numbers two digits at a time.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Powers of ten as whole numbers, 10^0 to 10^16: the most whole digits a table cell holds.
+inline constexpr std::uint64_t kWholePowersOf10[] = {1ULL,
+                                                     10ULL,
+                                                     100ULL,
+                                                     1000ULL,
+                                                     10000ULL,
+                                                     100000ULL,
+                                                     1000000ULL,
+                                                     10000000ULL,
+                                                     100000000ULL,
+                                                     1000000000ULL,
+                                                     10000000000ULL,
+                                                     100000000000ULL,
+                                                     1000000000000ULL,
+                                                     10000000000000ULL,
+                                                     100000000000000ULL,
+                                                     1000000000000000ULL,
+                                                     10000000000000000ULL};
+
+}  // namespace mask_detail
+
+// PutFormatRight for a mask whose TableCell() holds, written straight into place and kept inline
+// for the rows of the report tables: sixteen blanks, then from the end of the number's room the
+// fraction digits shown, the point, the whole digits with the forced zeros and the sign. Nullptr,
+// with the cell's characters undefined, when the value is not a number whose rounding is clear
+// of a half, or does not fit the cell: PutFormatRight then writes it.
+[[gnu::always_inline]] inline char* PutTableCell(char* out, double Value, const DisplayMask& Mask,
+                                                char Point) {
+  using namespace mask_detail;
+  const int decimals = Mask.FractionPlaces();
+  RoundedDecimal rounded;
+  if (!RoundDecimalClearOfHalf(std::fabs(Value), decimals, rounded)) {
+    return nullptr;
+  }
+  std::memcpy(out, "                ", kCellSlack);
+  const std::size_t width = Mask.Text().size();
+  char* at = out + width - Mask.Trailing().size();
+  std::uint64_t whole = rounded.kept;
+  if (Mask.HasPoint()) {
+    // The fraction digits shown stop at the last non-zero digit or the last forced place.
+    char* const fractionEnd = at;
+    at -= decimals;
+    for (char* digit = fractionEnd; digit != at;) {
+      *--digit = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    }
+    char* shownEnd = fractionEnd;
+    while (shownEnd > at + Mask.FractionForced() && shownEnd[-1] == '0') {
+      *--shownEnd = ' ';
+    }
+    if (shownEnd != fractionEnd) {
+      // Right-align the digits shown over the zeros dropped.
+      const std::ptrdiff_t dropped = fractionEnd - shownEnd;
+      std::memmove(at + dropped, at, static_cast<std::size_t>(shownEnd - at));
+      std::memset(at, ' ', static_cast<std::size_t>(dropped));
+      at += dropped;
+    }
+    *--at = Point;
+  }
+  // Room left for the whole digits and the sign.
+  const std::ptrdiff_t room = (at - out) - (Value < 0 ? 1 : 0);
+  if (Mask.WholeForced() > room || whole >= kWholePowersOf10[room]) {
+    return nullptr;
+  }
+  char* const digitsEnd = at;
+  for (; whole >= 100; whole /= 100) {
+    const std::size_t pair = static_cast<std::size_t>(whole % 100) * 2;
+    at -= 2;
+    at[0] = kDigitPairs[pair];
+    at[1] = kDigitPairs[pair + 1];
+  }
+  if (whole >= 10) {
+    at -= 2;
+    at[0] = kDigitPairs[whole * 2];
+    at[1] = kDigitPairs[whole * 2 + 1];
+  } else if (whole > 0) {
+    *--at = static_cast<char>('0' + whole);
+  }
+  while (digitsEnd - at < Mask.WholeForced()) {
+    *--at = '0';
+  }
+  if (Value < 0) {
+    *--at = '-';
+  }
+  return out + width;
+}
+
+// Appends FormatRight(Value, Mask) to Line.
 void AppendFormatRight(std::string& Line, double Value, const DisplayMask& Mask);
 
 }  // namespace grovix

@@ -3,9 +3,12 @@
 namespace grovix {
 
 void ProgramContext::ClearStandArrays() {
-  StandBefore.Fill(StandRecord{});
-  StandAfter.Fill(StandRecord{});
-  StandRemoved.Fill(StandRecord{});
+  // Each record is set to its cleared value in place.
+  for (StandArray* stands : {&StandBefore, &StandAfter, &StandRemoved}) {
+    for (StandRecord& record : *stands) {
+      record = StandRecord{};
+    }
+  }
 }
 
 }  // namespace grovix

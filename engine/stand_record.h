@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/based_array.h"
+#include "engine/checked_math.h"
 #include "engine/fixed_text.h"
 
 namespace grovix {
@@ -56,6 +57,33 @@ struct DiameterClass {
   double Member(int k) const;
   bool operator==(const DiameterClass&) const = default;
 };
+
+// The members of a class in number order.
+inline constexpr std::array<double DiameterClass::*, DiameterClass::kMemberCount>
+    kDiameterClassMembers = {
+        &DiameterClass::TPA,           &DiameterClass::Height,        &DiameterClass::BasalArea,
+        &DiameterClass::MerchHeight8,  &DiameterClass::CuFtIB0,       &DiameterClass::CuFtOB0,
+        &DiameterClass::CuFtIB4,       &DiameterClass::CuFtOB4,       &DiameterClass::CuFtIB8,
+        &DiameterClass::CuFtOB8,       &DiameterClass::CordsOB0,      &DiameterClass::CordsOB4,
+        &DiameterClass::CordsOB8,      &DiameterClass::BdFtIntl,      &DiameterClass::BdFtDoyle,
+        &DiameterClass::BdFtScribner,  &DiameterClass::GreenTotal,    &DiameterClass::GreenWoodyIB,
+        &DiameterClass::GreenWoodyOB,  &DiameterClass::GreenBoleIB,   &DiameterClass::GreenBoleOB,
+        &DiameterClass::GreenMerch4IB, &DiameterClass::GreenMerch4OB, &DiameterClass::GreenMerch8IB,
+        &DiameterClass::GreenMerch8OB, &DiameterClass::DryTotal,      &DiameterClass::DryWoodyIB,
+        &DiameterClass::DryWoodyOB,    &DiameterClass::DryBoleIB,     &DiameterClass::DryBoleOB,
+        &DiameterClass::DryMerch4IB,   &DiameterClass::DryMerch4OB,   &DiameterClass::DryMerch8IB,
+        &DiameterClass::DryMerch8OB,
+};
+
+inline double& DiameterClass::Member(int k) {
+  CheckIndex(k, 0, kMemberCount - 1);
+  return this->*kDiameterClassMembers[static_cast<std::size_t>(k)];
+}
+
+inline double DiameterClass::Member(int k) const {
+  CheckIndex(k, 0, kMemberCount - 1);
+  return this->*kDiameterClassMembers[static_cast<std::size_t>(k)];
+}
 
 // Hazard rating texts, right-aligned in their fixed widths.
 using ArkansasRatingText = FixedText<6>;

@@ -1,5 +1,6 @@
 #include "reports/text_columns.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/display_mask.h"
@@ -331,6 +332,10 @@ std::vector<std::string> TableHeadingLines(const RunParameters& params, bool sum
     lines.push_back(text);
   }
   return lines;
+}
+
+void TextRow::Grow(std::size_t count) {
+  room_.resize(std::max(2 * room_.size(), length_ + count + 256));
 }
 
 std::vector<OutputColumn> OutputColumns(const RunParameters& params) {

@@ -226,27 +226,58 @@ void TextReportOutput::WriteTriggerAndTarget(std::int16_t I) {
   WriteLine(Blanks(16) + "Thinning Target:  " + TargetText(p, p.ThinTarget[I]));
 }
 
+namespace {
+
+// Masks of the stand attributes.
+constexpr DisplayMask kTenthsMask("###.0");
+constexpr DisplayMask kOptionalTenthMask("###.#");
+constexpr DisplayMask kThousandthsMask("###.000");
+constexpr DisplayMask kOptionalThousandthsMask("###.###");
+constexpr DisplayMask kQuadraticMeanMask("###.##0");
+constexpr DisplayMask kAgeMask("###");
+
+}  // namespace
+
 void TextReportOutput::WriteStandAttributes(const StandRecord& R) {
+  TextRow row(row_);
+  const auto line = [&row](std::string_view label, double value, const DisplayMask& mask) {
+    row.Clear();
+    row.Text(label);
+    row.Cell(value, mask);
+  };
   if (R.ThinCode == kCodeRemoved) {
-    WriteLine("\tDominant Height       " + FormatRight(R.HD, "###.0"));
-    WriteLine("\tQuadratic Mean DBH    " + FormatRight(R.QMD, "###.###"));
+    line("\tDominant Height       ", R.HD, kTenthsMask);
+    WriteLine(row.View());
+    line("\tQuadratic Mean DBH    ", R.QMD, kOptionalThousandthsMask);
+    WriteLine(row.View());
     return;
   }
   const RunParameters& p = ctx_.params;
-  WriteLine("  Dominant Height        " + FormatRight(R.HD, "###.0") +
-            "        Weibull Parameters");
-  WriteLine("  SI(Base Age " + PlainNumber(p.BaseAge) + ")" + Blanks(8) +
-            FormatRight(p.SI, "###.0") + "       A=    " + FormatRight(R.WeibullA(), "###.000"));
-  WriteLine("  Quadratic Mean DBH     " + FormatRight(R.QMD, "###.##0") +
-            "     B=    " + FormatRight(R.WeibullB(), "###.000"));
-  WriteLine("  93rd Percentile        " + FormatRight(R.D93, "###.###") +
-            "     C=    " + FormatRight(R.WeibullC(), "###.000"));
-  WriteLine("  Stand Density Index    " + FormatRight(R.SDI, "###.#"));
+  line("  Dominant Height        ", R.HD, kTenthsMask);
+  row.Text("        Weibull Parameters");
+  WriteLine(row.View());
+  line("  SI(Base Age " + PlainNumber(p.BaseAge) + ")" + Blanks(8), p.SI, kTenthsMask);
+  row.Text("       A=    ");
+  row.Cell(R.WeibullA(), kThousandthsMask);
+  WriteLine(row.View());
+  line("  Quadratic Mean DBH     ", R.QMD, kQuadraticMeanMask);
+  row.Text("     B=    ");
+  row.Cell(R.WeibullB(), kThousandthsMask);
+  WriteLine(row.View());
+  line("  93rd Percentile        ", R.D93, kOptionalThousandthsMask);
+  row.Text("     C=    ");
+  row.Cell(R.WeibullC(), kThousandthsMask);
+  WriteLine(row.View());
+  line("  Stand Density Index    ", R.SDI, kOptionalTenthMask);
+  WriteLine(row.View());
 }
 
 void TextReportOutput::TextAgeHeader(const StandArray& Stands, std::int16_t I) {
   const StandRecord& R = Stands[I];
-  Write("  Age   " + FormatRight(R.Age, "###"));
+  TextRow row(row_);
+  row.Text("  Age   ");
+  row.Cell(R.Age, kAgeMask);
+  Write(row.View());
   const std::string code = R.ThinCode.Str();
   if (code == kCodeNoThin || code == kCodeBeforeThin) {
     WriteTriggerAndTarget(I);
@@ -272,20 +303,31 @@ constexpr DisplayMask kTotalMask("  ####0.0 ");
 
 }  // namespace
 
+// The outputs chosen stay the same through a run: their cells are listed once.
+const std::vector<OutputColumn>& TextReportOutput::Columns() {
+  if (!columnsBuilt_ || !(columnsFor_ == ctx_.params.DoVol)) {
+    columns_ = OutputColumns(ctx_.params);
+    columnsFor_ = ctx_.params.DoVol;
+    columnsBuilt_ = true;
+  }
+  return columns_;
+}
+
 void TextReportOutput::TextStandStock(const StandArray& Stands, std::int16_t I) {
   const StandRecord& R = Stands[I];
   const std::int16_t first = R.MinClass;
   const std::int16_t last = R.MaxClass;
-  const std::vector<OutputColumn> columns = OutputColumns(ctx_.params);
+  const std::vector<OutputColumn>& columns = Columns();
+  TextRow row(row_);
   for (int j = first; j <= last; ++j) {
     const DiameterClass& D = R.DiameterClass[j];
-    row_.clear();
-    AppendFormatRight(row_, j, kClassMask);
-    AppendFormatRight(row_, D.TPA, kClassTreesMask);
-    AppendFormatRight(row_, D.BasalArea, kClassAreaMask);
-    AppendFormatRight(row_, D.Height, kHeightMask);
-    AppendOutputCells(row_, columns, [&D](int k) { return D.Member(k); });
-    WriteLine(row_);
+    row.Clear();
+    row.Cell(j, kClassMask);
+    row.Cell(D.TPA, kClassTreesMask);
+    row.Cell(D.BasalArea, kClassAreaMask);
+    row.Cell(D.Height, kHeightMask);
+    AppendOutputCells(row, columns, [&D](int k) { return D.Member(k); });
+    WriteLine(row.View());
   }
 }
 
@@ -293,12 +335,13 @@ void TextReportOutput::TextStandTotals(const StandArray& Stands, std::int16_t I)
   const StandRecord& R = Stands[I];
   const std::string rule(static_cast<std::size_t>(LineWidth), '-');
   WriteLine(rule);
-  row_ = " Total    ";
-  AppendFormatRight(row_, R.TPA, kTotalMask);
-  AppendFormatRight(row_, R.BA, kTotalMask);
-  row_.append(10, ' ');
-  AppendOutputCells(row_, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
-  WriteLine(row_);
+  TextRow row(row_);
+  row.Text(" Total    ");
+  row.Cell(R.TPA, kTotalMask);
+  row.Cell(R.BA, kTotalMask);
+  row.Blanks(10);
+  AppendOutputCells(row, Columns(), [&R](int k) { return R.Totals[k]; });
+  WriteLine(row.View());
   WriteLine(rule);
   WriteLine("");
   WriteLine("");

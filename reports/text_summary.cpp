@@ -26,39 +26,40 @@ void TextReportOutput::TextSummaryChart(const StandArray& Stands, std::int16_t I
   static constexpr DisplayMask kBeetleTreesMask("     0.000 ");
   const StandRecord& R = Stands[I];
   const bool removed = R.ThinCode == kCodeRemoved;
-  row_ = FormatRight(R.ThinCode.Str(), "   & ");
-  AppendFormatRight(row_, R.Age, kAgeMask);
-  AppendFormatRight(row_, R.TPA, kTreesMask);
-  AppendFormatRight(row_, R.BA, kAreaMask);
-  AppendFormatRight(row_, R.QMD, kDiameterMask);
+  TextRow row(row_);
+  row.Text(FormatRight(R.ThinCode.Str(), "   & "));
+  row.Cell(R.Age, kAgeMask);
+  row.Cell(R.TPA, kTreesMask);
+  row.Cell(R.BA, kAreaMask);
+  row.Cell(R.QMD, kDiameterMask);
   if (removed) {
-    row_ += CenterText("-", 10);
+    row.Text(CenterText("-", 10));
   } else {
-    AppendFormatRight(row_, R.SDI, kDensityMask);
+    row.Cell(R.SDI, kDensityMask);
   }
-  AppendOutputCells(row_, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
-  row_ += ' ';
+  AppendOutputCells(row, Columns(), [&R](int k) { return R.Totals[k]; });
+  row.Blanks(1);
   const HazardOptions& spb = ctx_.params.SPB;
   if (!removed) {
     if (spb.AR) {
-      row_ += ' ';
-      AppendFormatRight(row_, R.ARScore, kScoreMask);
-      row_ += R.ARRating.Str();
+      row.Blanks(1);
+      row.Cell(R.ARScore, kScoreMask);
+      row.Text(R.ARRating.Str());
     }
     if (spb.MS) {
-      row_ += ' ';
-      AppendFormatRight(row_, R.MSScore, kScoreMask);
-      row_ += R.MSRating.Str();
-      row_ += ' ';
+      row.Blanks(1);
+      row.Cell(R.MSScore, kScoreMask);
+      row.Text(R.MSRating.Str());
+      row.Blanks(1);
     }
     if (spb.TX) {
-      row_ += ' ';
-      row_ += R.TXRating.Str();
-      AppendFormatRight(row_, R.TXSpots, kSpotsMask);
-      AppendFormatRight(row_, R.TXTrees, kBeetleTreesMask);
+      row.Blanks(1);
+      row.Text(R.TXRating.Str());
+      row.Cell(R.TXSpots, kSpotsMask);
+      row.Cell(R.TXTrees, kBeetleTreesMask);
     }
   }
-  WriteLine(row_);
+  WriteLine(row.View());
 }
 
 }  // namespace grovix

@@ -387,6 +387,54 @@ TEST(FormatMaskAgainstReference, RandomValuesOfEveryMagnitude) {
   ExpectSameAsReference(RandomValues());
 }
 
+// The rows of the report tables write the cells of short blank-edged masks inline: each such
+// cell is the reference's, with either decimal point, or is left to the full layout.
+TEST(TableCellAgainstReference, EveryValueUnderEveryTableMask) {
+  std::vector<double> values = DelicateValues();
+  for (const auto& more : {HalfwayValues(), FifteenDigitTies(), RandomValues()}) {
+    values.insert(values.end(), more.begin(), more.end());
+  }
+  std::mt19937_64 random(2102);
+  std::uniform_real_distribution<double> share(0, 1);
+  for (int n = 0; n < 3000; ++n) {
+    values.push_back(share(random) * 90000);
+  }
+  std::vector<std::string> masks = LayoutMasks();
+  masks.insert(masks.end(), {"0", "#", " 0.0", "00.00 ", "   #.### ", "  ########0.0000 "});
+  int failures = 0;
+  int inline_cells = 0;
+  for (const std::string& mask : masks) {
+    const DisplayMask table(mask);
+    if (!table.TableCell()) {
+      continue;
+    }
+    for (double magnitude : values) {
+      for (double value : {magnitude, -magnitude}) {
+        for (char point : {'.', ','}) {
+          char cell[64];
+          char* const end = PutTableCell(cell, value, table, point);
+          if (end == nullptr) {
+            continue;
+          }
+          ++inline_cells;
+          const std::string written(cell, static_cast<std::size_t>(end - cell));
+          std::string expected = reference::FormatRight(value, mask);
+          const std::size_t at = expected.find('.');
+          if (at != std::string::npos) {
+            expected[at] = point;
+          }
+          if (written != expected && ++failures <= 20) {
+            ADD_FAILURE() << std::hexfloat << value << " in a table cell '" << mask << "': '"
+                          << written << "', expected '" << expected << "'";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(inline_cells, 100000);
+}
+
 TEST(FormatMaskAgainstReference, EveryMaskOnReportValues) {
   std::vector<double> values;
   std::mt19937_64 random(102);

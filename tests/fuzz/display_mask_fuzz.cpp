@@ -1,6 +1,7 @@
 // The display masks of both reports: for any mask, value and text, a formatted value or text
-// takes exactly the mask's width, and a centred text keeps the whole text. The input is the
-// mask, a newline, the number (as the C library reads it), a newline, the text.
+// takes exactly the mask's width (a table cell written inline being the same text), and a
+// centred text keeps the whole text. The input is the mask, a newline, the number (as the C
+// library reads it), a newline, the text.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,8 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double value = std::strtod(number.c_str(), nullptr);
   // The model never hands a report a value that is not finite, nor one beyond its data.
   if (std::isfinite(value) && std::fabs(value) < 1e15) {
-    if (grovix::FormatRight(value, mask).size() != mask.size()) {
+    const std::string right = grovix::FormatRight(value, mask);
+    if (right.size() != mask.size()) {
       std::abort();
+    }
+    // A table row writes the cells of short blank-edged masks inline: the same text, or none.
+    const grovix::DisplayMask table(mask);
+    const std::string_view point = grovix::DecimalSeparator();
+    if (table.TableCell() && point.size() == 1) {
+      char cell[64];
+      const char* const end = grovix::PutTableCell(cell, value, table, point[0]);
+      if (end != nullptr && std::string_view(cell, static_cast<std::size_t>(end - cell)) != right) {
+        std::abort();
+      }
     }
   }
   if (grovix::FormatRight(text, mask).size() != mask.size()) {

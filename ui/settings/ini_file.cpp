@@ -121,8 +121,7 @@ std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, double& V
 }
 
 bool IniSectionExists(ProgramContext& ctx, const std::string& Name) {
-  const auto names = ProfileFile::Load(ctx.params.ParameterFile).SectionNames();
-  return std::find(names.begin(), names.end(), Name) != names.end();
+  return ProfileFile::Load(ctx.params.ParameterFile).HasSectionNamed(Name);
 }
 
 }  // namespace grovix

@@ -1,6 +1,7 @@
 #include "ui/settings/private_profile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -43,33 +44,31 @@ std::string_view Unquote(std::string_view value) {
 }
 
 // A file saved by an editor as UTF-8 may begin with a byte-order mark, or with several when
-// editors added one each; none of them is part of the first line.
-std::string_view WithoutByteOrderMarks(std::string_view text) {
-  while (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    text.remove_prefix(kByteOrderMark.size());
+// editors added one each; none of them is part of the first line. The length of the marks.
+std::size_t ByteOrderMarksLength(std::string_view text) {
+  std::size_t length = 0;
+  while (text.substr(length, kByteOrderMark.size()) == kByteOrderMark) {
+    length += kByteOrderMark.size();
   }
-  return text;
+  return length;
 }
 
-// A line as it stands in the file: a section line "[name]", a key line "key=value" (a line
-// without "=" is a key without a value), or a blank line or a comment (";").
-ProfileLine ParseLine(std::string text) {
-  ProfileLine line;
-  line.text = std::move(text);
-  const std::string_view whole = line.text;
-  const auto place = [&](std::string_view part, std::size_t& at, std::size_t& size) {
-    at = part.empty() ? 0 : static_cast<std::size_t>(part.data() - whole.data());
-    size = part.size();
+// Takes apart the line whose text is `whole`: a section line "[name]", a key line "key=value" (a
+// line without "=" is a key without a value), or a blank line or a comment (";").
+void ParseLine(ProfileLine& line, std::string_view whole) {
+  const auto place = [&](std::string_view part, std::uint32_t& at, std::uint32_t& size) {
+    at = part.empty() ? 0 : static_cast<std::uint32_t>(part.data() - whole.data());
+    size = static_cast<std::uint32_t>(part.size());
   };
   std::string_view trimmed = Trim(whole);
   if (trimmed.empty() || trimmed.front() == ';') {
-    return line;
+    return;
   }
   if (trimmed.front() == '[') {
     trimmed.remove_prefix(1);
     line.kind = ProfileLine::Kind::Section;
     place(Trim(trimmed.substr(0, trimmed.find(']'))), line.nameAt, line.nameSize);
-    return line;
+    return;
   }
   line.kind = ProfileLine::Kind::Key;
   const auto equals = trimmed.find('=');
@@ -77,68 +76,86 @@ ProfileLine ParseLine(std::string text) {
   if (equals != std::string_view::npos) {
     place(Trim(trimmed.substr(equals + 1)), line.valueAt, line.valueSize);
   }
-  return line;
 }
 
-// The lines without their ends; CR LF, LF and a lone CR all end a line.
-std::vector<ProfileLine> SplitLines(std::string_view text) {
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// The lines of the file's text from `start` on, without their ends; CR LF, LF and a lone CR all
+// end a line. Each line refers to where it stands in the text.
+std::vector<ProfileLine> SplitLines(std::string_view file, std::size_t start) {
   std::vector<ProfileLine> lines;
   lines.reserve(static_cast<std::size_t>(std::count_if(
-                    text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) +
+                    file.begin() + static_cast<std::ptrdiff_t>(start), file.end(), IsLineEnd)) +
                 1);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const auto end = std::min(text.find_first_of("\r\n", at), text.size());
-    lines.push_back(ParseLine(std::string(text.substr(at, end - at))));
-    const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+  std::size_t at = start;
+  while (at < file.size()) {
+    std::size_t end = at;
+    while (end < file.size() && !IsLineEnd(file[end])) {
+      ++end;
+    }
+    ProfileLine& line = lines.emplace_back();
+    line.at = static_cast<std::uint32_t>(at);
+    line.size = static_cast<std::uint32_t>(end - at);
+    ParseLine(line, file.substr(at, end - at));
+    const bool crLf = end + 1 < file.size() && file[end] == '\r' && file[end + 1] == '\n';
     at = end + (crLf ? 2 : 1);
   }
   return lines;
 }
 
-// Where a section stands: its header line and the line after its last line.
-struct SectionSpan {
-  std::size_t header = 0;
-  std::size_t end = 0;
-};
-
-std::optional<SectionSpan> FindSection(const std::vector<ProfileLine>& lines,
-                                       std::string_view section) {
-  const auto isSection = [](const ProfileLine& line) {
-    return line.kind == ProfileLine::Kind::Section;
-  };
-  for (std::size_t at = 0; at < lines.size(); ++at) {
-    if (!isSection(lines[at]) || !SameName(lines[at].Name(), section)) {
-      continue;
-    }
-    std::size_t end = at + 1;
-    while (end < lines.size() && !isSection(lines[end])) {
-      ++end;
-    }
-    return SectionSpan{at, end};
+// A hash of a name without regard to the case of its letters A to Z (FNV-1a): names for which
+// SameName holds hash alike.
+std::size_t FoldedHash(std::string_view name) {
+  std::uint64_t hash = 0xCBF29CE484222325ULL;
+  for (const char c : name) {
+    hash = (hash ^ static_cast<unsigned char>(LowerLetter(c))) * 0x100000001B3ULL;
   }
-  return std::nullopt;
-}
-
-std::string LowerName(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) {
-    c = LowerLetter(c);
-  }
-  return lower;
+  return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 }  // namespace
 
 ProfileFile ProfileFile::Load(const std::string& Path) {
   ProfileFile profile;
-  const FileContent content = ReadRegularFile(Path, kProfileSizeLimit);
+  FileContent content = ReadRegularFile(Path, kProfileSizeLimit);
   if (content.outcome) {
-    profile.lines_ = SplitLines(WithoutByteOrderMarks(content.bytes));
+    profile.text_ = std::move(content.bytes);
+    profile.start_ = ByteOrderMarksLength(profile.text_);
+    profile.lines_ = SplitLines(profile.text_, profile.start_);
   } else {
     profile.readable_ = content.missing;
   }
   return profile;
+}
+
+ProfileLine ProfileFile::OwnedLine(std::string text, const ProfileLine* reuse) {
+  ProfileLine line;
+  line.owned = true;
+  line.size = static_cast<std::uint32_t>(text.size());
+  if (reuse != nullptr && reuse->owned) {
+    line.at = reuse->at;
+    owned_[line.at] = std::move(text);
+  } else {
+    line.at = static_cast<std::uint32_t>(owned_.size());
+    owned_.push_back(std::move(text));
+  }
+  ParseLine(line, owned_[line.at]);
+  return line;
+}
+
+std::string_view ProfileFile::Text(const ProfileLine& line) const {
+  return line.owned ? std::string_view(owned_[line.at])
+                    : std::string_view(text_).substr(line.at, line.size);
+}
+
+std::string_view ProfileFile::Name(const ProfileLine& line) const {
+  return Text(line).substr(line.nameAt, line.nameSize);
+}
+
+std::string_view ProfileFile::Value(const ProfileLine& line) const {
+  return Text(line).substr(line.valueAt, line.valueSize);
 }
 
 ProfileFile::SectionIndex& ProfileFile::IndexOf(std::string_view section) const {
@@ -147,17 +164,68 @@ ProfileFile::SectionIndex& ProfileFile::IndexOf(std::string_view section) const 
   }
   SectionIndex index;
   index.section = section;
-  if (const auto span = FindSection(lines_, section)) {
+  const auto isSection = [](const ProfileLine& line) {
+    return line.kind == ProfileLine::Kind::Section;
+  };
+  for (std::size_t at = 0; at < lines_.size(); ++at) {
+    if (!isSection(lines_[at]) || !SameName(Name(lines_[at]), section)) {
+      continue;
+    }
     index.found = true;
-    index.header = span->header;
-    index.end = span->end;
-    for (std::size_t at = span->header + 1; at < span->end; ++at) {
-      if (lines_[at].kind == ProfileLine::Kind::Key) {
-        index.keys.emplace(LowerName(lines_[at].Name()), at);  // the first line of a key counts
+    index.header = at;
+    index.end = at + 1;
+    while (index.end < lines_.size() && !isSection(lines_[index.end])) {
+      if (lines_[index.end].kind == ProfileLine::Kind::Key) {
+        AddKey(index, index.end);  // the first line of a key counts
+      }
+      ++index.end;
+    }
+    break;
+  }
+  return index_.emplace(std::move(index));
+}
+
+void ProfileFile::AddKey(SectionIndex& index, std::size_t line) const {
+  if (2 * (index.keyCount + 1) > index.table.size()) {
+    // At most half the table are taken, so that a look-up ends soon at an empty one.
+    std::vector<std::size_t> taken;
+    taken.swap(index.table);
+    index.table.assign(std::max<std::size_t>(16, 2 * taken.size()), 0);
+    index.keyCount = 0;
+    for (const std::size_t entry : taken) {
+      if (entry != 0) {
+        AddKey(index, entry - 1);
       }
     }
   }
-  return index_.emplace(std::move(index));
+  const std::string_view name = Name(lines_[line]);
+  const std::size_t mask = index.table.size() - 1;
+  for (std::size_t at = FoldedHash(name) & mask;; at = (at + 1) & mask) {
+    std::size_t& entry = index.table[at];
+    if (entry == 0) {
+      entry = line + 1;
+      ++index.keyCount;
+      return;
+    }
+    if (SameName(Name(lines_[entry - 1]), name)) {
+      return;
+    }
+  }
+}
+
+std::optional<std::size_t> ProfileFile::FindKey(const SectionIndex& index,
+                                                std::string_view Key) const {
+  if (index.table.empty()) {
+    return std::nullopt;
+  }
+  const std::size_t mask = index.table.size() - 1;
+  for (std::size_t at = FoldedHash(Key) & mask; index.table[at] != 0; at = (at + 1) & mask) {
+    const std::size_t line = index.table[at] - 1;
+    if (SameName(Name(lines_[line]), Key)) {
+      return line;
+    }
+  }
+  return std::nullopt;
 }
 
 ProfileText ProfileFile::ReadString(const std::string& Section, const std::string& Key,
@@ -165,16 +233,14 @@ ProfileText ProfileFile::ReadString(const std::string& Section, const std::strin
   if (!readable_) {
     return ProfileText{};
   }
-  std::string text = Default;
+  std::string_view text = Default;
   const SectionIndex& index = IndexOf(Trim(Section));
-  if (const auto key = index.keys.find(LowerName(Trim(Key))); key != index.keys.end()) {
-    text = std::string(Unquote(lines_[key->second].Value()));
+  if (const auto key = FindKey(index, Trim(Key))) {
+    text = Unquote(Value(lines_[*key]));
   }
   const auto room = static_cast<std::size_t>(std::max<std::int32_t>(BufferSize - 1, 0));
-  if (text.size() > room) {
-    text.resize(room);
-  }
-  return ProfileText{static_cast<std::int32_t>(text.size()), text};
+  text = text.substr(0, room);
+  return ProfileText{static_cast<std::int32_t>(text.size()), std::string(text)};
 }
 
 bool ProfileFile::WriteString(const std::string& Section, const std::string& Key,
@@ -190,25 +256,28 @@ bool ProfileFile::WriteString(const std::string& Section, const std::string& Key
   if (!index.found) {
     index.found = true;
     index.header = lines_.size();
-    lines_.push_back(ParseLine("[" + std::string(section) + "]"));
-    index.keys[LowerName(key)] = lines_.size();
-    lines_.push_back(ParseLine(line));
+    lines_.push_back(OwnedLine("[" + std::string(section) + "]"));
+    lines_.push_back(OwnedLine(line));
+    index.table.clear();
+    index.keyCount = 0;
+    AddKey(index, lines_.size() - 1);
     index.end = lines_.size();
     return true;
   }
   // An existing key gets the new value in its place, under the name it has in the file.
-  if (const auto known = index.keys.find(LowerName(key)); known != index.keys.end()) {
-    lines_[known->second] = ParseLine(std::string(lines_[known->second].Name()) + "=" + Value);
+  if (const auto known = FindKey(index, key)) {
+    ProfileLine& known_line = lines_[*known];
+    known_line = OwnedLine(std::string(Name(known_line)) + "=" + Value, &known_line);
     return true;
   }
   // A new key goes after the section's last line that is not blank; only blank lines follow it
   // within the section, so no key of the section moves.
   std::size_t insertAt = index.end;
-  while (insertAt > index.header + 1 && Trim(lines_[insertAt - 1].text).empty()) {
+  while (insertAt > index.header + 1 && Trim(Text(lines_[insertAt - 1])).empty()) {
     --insertAt;
   }
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), ParseLine(line));
-  index.keys[LowerName(key)] = insertAt;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), OwnedLine(line));
+  AddKey(index, insertAt);
   ++index.end;
   return true;
 }
@@ -217,19 +286,30 @@ std::vector<std::string> ProfileFile::SectionNames() const {
   std::vector<std::string> names;
   for (const auto& line : lines_) {
     if (line.kind == ProfileLine::Kind::Section) {
-      names.emplace_back(line.Name());
+      names.emplace_back(Name(line));
     }
   }
   return names;
+}
+
+bool ProfileFile::HasSectionNamed(std::string_view Name) const {
+  return std::any_of(lines_.begin(), lines_.end(), [&](const ProfileLine& line) {
+    return line.kind == ProfileLine::Kind::Section && this->Name(line) == Name;
+  });
 }
 
 bool ProfileFile::Save(const std::string& Path) const {
   if (!readable_) {
     return false;
   }
-  std::string text;
+  std::size_t size = 0;
   for (const auto& line : lines_) {
-    text += line.text;
+    size += Text(line).size() + 2;
+  }
+  std::string text;
+  text.reserve(size);
+  for (const auto& line : lines_) {
+    text += Text(line);
     text += kLineEnd;
   }
   // A file the reader would refuse is not written: what is saved can always be read back.

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // Private-profile (INI) files as the Windows profile functions treat them: sections "[name]",
@@ -24,17 +23,19 @@ struct ProfileText {
   std::string text;
 };
 
-// One line of a profile file, taken apart once when it is read or set.
+// One line of a profile file, taken apart once when it is read or set. A line read from the file
+// stands in the file's text, which the profile keeps whole; the text of a line set since is kept
+// among the profile's own texts. Files are limited in size, so 32-bit places serve.
 struct ProfileLine {
-  enum class Kind { Other, Section, Key };  // Other: blank lines and comments
-  std::string text;
+  enum class Kind : std::uint8_t { Other, Section, Key };  // Other: blank lines and comments
   Kind kind = Kind::Other;
-  // Where the section's or the key's name and a key's value stand in the text, without the
-  // blanks around them.
-  std::size_t nameAt = 0, nameSize = 0, valueAt = 0, valueSize = 0;
-
-  std::string_view Name() const { return std::string_view(text).substr(nameAt, nameSize); }
-  std::string_view Value() const { return std::string_view(text).substr(valueAt, valueSize); }
+  bool owned = false;
+  // Where a line read from the file stands in its text; for a line set since, which of the own
+  // texts holds it.
+  std::uint32_t at = 0, size = 0;
+  // Where the section's or the key's name and a key's value stand in the line's text, without
+  // the blanks around them.
+  std::uint32_t nameAt = 0, nameSize = 0, valueAt = 0, valueSize = 0;
 };
 
 // A private-profile file read once: its keys are looked up and changed in memory, and the
@@ -57,26 +58,42 @@ class ProfileFile {
   // The names of all sections, in file order, exactly as they stand (blanks around them
   // removed); none when the file is missing or cannot be read.
   std::vector<std::string> SectionNames() const;
+  // One of the section names is exactly Name (case counts).
+  bool HasSectionNamed(std::string_view Name) const;
   // Replaces the file at Path with the lines, each ended by CR LF (a missing file is created).
   // False when the profile was unreadable, the result would be too large to read back, or the
   // file cannot be written.
   bool Save(const std::string& Path) const;
 
  private:
-  // The first section of a name and the first line of each of its keys (by name in lower case),
-  // kept while lookups and changes go to that section, so that reading or setting all the keys
-  // of a file takes one pass over its lines.
+  // The first section of a name and the first line of each of its keys, found through a table
+  // of line numbers hashed by name without regard to case, kept while lookups and changes go to
+  // that section, so that reading or setting all the keys of a file takes one pass over its lines.
   struct SectionIndex {
     std::string section;
     bool found = false;
     std::size_t header = 0;
-    std::size_t end = 0;  // the line after the section's last line
-    std::unordered_map<std::string, std::size_t> keys;
+    std::size_t end = 0;             // the line after the section's last line
+    std::vector<std::size_t> table;  // a key's line number + 1, 0 for an empty entry
+    std::size_t keyCount = 0;
   };
   SectionIndex& IndexOf(std::string_view section) const;
+  // The first line of Key in the index, or none.
+  std::optional<std::size_t> FindKey(const SectionIndex& index, std::string_view Key) const;
+  // Adds the key line `line` to the index unless a line of its name is there already.
+  void AddKey(SectionIndex& index, std::size_t line) const;
+
+  // A line set in memory; it takes the place of the own text `reuse` when given.
+  ProfileLine OwnedLine(std::string text, const ProfileLine* reuse = nullptr);
+  std::string_view Text(const ProfileLine& line) const;
+  std::string_view Name(const ProfileLine& line) const;
+  std::string_view Value(const ProfileLine& line) const;
 
   bool readable_ = true;
+  std::string text_;       // the file as read; its lines refer to it
+  std::size_t start_ = 0;  // where the text begins after byte-order marks
   std::vector<ProfileLine> lines_;
+  std::vector<std::string> owned_;  // the texts of the lines set since the file was read
   mutable std::optional<SectionIndex> index_;
 };
 

@@ -15,11 +15,12 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return upper;
+// The text is the word, in any case of its letters (as the C library's toupper makes them).
+bool IsWord(std::string_view text, std::string_view upperWord) {
+  return std::equal(text.begin(), text.end(), upperWord.begin(), upperWord.end(),
+                    [](char c, char u) {
+                      return static_cast<char>(std::toupper(static_cast<unsigned char>(c))) == u;
+                    });
 }
 
 }  // namespace
@@ -45,9 +46,9 @@ std::string SettingText(double Value) {
 }
 
 SettingValue SettingValue::FromText(std::string_view Text) {
-  const std::string upper = Upper(Text);
-  if (upper == "TRUE" || upper == "FALSE") {
-    return SettingValue{true, upper == "TRUE", 0};
+  const bool isTrue = IsWord(Text, "TRUE");
+  if (isTrue || IsWord(Text, "FALSE")) {
+    return SettingValue{true, isTrue, 0};
   }
   return SettingValue{false, false, LeadingNumber(Text)};
 }

@@ -70,6 +70,35 @@ TEST(PrivateProfile, ReadingFollowsTheProfileRules) {
   EXPECT_EQ(ReadProfileString(dir.File("none.ini"), "GROVIX", "SI", "0", 255).count, 1);
 }
 
+// Many keys, some repeated in another letter case: each name finds the first of its lines, also
+// after keys were added to the section and the file was written and read again.
+TEST(PrivateProfile, ManyKeysEachFoundByItsFirstLine) {
+  TempFolder dir;
+  const std::string path = dir.File("many.ini");
+  std::string text = "[GROVIX]\r\n";
+  for (int k = 0; k < 60; ++k) {
+    text += "Key" + std::to_string(k) + "=" + std::to_string(k) + "\r\n";
+  }
+  for (int k = 0; k < 60; k += 7) {
+    text += "KEY" + std::to_string(k) + "=again\r\n";
+  }
+  WriteRaw(path, text);
+  ProfileFile profile = ProfileFile::Load(path);
+  for (int k = 60; k < 90; ++k) {
+    ASSERT_TRUE(profile.WriteString("grovix", "key" + std::to_string(k), std::to_string(k)));
+  }
+  ASSERT_TRUE(profile.WriteString("GROVIX", "kEy14", "fourteen"));
+  ASSERT_TRUE(profile.Save(path));
+  for (const ProfileFile& read : {profile, ProfileFile::Load(path)}) {
+    for (int k = 0; k < 90; ++k) {
+      const std::string expected = k == 14 ? "fourteen" : std::to_string(k);
+      EXPECT_EQ(read.ReadString("GROVIX", "KEY" + std::to_string(k), "0", 255).text, expected) << k;
+    }
+    EXPECT_EQ(read.ReadString("GROVIX", "Key90", "none", 255).text, "none");
+  }
+  EXPECT_NE(ReadFile(path).find("Key14=fourteen\r\n"), std::string::npos);
+}
+
 TEST(PrivateProfile, EditorByteOrderMarkIsNotPartOfTheFirstSection) {
   TempFolder dir;
   const std::string path = dir.File("bom.ini");
