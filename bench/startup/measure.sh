@@ -24,7 +24,11 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 cd "$work"  # the program's progress log lands here
 
-python3 "$here/side_by_side.py" "$runs" "$hello" "$grovix" "${others[@]}"
+quoted=()
+for program in "$hello" "$grovix" "${others[@]}"; do
+  quoted+=("$(printf '%q' "$program")")
+done
+python3 "$here/../side_by_side.py" "$runs" "${quoted[@]}"
 
 if command -v valgrind >/dev/null; then
   echo "instructions to the first painted window (callgrind):"
