@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -144,9 +145,7 @@ void HelpViewer::ShowTopic(const QString& id) {
   }
   browser_->setSource(url);
   currentTopic_ = id.isEmpty() ? QString(kContentsTopic) : id;
-  if (!id.isEmpty() && id != kContentsTopic) {
-    browser_->scrollToAnchor(id);
-  }
+  ScrollToCurrentTopic();
 }
 
 void HelpViewer::SelectPane(Pane pane) {
@@ -163,6 +162,17 @@ void HelpViewer::Present() {
   raise();
   activateWindow();
   FitContentsPane();
+  // The page flows anew when the reader's width changes (the contents pane fitted, the window
+  // laid out on its first showing): the topic is brought back to the top of the reader now and
+  // once the window's pending layout has run.
+  ScrollToCurrentTopic();
+  QTimer::singleShot(0, this, [this] { ScrollToCurrentTopic(); });
+}
+
+void HelpViewer::ScrollToCurrentTopic() {
+  if (currentTopic_ != kContentsTopic) {
+    browser_->scrollToAnchor(currentTopic_);
+  }
 }
 
 // The first time the window is on view, the contents pane gets the width of its widest topic

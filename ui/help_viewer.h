@@ -84,6 +84,7 @@ class HelpViewer : public QWidget {
   void SelectPane(Pane pane);
   void Present();
   void FitContentsPane();
+  void ScrollToCurrentTopic();
 
   ProgramContext& ctx_;
   QString helpFile_;

@@ -183,6 +183,18 @@ TEST_F(ScreenMenusTest, TheContentsShowEveryTopicTitleWhole) {
   }
 }
 
+// The first help shown fits the contents pane to its titles, which narrows the reader and moves
+// the page: the topic asked for must still stand at the top of the reader.
+TEST_F(ScreenMenusTest, TheFirstHelpShownStandsAtItsTopic) {
+  screens.NewThinnings()->menu_help_screen->trigger();
+  QApplication::processEvents();
+  QScrollBar* bar = help.Browser()->verticalScrollBar();
+  const int shown = bar->value();
+  ASSERT_GT(shown, 0);
+  help.Browser()->scrollToAnchor("ctx80");
+  EXPECT_EQ(bar->value(), shown);
+}
+
 TEST_F(ScreenMenusTest, AMissingHelpDocumentIsTold) {
   help.SetHelpFile(folder.File("nowhere.html").c_str());
   screens.HelpFile = folder.File("nowhere.html");
