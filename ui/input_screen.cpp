@@ -65,6 +65,16 @@ void InputScreen::Form_QueryUnload(bool& /*Cancel*/, int /*UnloadMode*/) {}
 
 void InputScreen::Activated() {
   lastActivated_ = this;
+  // Each log line of the Activate lets window events run; the window system's hide, show or
+  // activation of this screen arriving meanwhile belongs to the activation under way.
+  if (activating_) {
+    return;
+  }
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(activating_);
   ScreenEvent(screens_.ctx, [this] { Form_Activate(); });
 }
 

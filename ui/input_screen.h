@@ -84,6 +84,7 @@ class InputScreen : public QMainWindow {
   ControlCollection controls_;
   bool loaded_ = false;
   static InputScreen* lastActivated_;
+  bool activating_ = false;  // Form_Activate is running
 };
 
 }  // namespace grovix

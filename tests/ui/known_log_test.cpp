@@ -1,3 +1,8 @@
+#include <QHideEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+
 #include "engine/progress_log.h"
 #include "tests/ui/known_screen_fixture.h"
 
@@ -36,6 +41,30 @@ TEST_F(KnownLogTest, ResizeLogsAndActivationLogsItsSteps) {
   const std::vector<std::string> m = Messages();
   ASSERT_GE(m.size(), 5u);
   EXPECT_EQ(m.front(), "frmKnown resized ");
+  EXPECT_EQ(std::vector<std::string>(m.end() - 4, m.end()),
+            (std::vector<std::string>{"frmKnown Activate ", "frmKnown caption changed. ",
+                                      "frmKnown OldHeight and OldWidth set. ",
+                                      "frmKnown Activate completed. "}));
+}
+
+// Each log line lets window events run: the window system's own hide and show of the screen (a
+// restore from the task bar, a hand-over) arriving while its Activate runs is the same activation,
+// not a second one nested inside it.
+TEST_F(KnownLogTest, WindowEventsDuringActivateDoNotActivateItAgain) {
+  struct QtEvents : EventPump {
+    void DoEvents() override { QApplication::processEvents(); }
+  } qtEvents;
+  t.ctx.desktop.events = &qtEvents;
+  known->hide();
+  QApplication::postEvent(known, new QHideEvent);
+  QApplication::postEvent(known, new QShowEvent);
+  QApplication::postEvent(known, new QEvent(QEvent::WindowActivate));
+  known->show();
+  QApplication::processEvents();
+  t.ctx.desktop.events = &t.events;
+  const std::vector<std::string> m = Messages();
+  EXPECT_EQ(std::count(m.begin(), m.end(), "frmKnown Activate "), 1);
+  ASSERT_GE(m.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(m.end() - 4, m.end()),
             (std::vector<std::string>{"frmKnown Activate ", "frmKnown caption changed. ",
                                       "frmKnown OldHeight and OldWidth set. ",
