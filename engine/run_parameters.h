@@ -64,6 +64,9 @@ struct RunParameters {
   std::string OutputFile;  // empty when the output dialog was cancelled
   bool ExcelOutput = false;
   std::string ParameterFile;
+  // The user agreed to overwrite ParameterFile: the next save writes it anew, nothing of the old
+  // file kept, and the old file stays until the new one replaces it.
+  bool ParameterFileReplaced = false;
   std::int16_t SimulationNumber = 1;
   std::int16_t StartIndex = 0;
 };

@@ -168,7 +168,38 @@ void FlushFolder(const fs::path& folder) {
   }
 }
 
+// The file a replacement of path writes (its links followed), the folder the new file is made
+// in, and the file it replaces when there is one.
+FileOutcome FindTarget(const std::string& path, fs::path& target, fs::path& folder,
+                       Existing& existing) {
+  target = path;
+  if (path.empty() || !target.has_filename()) {
+    return Refused("the path names no file");
+  }
+  if (!FollowLinks(target)) {
+    return SystemError("the link cannot be followed");
+  }
+  if (FileOutcome examined = ExamineTarget(target, existing); !examined) {
+    return examined;
+  }
+  folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  return {};
+}
+
 }  // namespace
+
+FileOutcome CheckReplaceable(const std::string& path) {
+  fs::path target;
+  fs::path folder;
+  Existing existing;
+  if (FileOutcome found = FindTarget(path, target, folder, existing); !found) {
+    return found;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return SystemError("no new file can be made in the folder");
+  }
+  return {};
+}
 
 FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
   FileContent content;
@@ -228,18 +259,12 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
 }
 
 FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes) {
-  fs::path target(path);
-  if (path.empty() || !target.has_filename()) {
-    return Refused("the path names no file");
-  }
-  if (!FollowLinks(target)) {
-    return SystemError("the link cannot be followed");
-  }
+  fs::path target;
+  fs::path folder;
   Existing existing;
-  if (FileOutcome examined = ExamineTarget(target, existing); !examined) {
-    return examined;
+  if (FileOutcome found = FindTarget(path, target, folder, existing); !found) {
+    return found;
   }
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
   // A new file gets the permissions the user's file-creation mask gives; the copy of an existing
   // one is private until it has that file's permissions.

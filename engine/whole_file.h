@@ -36,6 +36,11 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit);
 // file, is refused and left as it was. Every failure removes the new file.
 FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes);
 
+// Whether ReplaceFileWhole could replace the file at path now, without changing anything: it
+// leads (through its links) to a regular file the user may write, or to nothing, in a folder
+// where the user may make a new file.
+FileOutcome CheckReplaceable(const std::string& path);
+
 // The steps of a replacement that change the disk, in order.
 enum class ReplaceStep { CreateTemporary, Write, Flush, Rename, FlushFolder };
 

@@ -6,6 +6,7 @@
 
 #include "engine/desktop.h"
 #include "engine/program_context.h"
+#include "engine/whole_file.h"
 
 namespace grovix {
 
@@ -49,7 +50,7 @@ bool FileExists(const std::string& path) {
   return std::filesystem::exists(path, failed) && !failed;
 }
 
-ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path) {
+ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path, ReplaceWhen when) {
   Dialogs& dialogs = *ctx.desktop.dialogs;
   Message overwrite;
   overwrite.text = "Are you sure you want to overwrite " + FileNameOnly(path);
@@ -64,7 +65,10 @@ ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path) 
                " could not be deleted.  It is probably open or could be write-protected.  "
                "Please correct these problems .  If you want to try to delete it again click yes.";
   retry.buttons = MsgButtons::YesNo;
-  while (!Delete(path)) {
+  const auto ready = [&] {
+    return when == ReplaceWhen::Now ? Delete(path) : static_cast<bool>(CheckReplaceable(path));
+  };
+  while (!ready()) {
     if (dialogs.ShowMessage(retry) != MsgAnswer::Yes) {
       ChooseAnother(ctx);
       return ReplaceAnswer::ChooseAgain;

@@ -34,7 +34,8 @@ std::string ChooseOutputPath(ProgramContext& ctx) {
       MustSpecify(ctx);
       continue;
     }
-    if (!FileExists(*chosen) || ReplaceExistingFile(ctx, *chosen) == ReplaceAnswer::Replaced) {
+    if (!FileExists(*chosen) ||
+        ReplaceExistingFile(ctx, *chosen, ReplaceWhen::Now) == ReplaceAnswer::Replaced) {
       return *chosen;
     }
   }

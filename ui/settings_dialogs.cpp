@@ -29,8 +29,9 @@ FileDialogRequest SettingsRequest(FileDialogRequest::Kind kind, const char* titl
   return request;
 }
 
-// The chosen path to save to, or nothing after a Cancel.
-std::optional<std::string> ChooseSavePath(ProgramContext& ctx) {
+// The chosen path to save to, or nothing after a Cancel; replaced tells that the user agreed to
+// overwrite the file there.
+std::optional<std::string> ChooseSavePath(ProgramContext& ctx, bool& replaced) {
   FileDialogRequest request =
       SettingsRequest(FileDialogRequest::Kind::Save, "Save simulation parameters as... ");
   for (;;) {
@@ -43,7 +44,9 @@ std::optional<std::string> ChooseSavePath(ProgramContext& ctx) {
       Tell(ctx, "Specify a file if you want to save your settings.");
       continue;
     }
-    if (!FileExists(*chosen) || ReplaceExistingFile(ctx, *chosen) == ReplaceAnswer::Replaced) {
+    replaced = FileExists(*chosen);
+    if (!replaced ||
+        ReplaceExistingFile(ctx, *chosen, ReplaceWhen::WhenSaved) == ReplaceAnswer::Replaced) {
       return chosen;
     }
   }
@@ -74,7 +77,9 @@ std::optional<std::string> Guarded(Choose choose) {
 }  // namespace
 
 void SelectIniFileForSave(ProgramContext& ctx, std::string& Path) {
-  const auto chosen = Guarded([&] { return ChooseSavePath(ctx); });
+  bool replaced = false;
+  const auto chosen = Guarded([&] { return ChooseSavePath(ctx, replaced); });
+  ctx.params.ParameterFileReplaced = chosen && replaced;
   if (!chosen) {
     Tell(ctx, "Simulation parameters not saved.");
     Path = "";

@@ -155,11 +155,33 @@ TEST_F(FileDialogsTest, SaveDialogOfSettings) {
   t.dialogs.answers = {MsgAnswer::No, MsgAnswer::OK, MsgAnswer::Yes};
   SelectIniFileForSave(t.ctx, Path);
   EXPECT_EQ(Path, old);
-  EXPECT_FALSE(FileExists(old));
+  // The old settings stay until the save replaces them whole.
+  EXPECT_EQ(ReadFile(old), "old");
+  EXPECT_TRUE(t.ctx.params.ParameterFileReplaced);
   ASSERT_EQ(t.dialogs.fileRequests.size(), 2u);
   EXPECT_EQ(t.dialogs.fileRequests[0].fileName, "");
   EXPECT_EQ(t.dialogs.fileRequests[1].fileName, old);  // the name refused comes back
   EXPECT_NE(Log().find(old + " selected to store initial parameters."), std::string::npos);
+}
+
+// A settings file that could not be replaced (here a folder) is retried or abandoned as an
+// undeletable output file is, and is left as it was; choosing a new name saves nothing anew.
+TEST_F(FileDialogsTest, ASettingsFileThatCannotBeReplacedMayBeRetriedOrAbandoned) {
+  const std::string stuck = MakeUndeletable("stuck.ini");
+  const std::string other = folder.File("other.ini");
+  std::string Path = "before";
+  t.dialogs.files = {stuck, other};
+  t.dialogs.answers = {MsgAnswer::Yes, MsgAnswer::No};
+  SelectIniFileForSave(t.ctx, Path);
+  EXPECT_EQ(Path, other);
+  EXPECT_FALSE(t.ctx.params.ParameterFileReplaced);
+  const std::string retry = "The file " + stuck +
+                            " could not be deleted.  It is probably open or could be "
+                            "write-protected.  Please correct these problems .  If you want to "
+                            "try to delete it again click yes.";
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Are you sure you want to overwrite stuck.ini",
+                                               retry, "Choose another file."}));
+  EXPECT_TRUE(FileExists(stuck + "/inside"));
 }
 
 TEST_F(FileDialogsTest, OpenDialogOfSettings) {

@@ -63,8 +63,8 @@ std::int32_t IniReader::Read(const std::string& Key, double& Value) {
   return ReadAndStore(Key, [&](const SettingValue& v) { Value = v.AsDouble(); });
 }
 
-IniWriter::IniWriter(ProgramContext& ctx)
-    : ctx_(ctx), profile_(ProfileFile::Load(ctx.params.ParameterFile)) {}
+IniWriter::IniWriter(ProgramContext& ctx, bool anew)
+    : ctx_(ctx), profile_(anew ? ProfileFile() : ProfileFile::Load(ctx.params.ParameterFile)) {}
 
 void IniWriter::SetText(const std::string& Key, const std::string& text) {
   if (firstKey_.empty()) {

@@ -49,7 +49,9 @@ class IniReader {
 // left as it was.
 class IniWriter {
  public:
-  explicit IniWriter(ProgramContext& ctx);
+  // Sets keys on the settings file's current content or, anew, on an empty file that then
+  // replaces it.
+  explicit IniWriter(ProgramContext& ctx, bool anew = false);
   void Set(const std::string& Key, bool Value);
   void Set(const std::string& Key, std::int16_t Value);
   void Set(const std::string& Key, double Value);

@@ -28,7 +28,9 @@ std::vector<std::string> SettingKeyNames() {
 void SaveOptions(ProgramContext& ctx) {
   // The keys are set on the file's current content in memory and the file is replaced once, so
   // an interrupted save leaves the old file or the whole new one.
-  IniWriter writer(ctx);
+  // A file the user agreed to overwrite is written anew, as over a file deleted before.
+  IniWriter writer(ctx, ctx.params.ParameterFileReplaced);
+  ctx.params.ParameterFileReplaced = false;
   ForEachSetting(ctx.params, [&](const std::string& key, auto& value) {
     writer.Set(key, value);
     return true;

@@ -39,10 +39,10 @@ bool ForEachSetting(RunParameters& p, Visit visit) {
 // leading blank).
 std::vector<std::string> SettingKeyNames();
 
-// Writes the 55 keys in order into the file's section, other sections and keys kept, replacing
-// the file once; when it cannot be read or written, nothing is written ("Failure to write
-// StartAge in INI file.", then "Options not saved due to an error"), else tells "Options saved
-// in " and the path.
+// Writes the 55 keys in order into the file's section, other sections and keys kept (none when
+// the user agreed to overwrite the file: ParameterFileReplaced), replacing the file once; when it
+// cannot be read or written, nothing is written ("Failure to write StartAge in INI file.", then
+// "Options not saved due to an error"), else tells "Options saved in " and the path.
 void SaveOptions(ProgramContext& ctx);
 
 // Reads the 55 keys in order straight into the run parameters from one reading of the file; stops

@@ -221,8 +221,10 @@ TEST(SaveOptions, UnwritableFileStopsAtTheFirstKey) {
 }
 
 // The program killed, or a step of the file layer failing, at every step of a save: over a file
-// saved before (with a section of another program) and on a fresh path. The file is the old one
-// or the complete new one, never a mix; a failure leaves the old one and the two messages.
+// saved before (with a section of another program), over such a file the user agreed to
+// overwrite (saved anew, as over a deleted file), and on a fresh path. The file is the old one
+// or the complete new one, never a mix or none; a failure leaves the old one and the two
+// messages.
 TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
   const std::string oldText = SavedFileWith("StartAge", "StartAge=25") + "[Other]\r\nx=1\r\n";
   struct Outcome {
@@ -230,8 +232,19 @@ TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
     std::vector<std::string> messages;
     std::size_t entries = 0;
   };
+  const std::pair<bool, bool> kStarts[] = {{true, false}, {true, true}, {false, false}};
+  std::string freshlySaved;
+  {
+    TempFolder dir;
+    TestDesktop t;
+    FillParameters(t.ctx.params);
+    t.ctx.params.FinalAge = 45;
+    t.ctx.params.ParameterFile = dir.File("run.ini");
+    SaveOptions(t.ctx);
+    freshlySaved = ReadFile(t.ctx.params.ParameterFile);
+  }
   for (const bool kill : {false, true}) {
-    for (const bool existed : {true, false}) {
+    for (const auto& [existed, overwrite] : kStarts) {
       std::vector<Outcome> interrupted;
       Outcome finished;
       for (int step = 0;; ++step) {
@@ -243,9 +256,11 @@ TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
         if (existed) {
           WriteRaw(t.ctx.params.ParameterFile, oldText);
         }
+        t.ctx.params.ParameterFileReplaced = overwrite;
         StepFaults faults(step, kill);
         faults.Run([&] { SaveOptions(t.ctx); });
         faults.Remove();
+        EXPECT_FALSE(t.ctx.params.ParameterFileReplaced) << "one save only is made anew";
         Outcome outcome;
         const bool present = std::filesystem::exists(t.ctx.params.ParameterFile);
         outcome.file = present ? ReadFile(t.ctx.params.ParameterFile) : "(none)";
@@ -260,8 +275,12 @@ TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
         interrupted.push_back(outcome);
       }
       ASSERT_NE(finished.file.find("FinalAge=45\r\n"), std::string::npos);
-      EXPECT_EQ(finished.file.find("[Other]\r\nx=1\r\n") != std::string::npos, existed)
+      EXPECT_EQ(finished.file.find("[Other]\r\nx=1\r\n") != std::string::npos,
+                existed && !overwrite)
           << "other sections kept";
+      if (overwrite) {
+        EXPECT_EQ(finished.file, freshlySaved) << "the same bytes as a save on a fresh path";
+      }
       const std::string before = existed ? oldText : "(none)";
       const std::vector<std::string> failed = {"Failure to write StartAge in INI file.",
                                                "Options not saved due to an error"};
