@@ -1,5 +1,6 @@
 #include "engine/leading_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -52,6 +53,30 @@ std::string TakeExponent(std::string_view text, std::size_t at) {
   return TakeDigits(text, at, exponent) > 0 ? exponent : std::string();
 }
 
+// Whether a number that a double cannot hold is too small rather than too large: its decimal
+// magnitude (the power of ten of its first significant digit) is below 0. The mantissa is
+// digits with at most one point; the exponent "e", its sign and digits, or empty.
+bool Underflows(std::string_view mantissa, std::string_view exponent) {
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) {
+    return true;  // zero in any form
+  }
+  const long long magnitude = first < point ? static_cast<long long>(point - first) - 1
+                                            : -static_cast<long long>(first - point);
+  // The exponent's digits, added until the power is beyond the count of digits any text can
+  // hold, which no magnitude can outweigh.
+  constexpr long long kBeyondAnyText = 1'000'000'000'000LL;
+  long long power = 0;
+  for (const char c : exponent) {
+    if (IsDigit(c) && power < kBeyondAnyText) {
+      power = power * 10 + (c - '0');
+    }
+  }
+  const bool negative = exponent.size() > 1 && exponent[1] == '-';
+  return (negative ? magnitude - power : magnitude + power) < 0;
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view Text) {
@@ -73,12 +98,15 @@ double LeadingNumber(std::string_view Text) {
     return 0;
   }
   const std::string exponent = TakeExponent(text, at);
+  const std::size_t mantissaEnd = number.size();
   number += exponent;
   double value = 0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Too small for a double reads as 0; too large is an overflow.
-    if (exponent.size() > 1 && exponent[1] == '-') {
+    const std::size_t signLength = number[0] == '-' ? 1 : 0;
+    if (Underflows(std::string_view(number).substr(signLength, mantissaEnd - signLength),
+                   exponent)) {
       return 0;
     }
     RaiseError(kErrOverflow);

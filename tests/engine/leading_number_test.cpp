@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/errors.h"
 
 namespace grovix {
@@ -30,12 +33,22 @@ TEST(LeadingNumber, BlanksAnywhereAreSkipped) {
   EXPECT_EQ(LeadingNumber("2 e 2"), 200);
 }
 
-TEST(LeadingNumber, TooLargeIsAnOverflow) {
-  try {
-    LeadingNumber("1e400");
-    FAIL() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.Number(), kErrOverflow);
+// Too large is an overflow whatever the exponent's sign; too small reads as 0.
+TEST(LeadingNumber, TooLargeIsAnOverflowTooSmallIsZero) {
+  const std::string zeros(400, '0');
+  for (const std::string& text : std::vector<std::string>{
+           "1e400", "1" + zeros + "e-5", "-1" + zeros, "0.001e312", "1e99999999999999999999"}) {
+    try {
+      LeadingNumber(text);
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), kErrOverflow) << text;
+    }
+  }
+  for (const std::string& text :
+       std::vector<std::string>{"0." + zeros + "1e5", "1e-400", "-123e-999", "0.0e9999",
+                                "1" + zeros + "e-99999999999999999999"}) {
+    EXPECT_EQ(LeadingNumber(text), 0) << text;
   }
 }
 
