@@ -48,7 +48,6 @@ class ProfileFile {
   // profile, whose lookups fail and which is never saved.
   static ProfileFile Load(const std::string& Path);
 
-  bool Readable() const { return readable_; }
   ProfileText ReadString(const std::string& Section, const std::string& Key,
                          const std::string& Default, std::int32_t BufferSize) const;
   // Sets Key to Value in Section: an existing key gets the new value in its place, a new key
