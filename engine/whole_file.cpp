@@ -1,6 +1,7 @@
 #include "engine/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,12 @@ class FileHandle {
   ~FileHandle() { Close(); }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  // Hands the descriptor over; it is no longer closed here.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // False when closing reports an error (data that never reached the disk).
   bool Close() {
     const int fd = fd_;
@@ -199,6 +206,35 @@ FileOutcome CheckReplaceable(const std::string& path) {
     return SystemError("no new file can be made in the folder");
   }
   return {};
+}
+
+int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode) {
+  fs::path target = path;
+  if (links == AtLink::Follow && !FollowLinks(target)) {
+    return -1;
+  }
+  // Told before opening: opening a device can have effects of its own. A link is never opened:
+  // one followed above is gone, and one refused stays.
+  struct stat status {};
+  if (::lstat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  FileHandle file(::open(target.c_str(),
+                         O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                         static_cast<mode_t>(mode)));
+  if (!file.valid()) {
+    return -1;
+  }
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    return -1;
+  }
+  // Opened without emptying it, so that a program that finds it held leaves it as it was.
+  if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 || ::ftruncate(file.get(), 0) != 0) {
+    return -1;
+  }
+  return file.Release();
 }
 
 FileContent ReadRegularFile(const std::string& path, std::size_t limit) {

@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-// Files that the program reads or replaces whole: settings files and workbooks. A file is read
-// only when it is a regular file within a size limit, and it is replaced by a complete new file
-// in one rename, so a failure or a sudden end of the program at any moment leaves either the old
-// file or the new one.
+// Files that the program reads or writes: settings files and workbooks, read whole and replaced
+// whole, and the files a run writes line by line (the text report, the progress log). A file is
+// read only when it is a regular file within a size limit, and it is replaced by a complete new
+// file in one rename, so a failure or a sudden end of the program at any moment leaves either the
+// old file or the new one.
 namespace grovix {
 
 // What became of reading or replacing a file; reason tells a refusal in a few words.
@@ -40,6 +41,17 @@ FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes);
 // leads (through its links) to a regular file the user may write, or to nothing, in a folder
 // where the user may make a new file.
 FileOutcome CheckReplaceable(const std::string& path);
+
+// What a file written line by line does with a symbolic link at its path: follow it as a
+// replacement does, or refuse it (a file under the program's own fixed name).
+enum class AtLink { Follow, Refuse };
+
+// Opens the file at path to be written anew and holds it exclusively while the descriptor stays
+// open: another holder of the same file, in this program or another, is refused. Only a regular
+// file or a new one (made with mode, less the user's file-creation mask) is taken; nothing waits,
+// neither for a FIFO's reader nor for another holder. The file is emptied only once it is held,
+// so a refusal leaves it as it was. The descriptor, or -1 with the system's error.
+int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode);
 
 // The steps of a replacement that change the disk, in order.
 enum class ReplaceStep { CreateTemporary, Write, Flush, Rename, FlushFolder };

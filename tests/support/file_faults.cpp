@@ -1,6 +1,9 @@
 #include "tests/support/file_faults.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +38,22 @@ NoHangGuard::NoHangGuard() {
 
 NoHangGuard::~NoHangGuard() {
   ::alarm(0);
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  previous_[0] = limit.rlim_cur;
+  previous_[1] = limit.rlim_max;
+  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  const rlimit limit{previous_[0], previous_[1]};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler_);
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder) {

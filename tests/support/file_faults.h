@@ -49,6 +49,20 @@ class NoHangGuard {
   NoHangGuard& operator=(const NoHangGuard&) = delete;
 };
 
+// Stands for a full disk: while it is in scope, no file of this process grows past `bytes`
+// (a write beyond that fails as on a full disk, without the signal that would end the process).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long previous_[2];
+  void (*previousHandler_)(int);
+};
+
 // The names in a folder, sorted.
 std::vector<std::string> FolderEntries(const std::string& folder);
 
