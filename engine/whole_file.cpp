@@ -90,21 +90,42 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Whether the system's protection of shared folders lets this user follow the link at `link`,
+// owned by linkOwner: in a folder that every user may write and where only an entry's owner may
+// remove it (the sticky bit, as /tmp or a shared project folder), only a link of this user or of
+// the folder's owner is followed, so that a link another user planted there cannot lead a save
+// to this user's files. The program follows links itself, so it applies the rule itself.
+bool MayFollow(const fs::path& link, uid_t linkOwner) {
+  struct stat folder {};
+  const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
+  if (::stat(parent.c_str(), &folder) != 0) {
+    return false;
+  }
+  const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+  return !shared || linkOwner == ::geteuid() || linkOwner == folder.st_uid;
+}
+
 // The file a path leads to through its symbolic links; the path itself when it is none.
-bool FollowLinks(fs::path& path) {
+FileOutcome FollowLinks(fs::path& path) {
   for (int links = 0; links < kMaxLinks; ++links) {
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec)) {
-      return true;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      return {};
     }
+    if (!MayFollow(path, status.st_uid)) {
+      errno = EACCES;
+      return Refused("the link is another user's, in a folder shared by all users");
+    }
+    std::error_code ec;
     const fs::path target = fs::read_symlink(path, ec);
     if (ec) {
-      return false;
+      errno = ec.value();
+      return SystemError("the link cannot be followed");
     }
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
   errno = ELOOP;
-  return false;
+  return SystemError("the link cannot be followed");
 }
 
 // A new empty file with a random name of fixed length in folder, made by this call alone (a
@@ -183,8 +204,8 @@ FileOutcome FindTarget(const std::string& path, fs::path& target, fs::path& fold
   if (path.empty() || !target.has_filename()) {
     return Refused("the path names no file");
   }
-  if (!FollowLinks(target)) {
-    return SystemError("the link cannot be followed");
+  if (FileOutcome followed = FollowLinks(target); !followed) {
+    return followed;
   }
   if (FileOutcome examined = ExamineTarget(target, existing); !examined) {
     return examined;
@@ -211,7 +232,7 @@ FileOutcome CheckReplaceable(const std::string& path) {
 int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode) {
   fs::path target = path;
   if (links == AtLink::Follow && !FollowLinks(target)) {
-    return -1;
+    return -1;  // errno tells why
   }
   // Told before opening: opening a device can have effects of its own. A link is never opened:
   // one followed above is gone, and one refused stays.

@@ -32,18 +32,21 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit);
 
 // Replaces the file at path with bytes: they are written to a new file with an unguessable name
 // in the same folder, flushed to the disk and renamed over the path. A symbolic link at the path
-// stays and the file it leads to is replaced. A file already there keeps its permissions (and
-// its owner where the system allows); one that the user may not write, or that is no regular
-// file, is refused and left as it was. Every failure removes the new file.
+// stays and the file it leads to is replaced, but only where the system's protection of shared
+// folders would follow the link: in a folder that every user may write and that has the sticky
+// bit (such as /tmp), a link of another user than the saving one and the folder's owner is
+// refused. A file already there keeps its permissions (and its owner where the system allows);
+// one that the user may not write, or that is no regular file, is refused and left as it was.
+// Every failure removes the new file.
 FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes);
 
 // Whether ReplaceFileWhole could replace the file at path now, without changing anything: it
-// leads (through its links) to a regular file the user may write, or to nothing, in a folder
-// where the user may make a new file.
+// leads (through links it may follow) to a regular file the user may write, or to nothing, in a
+// folder where the user may make a new file.
 FileOutcome CheckReplaceable(const std::string& path);
 
-// What a file written line by line does with a symbolic link at its path: follow it as a
-// replacement does, or refuse it (a file under the program's own fixed name).
+// What a file written line by line does with a symbolic link at its path: follow it where a
+// replacement follows it, or refuse it (a file under the program's own fixed name).
 enum class AtLink { Follow, Refuse };
 
 // Opens the file at path to be written anew and holds it exclusively while the descriptor stays

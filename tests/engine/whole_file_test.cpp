@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
@@ -122,6 +124,72 @@ TEST(ReplaceFileWhole, EveryNameTheFolderAcceptsCanBeReplaced) {
   ASSERT_TRUE(ReplaceFileWhole(longest, "second"));
   EXPECT_EQ(ReadFile(longest), "second");
   EXPECT_FALSE(ReplaceFileWhole(dir.File(std::string(256, 'w')), "x"));
+}
+
+// A symbolic link at a save's path is followed only where the system's protection of shared
+// folders would follow it: in a folder that every user may write and that has the sticky bit,
+// only a link of the saving user or of the folder's owner. Any other link there, also one further
+// down a chain, refuses the replacement, its check and the taking of a report, and the file it
+// leads to keeps its text.
+TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
+  if (!testing::CanGiveFilesAway()) {
+    GTEST_SKIP() << "links of other users are made by root";
+  }
+  using testing::MakeLinkOf;
+  TempFolder dir;
+  testing::MakeSharedFolder(dir.File("shared"), testing::kOtherUser);
+  fs::create_directory(dir.File("open"));
+  ::chmod(dir.File("open").c_str(), 0777);  // every user may write, but no sticky bit
+  fs::create_directory(dir.File("sticky"));
+  ::chmod(dir.File("sticky").c_str(), 01755);  // the sticky bit, but only its owner writes
+  MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("shared/planted"));
+  MakeLinkOf(::geteuid(), "../notes.txt", dir.File("shared/own"));
+  MakeLinkOf(testing::kOtherUser, "../notes.txt", dir.File("shared/folder-owner"));
+  MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("open/planted"));
+  MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("sticky/planted"));
+  MakeLinkOf(::geteuid(), "shared/planted", dir.File("chain"));
+  const auto links = [&] {
+    return std::vector{FolderEntries(dir.File("shared")), FolderEntries(dir.File("open")),
+                       FolderEntries(dir.File("sticky"))};
+  };
+  const auto planted = links();
+  const struct {
+    const char* link;
+    bool followed;
+  } cases[] = {
+      {"shared/planted", false}, {"shared/own", true},     {"shared/folder-owner", true},
+      {"open/planted", true},    {"sticky/planted", true}, {"chain", false},
+  };
+  // A file replaced whole (settings, workbooks), the check made when the user agrees to
+  // overwrite one, and a file taken to be written line by line (the text report).
+  const struct {
+    const char* way;
+    std::function<bool(const std::string&)> save;
+    bool writes;
+  } ways[] = {
+      {"replace", [](const std::string& path) { return ReplaceFileWhole(path, "saved").ok; }, true},
+      {"check", [](const std::string& path) { return CheckReplaceable(path).ok; }, false},
+      {"take",
+       [](const std::string& path) {
+         const int fd = TakeFileExclusively(path, AtLink::Follow, 0666);
+         const bool written = fd >= 0 && ::write(fd, "saved", 5) == 5;
+         if (fd >= 0) {
+           ::close(fd);
+         }
+         return written;
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    for (const auto& w : ways) {
+      WriteFile(dir.File("notes.txt"), "the user's notes");
+      EXPECT_EQ(w.save(dir.File(c.link)), c.followed) << c.link << ", " << w.way;
+      EXPECT_EQ(ReadFile(dir.File("notes.txt")),
+                c.followed && w.writes ? "saved" : "the user's notes")
+          << c.link << ", " << w.way;
+    }
+  }
+  EXPECT_EQ(links(), planted) << "the links stay and no temporary file is left";
 }
 
 // A failure at any step leaves the old file as it was and nothing else in the folder; a kill at

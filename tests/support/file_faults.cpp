@@ -1,12 +1,14 @@
 #include "tests/support/file_faults.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/whole_file.h"
 
@@ -54,6 +56,25 @@ FileSizeLimit::~FileSizeLimit() {
   const rlimit limit{previous_[0], previous_[1]};
   ::setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, previousHandler_);
+}
+
+bool CanGiveFilesAway() {
+  return ::geteuid() == 0;
+}
+
+void MakeSharedFolder(const std::string& path, unsigned owner) {
+  std::filesystem::create_directory(path);
+  if (::chown(path.c_str(), owner, static_cast<gid_t>(-1)) != 0 ||
+      ::chmod(path.c_str(), 01777) != 0) {
+    throw std::runtime_error("the shared folder cannot be made: " + path);
+  }
+}
+
+void MakeLinkOf(unsigned owner, const std::string& target, const std::string& link) {
+  std::filesystem::create_symlink(target, link);
+  if (::lchown(link.c_str(), owner, static_cast<gid_t>(-1)) != 0) {
+    throw std::runtime_error("the link cannot be given away: " + link);
+  }
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder) {

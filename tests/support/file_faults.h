@@ -63,6 +63,21 @@ class FileSizeLimit {
   void (*previousHandler_)(int);
 };
 
+// Users other than the one running the tests, for files that a test gives away (as root).
+inline constexpr unsigned kOtherUser = 4301;
+inline constexpr unsigned kThirdUser = 4302;
+
+// Whether this process may give files away to other users (it runs as root); the tests of
+// files shared between users need it.
+bool CanGiveFilesAway();
+
+// A folder that every user may write and where only an entry's owner may remove it (the sticky
+// bit, as /tmp), made at path and given to owner.
+void MakeSharedFolder(const std::string& path, unsigned owner);
+
+// A symbolic link at `link` leading to `target`, given to owner as if that user had made it.
+void MakeLinkOf(unsigned owner, const std::string& target, const std::string& link);
+
 // The names in a folder, sorted.
 std::vector<std::string> FolderEntries(const std::string& folder);
 
