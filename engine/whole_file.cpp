@@ -177,13 +177,16 @@ FileOutcome ExamineTarget(const fs::path& target, Existing& existing) {
   return {};
 }
 
-// The new file takes over the old one's owner (where the system allows) and permissions.
+// The new file takes over the old one's owner and group where the system allows, and its
+// permissions. Only the administrator may give a file to another user, but a member of a group
+// may give it that group: a file shared through a group stays in it when the owner cannot be kept.
 void KeepOwnerAndPermissions(int fd, const Existing& existing) {
   if (!existing.present) {
     return;
   }
-  if (::fchown(fd, existing.status.st_uid, existing.status.st_gid) != 0) {
-    // another owner is only kept where the system lets this user give it
+  if (::fchown(fd, existing.status.st_uid, existing.status.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), existing.status.st_gid) != 0) {
+    // a group this user does not belong to is not kept either
   }
   ::fchmod(fd, existing.status.st_mode & 07777);
 }

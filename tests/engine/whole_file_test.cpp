@@ -1,6 +1,7 @@
 #include "engine/whole_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,38 @@ TEST(ReplaceFileWhole, NewFileTakesTheCreationMaskAndOldFilesKeepTheirPermission
     EXPECT_EQ(ReadFile(dir.File("old.xlsx")), "replaced");
   }
   EXPECT_EQ(FolderEntries(dir.path()).size(), 2u) << "no temporary file is left";
+}
+
+// A file shared through a group: another user's file in a group the saving user belongs to,
+// writable by the group. The saving user cannot keep the owner but keeps the group and the
+// permissions, so that the next member of the group can still save to it.
+TEST(ReplaceFileWhole, AFileSharedThroughAGroupKeepsItsGroup) {
+  if (!testing::CanGiveFilesAway()) {
+    GTEST_SKIP() << "a member of a group is made by root";
+  }
+  constexpr gid_t kStaff = 4310;
+  constexpr gid_t kMembersOwnGroup = 4311;
+  TempFolder dir;
+  ::chmod(dir.path().c_str(), 0777);
+  const std::string path = dir.File("shared.ini");
+  WriteFile(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 0, kStaff), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  const auto saveAsAMember = [&] {
+    const gid_t groups[] = {kStaff};
+    if (::setgroups(1, groups) != 0 || ::setgid(kMembersOwnGroup) != 0 ||
+        ::setuid(testing::kOtherUser) != 0) {
+      std::exit(2);
+    }
+    std::exit(ReplaceFileWhole(path, "new").ok ? 0 : 1);
+  };
+  EXPECT_EXIT(saveAsAMember(), ::testing::ExitedWithCode(0), "");
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(status.st_uid, testing::kOtherUser);
+  EXPECT_EQ(status.st_gid, kStaff);
+  EXPECT_EQ(status.st_mode & 07777, 0664u);
 }
 
 TEST(ReplaceFileWhole, LinksStayAndTheFileTheyLeadToIsReplaced) {
