@@ -128,24 +128,67 @@ FileOutcome FollowLinks(fs::path& path) {
   return SystemError("the link cannot be followed");
 }
 
-// A new empty file with a random name of fixed length in folder, made by this call alone (a
-// file or link already there under the name is never opened). The name does not depend on the
-// target's, so every name the folder accepts can be replaced.
-int CreateTemporary(const fs::path& folder, mode_t mode, fs::path& made) {
+// A random name of fixed length in folder for a new file. It does not depend on the target's
+// name, so every name the folder accepts can be replaced.
+bool RandomName(const fs::path& folder, fs::path& name) {
+  unsigned long long bits = 0;
+  if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+    return false;
+  }
+  char text[40];
+  std::snprintf(text, sizeof text, ".grovix-%016llx.tmp", bits);
+  name = folder / text;
+  return true;
+}
+
+// Gives a new random name in folder to a file, made by `make` alone (a file or link already
+// there under the name is never opened or replaced); false when no name could be given.
+template <typename Make>
+bool MakeUnderNewName(const fs::path& folder, fs::path& made, Make make) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    unsigned long long bits = 0;
-    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
-      return -1;
+    if (!RandomName(folder, made)) {
+      return false;
     }
-    char name[40];
-    std::snprintf(name, sizeof name, ".grovix-%016llx.tmp", bits);
-    made = folder / name;
-    const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) {
+    if (make(made)) {
+      return true;
+    }
+    if (errno != EEXIST) {
+      break;
+    }
+  }
+  made.clear();
+  return false;
+}
+
+// A new empty file for a replacement in folder. It is made without a name where the file system
+// allows it and its descriptor can be named later through /proc, so that a program killed before
+// the rename leaves nothing behind; elsewhere under a new temporary name (named), which a failure
+// removes but a kill leaves.
+int CreateNewFile(const fs::path& folder, mode_t mode, fs::path& named) {
+  if (StepAllowed(ReplaceStep::CreateUnnamed) && ::access("/proc/self/fd", X_OK) == 0) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= 0) {
       return fd;
     }
   }
-  return -1;
+  if (!StepAllowed(ReplaceStep::CreateTemporary)) {
+    return -1;
+  }
+  int fd = -1;
+  MakeUnderNewName(folder, named, [&](const fs::path& name) {
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    return fd >= 0;
+  });
+  return fd;
+}
+
+// Gives the finished unnamed file a new temporary name in folder, for the rename that puts it in
+// its place.
+bool NameUnnamedFile(int fd, const fs::path& folder, fs::path& named) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return MakeUnderNewName(folder, named, [&](const fs::path& name) {
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  });
 }
 
 // The file being replaced, when there is one: its permissions and owner pass to the new file.
@@ -328,19 +371,17 @@ FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes) {
 
   // A new file gets the permissions the user's file-creation mask gives; the copy of an existing
   // one is private until it has that file's permissions.
-  fs::path temporary;
-  if (!StepAllowed(ReplaceStep::CreateTemporary)) {
-    return SystemError("a temporary file cannot be created");
-  }
-  FileHandle out(CreateTemporary(folder, existing.present ? 0600 : 0666, temporary));
+  fs::path temporary;  // the new file's name in the folder, once it has one
+  FileHandle out(CreateNewFile(folder, existing.present ? 0600 : 0666, temporary));
   if (!out.valid()) {
     return SystemError("a temporary file cannot be created");
   }
+  const bool unnamed = temporary.empty();
   // Removes the temporary file unless it became the target.
   struct Remover {
     const fs::path* path;
     ~Remover() {
-      if (path != nullptr) {
+      if (path != nullptr && !path->empty()) {
         ::unlink(path->c_str());
       }
     }
@@ -350,7 +391,14 @@ FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes) {
     return SystemError("the file cannot be written");
   }
   KeepOwnerAndPermissions(out.get(), existing);
-  if (!StepAllowed(ReplaceStep::Flush) || ::fsync(out.get()) != 0 || !out.Close()) {
+  if (!StepAllowed(ReplaceStep::Flush) || ::fsync(out.get()) != 0) {
+    return SystemError("the file cannot be written to the disk");
+  }
+  if (unnamed &&
+      (!StepAllowed(ReplaceStep::Name) || !NameUnnamedFile(out.get(), folder, temporary))) {
+    return SystemError("the file cannot be named");
+  }
+  if (!out.Close()) {
     return SystemError("the file cannot be written to the disk");
   }
   if (!StepAllowed(ReplaceStep::Rename) || ::rename(temporary.c_str(), target.c_str()) != 0) {

@@ -30,8 +30,10 @@ struct FileContent {
 // opening them never waits for another program.
 FileContent ReadRegularFile(const std::string& path, std::size_t limit);
 
-// Replaces the file at path with bytes: they are written to a new file with an unguessable name
-// in the same folder, flushed to the disk and renamed over the path. A symbolic link at the path
+// Replaces the file at path with bytes: they are written to a new file in the same folder, flushed
+// to the disk and renamed over the path. The new file has no name until just before the rename
+// where the file system allows it, so a sudden end of the program leaves no copy behind;
+// elsewhere it has an unguessable temporary name from the start. A symbolic link at the path
 // stays and the file it leads to is replaced, but only where the system's protection of shared
 // folders would follow the link: in a folder that every user may write and that has the sticky
 // bit (such as /tmp), a link of another user than the saving one and the folder's owner is
@@ -56,8 +58,10 @@ enum class AtLink { Follow, Refuse };
 // so a refusal leaves it as it was. The descriptor, or -1 with the system's error.
 int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode);
 
-// The steps of a replacement that change the disk, in order.
-enum class ReplaceStep { CreateTemporary, Write, Flush, Rename, FlushFolder };
+// The steps of a replacement that change the disk, in order. The new file is made without a name
+// (CreateUnnamed) where the file system allows it, and given one (Name) only for the rename;
+// elsewhere it is made under a temporary name from the start (CreateTemporary).
+enum class ReplaceStep { CreateUnnamed, CreateTemporary, Write, Flush, Name, Rename, FlushFolder };
 
 // Lets a test stand in for a failure or a sudden end of the program at any step of a
 // replacement: the hook runs before each step; false makes the step fail as the system would,

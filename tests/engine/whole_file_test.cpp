@@ -226,28 +226,88 @@ TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
 }
 
 // A failure at any step leaves the old file as it was and nothing else in the folder; a kill at
-// any step leaves the old file or the whole new one.
+// any step leaves the old file or the whole new one. The new file is made without a name, or
+// under a temporary name where the file system cannot make an unnamed one: a failure to make an
+// unnamed file stands for such a file system, and the save goes on the other way.
 TEST(ReplaceFileWhole, FailureOrKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
-  for (const bool kill : {false, true}) {
-    for (int step = 0;; ++step) {
-      TempFolder dir;
-      WriteFile(dir.File("run.ini"), "old");
-      StepFaults faults(step, kill);
-      bool replaced = false;
-      faults.Run([&] { replaced = ReplaceFileWhole(dir.File("run.ini"), "new text").ok; });
-      faults.Remove();
-      const std::string now = ReadFile(dir.File("run.ini"));
-      if (!faults.Reached()) {
-        EXPECT_TRUE(replaced);
-        EXPECT_EQ(now, "new text");
-        EXPECT_GE(step, 4);
-        break;
+  using Step = ReplaceStep;
+  const struct {
+    bool unnamedFiles;
+    std::vector<Step> steps;
+  } ways[] = {
+      {true,
+       {Step::CreateUnnamed, Step::Write, Step::Flush, Step::Name, Step::Rename,
+        Step::FlushFolder}},
+      {false, {Step::CreateTemporary, Step::Write, Step::Flush, Step::Rename, Step::FlushFolder}},
+  };
+  for (const auto& way : ways) {
+    for (const bool kill : {false, true}) {
+      for (std::size_t step = 0;; ++step) {
+        SCOPED_TRACE(::testing::Message() << (way.unnamedFiles ? "unnamed" : "named") << " file, "
+                                          << (kill ? "killed" : "failed") << " at step " << step);
+        TempFolder dir;
+        WriteFile(dir.File("run.ini"), "old");
+        StepFaults faults(static_cast<int>(step), kill, way.unnamedFiles);
+        bool replaced = false;
+        faults.Run([&] { replaced = ReplaceFileWhole(dir.File("run.ini"), "new text").ok; });
+        faults.Remove();
+        const std::string now = ReadFile(dir.File("run.ini"));
+        if (!faults.Hit()) {
+          EXPECT_EQ(step, way.steps.size());
+          EXPECT_TRUE(replaced);
+          EXPECT_EQ(now, "new text");
+          EXPECT_EQ(FolderEntries(dir.path()).size(), 1u);
+          break;
+        }
+        ASSERT_LT(step, way.steps.size());
+        EXPECT_EQ(*faults.Hit(), way.steps[step]);
+        EXPECT_TRUE(now == "old" || now == "new text") << now;
+        if (!kill) {
+          // Without an unnamed file the save goes on under a temporary name; without the folder's
+          // flush the file is in its place all the same.
+          const bool goesOn =
+              *faults.Hit() == Step::CreateUnnamed || *faults.Hit() == Step::FlushFolder;
+          EXPECT_EQ(replaced, goesOn);
+          EXPECT_EQ(now, goesOn ? "new text" : "old");
+          EXPECT_EQ(FolderEntries(dir.path()).size(), 1u);
+        }
       }
-      EXPECT_TRUE(now == "old" || now == "new text") << "step " << step << ": " << now;
-      if (!kill) {
-        EXPECT_EQ(replaced, step >= 4) << "step " << step;  // the folder's flush is not needed
-        EXPECT_EQ(FolderEntries(dir.path()).size(), 1u) << "step " << step;
-      }
+    }
+  }
+}
+
+// The program killed at every step of a replacement, with nothing cleaned up after it: the folder
+// holds the old file or the whole new one and no copy under another name. The one exception is
+// a kill between the two system calls that give the finished, flushed file its temporary name
+// and rename it, which leave the whole new file under both names.
+TEST(ReplaceFileWhole, AKillAtAnyStepLeavesNoHiddenCopyBehind) {
+  const auto save = [] { ReplaceFileWhole("run.ini", "new text"); };
+  std::vector<ReplaceStep> steps;
+  {
+    TempFolder dir;
+    WriteFile(dir.File("run.ini"), "old");
+    steps = testing::StepsOf(save);
+  }
+  for (int at = 0;; ++at) {
+    TempFolder dir;
+    WriteFile(dir.File("run.ini"), "old");
+    const auto ended = testing::EndSuddenlyAtStep(at, save);
+    if (!ended) {
+      EXPECT_EQ(static_cast<std::size_t>(at), steps.size());
+      EXPECT_EQ(ReadFile(dir.File("run.ini")), "new text");
+      break;
+    }
+    ASSERT_LT(static_cast<std::size_t>(at), steps.size());
+    ASSERT_EQ(*ended, steps[static_cast<std::size_t>(at)]);
+    const std::string now = ReadFile(dir.File("run.ini"));
+    EXPECT_TRUE(now == "old" || now == "new text") << "step " << at << ": " << now;
+    const bool named = at > 0 && steps[static_cast<std::size_t>(at) - 1] == ReplaceStep::Name;
+    const auto entries = FolderEntries(dir.path());
+    if (!named) {
+      EXPECT_EQ(entries, std::vector<std::string>{"run.ini"}) << "killed at step " << at;
+    } else {
+      ASSERT_EQ(entries.size(), 2u);
+      EXPECT_EQ(ReadFile(dir.File(entries[0] == "run.ini" ? entries[1] : entries[0])), "new text");
     }
   }
 }

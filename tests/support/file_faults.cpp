@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,11 +15,15 @@
 
 namespace grovix::testing {
 
-StepFaults::StepFaults(int at, bool kill) : at_(at), kill_(kill) {
-  SetReplaceStepHookForTesting([this](ReplaceStep) {
+StepFaults::StepFaults(int at, bool kill, bool unnamedFiles) : at_(at), kill_(kill) {
+  SetReplaceStepHookForTesting([this, unnamedFiles](ReplaceStep step) {
+    if (!unnamedFiles && step == ReplaceStep::CreateUnnamed) {
+      return false;
+    }
     if (steps_++ != at_) {
       return true;
     }
+    hit_ = step;
     if (kill_) {
       throw Killed{};
     }
@@ -32,6 +37,43 @@ StepFaults::~StepFaults() {
 
 void StepFaults::Remove() {
   SetReplaceStepHookForTesting({});
+}
+
+std::vector<ReplaceStep> StepsOf(const std::function<void()>& action) {
+  std::vector<ReplaceStep> steps;
+  SetReplaceStepHookForTesting([&](ReplaceStep step) {
+    steps.push_back(step);
+    return true;
+  });
+  action();
+  SetReplaceStepHookForTesting({});
+  return steps;
+}
+
+std::optional<ReplaceStep> EndSuddenlyAtStep(int at, const std::function<void()>& action) {
+  // The child's exit status: the step it ended at, or one past the last step when it finished.
+  constexpr int kFinished = static_cast<int>(ReplaceStep::FlushFolder) + 1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int steps = 0;
+    SetReplaceStepHookForTesting([&](ReplaceStep step) {
+      if (steps++ == at) {
+        ::_exit(static_cast<int>(step));
+      }
+      return true;
+    });
+    action();
+    ::_exit(kFinished);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) > kFinished) {
+    throw std::runtime_error("the child process did not end as planned");
+  }
+  if (WEXITSTATUS(status) == kFinished) {
+    return std::nullopt;
+  }
+  return static_cast<ReplaceStep>(WEXITSTATUS(status));
 }
 
 NoHangGuard::NoHangGuard() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/whole_file.h"
 
 namespace grovix::testing {
 
@@ -10,10 +14,11 @@ struct Killed {};
 
 // Interrupts the whole-file layer at its step number `at` (counted from 0 over every replacement
 // while it is installed): the step fails as the system would, or, with kill, the program stops
-// there. Removed when it goes out of scope.
+// there. Without unnamedFiles the file system stands for one that cannot make unnamed files (that
+// step always fails, and is not counted). Removed when it goes out of scope.
 class StepFaults {
  public:
-  StepFaults(int at, bool kill);
+  StepFaults(int at, bool kill, bool unnamedFiles = true);
   ~StepFaults();
   StepFaults(const StepFaults&) = delete;
   StepFaults& operator=(const StepFaults&) = delete;
@@ -28,7 +33,9 @@ class StepFaults {
     }
   }
   // True once the step was reached (the run was interrupted there).
-  bool Reached() const { return steps_ > at_; }
+  bool Reached() const { return hit_.has_value(); }
+  // The step that was interrupted, once it was reached.
+  std::optional<ReplaceStep> Hit() const { return hit_; }
   bool Interrupted() const { return killed_ || Reached(); }
   void Remove();
 
@@ -36,8 +43,17 @@ class StepFaults {
   int at_;
   bool kill_;
   int steps_ = 0;
+  std::optional<ReplaceStep> hit_;
   bool killed_ = false;
 };
+
+// Runs action in a child process that ends at once, as if killed, at the whole-file layer's step
+// number `at` (counted from 0 over the child's replacements), with nothing cleaned up after it.
+// The step it ended at, or none when action finished first.
+std::optional<ReplaceStep> EndSuddenlyAtStep(int at, const std::function<void()>& action);
+
+// The steps of the replacements that action makes, in order.
+std::vector<ReplaceStep> StepsOf(const std::function<void()>& action);
 
 // Ends the test process (and so fails the test) when a call waits longer than a minute instead
 // of returning, as reading a FIFO would.
