@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/support/file_faults.h"
@@ -273,6 +274,35 @@ TEST(ReplaceFileWhole, FailureOrKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
         }
       }
     }
+  }
+}
+
+// Two runs saving one workbook at once: whichever step of the first save the whole second one
+// falls between, both succeed and the file is one of the two whole, with nothing else left.
+TEST(ReplaceFileWhole, TwoSavesOfOneFileAtOnceLeaveOneOfThemWhole) {
+  for (int at = 0;; ++at) {
+    SCOPED_TRACE(::testing::Message() << "second save at step " << at << " of the first");
+    TempFolder dir;
+    WriteFile(dir.File("run.xlsx"), "old");
+    int steps = 0;
+    std::optional<bool> second;
+    SetReplaceStepHookForTesting([&](ReplaceStep) {
+      if (!second && steps++ == at) {
+        second = false;
+        second = ReplaceFileWhole(dir.File("run.xlsx"), "second workbook").ok;
+      }
+      return true;
+    });
+    const bool first = ReplaceFileWhole(dir.File("run.xlsx"), "first workbook").ok;
+    SetReplaceStepHookForTesting({});
+    if (!second) {
+      break;
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(*second);
+    const std::string now = ReadFile(dir.File("run.xlsx"));
+    EXPECT_TRUE(now == "first workbook" || now == "second workbook") << now;
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"run.xlsx"});
   }
 }
 
