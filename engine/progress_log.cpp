@@ -1,13 +1,11 @@
 #include "engine/progress_log.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 
 #include "engine/program_context.h"
+#include "engine/whole_file.h"
 
 namespace grovix {
 
@@ -19,25 +17,10 @@ bool ProgressLog::Create(const std::string& path) {
   Close();
   // The log is created under a fixed name in the current folder, so whatever else stands there
   // under that name is refused rather than written through: a symbolic link is not followed, a
-  // FIFO is not waited on, and only a regular file is taken.
-  const int fd = ::open(path.c_str(),
-                        O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    return false;
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  // Opened without truncating first, so a second copy of the program that finds the file locked
-  // leaves the first copy's log alone; then taken exclusively and emptied.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0) {
-    ::close(fd);
-    return false;
-  }
-  fd_ = fd;
-  return true;
+  // FIFO is not waited on, and only a regular file is taken. A second copy of the program finds
+  // the log held by the first and leaves it alone.
+  fd_ = TakeFileExclusively(path, AtLink::Refuse, 0644);
+  return fd_ >= 0;
 }
 
 void ProgressLog::WriteLine(const std::string& line) {

@@ -1,39 +1,50 @@
 #include "engine/report_file.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/whole_file.h"
+
 namespace grovix {
 
 bool ReportFile::Open(const std::string& path) {
   Close();
-  // The chunks are the only buffer: the stream hands each one to the system as it comes.
-  stream_.rdbuf()->pubsetbuf(nullptr, 0);
-  stream_.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
-  open_ = stream_.is_open();
-  if (open_) {
+  fd_ = TakeFileExclusively(path, AtLink::Follow, 0666);
+  failed_ = fd_ < 0;
+  if (fd_ >= 0) {
     pending_.reserve(kChunk);
   }
-  return open_;
+  return fd_ >= 0;
 }
 
 void ReportFile::WritePending() {
-  if (!pending_.empty()) {
-    stream_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-    pending_.clear();
+  std::string_view rest = pending_;
+  while (!rest.empty() && !failed_) {
+    const ssize_t n = ::write(fd_, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    failed_ = n <= 0;
+    rest.remove_prefix(n > 0 ? static_cast<std::size_t>(n) : 0);
   }
+  pending_.clear();
 }
 
 bool ReportFile::Flush() {
-  if (open_) {
+  if (fd_ >= 0) {
     WritePending();
-    stream_.flush();
   }
   return Good();
 }
 
 void ReportFile::Close() {
-  if (open_) {
+  if (fd_ >= 0) {
     WritePending();
-    stream_.close();
-    open_ = false;
+    if (::close(fd_) != 0) {
+      failed_ = true;
+    }
+    fd_ = -1;
   }
 }
 

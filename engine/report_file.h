@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace grovix {
 
 // The text report file of a run: written byte for byte (lines end in CR LF as the writer gives
-// them), closed at the end of the run or when the program quits. Text is gathered into chunks
-// that go to the file whole, so the thousands of short lines of a report take one library call
-// per chunk.
+// them), closed at the end of the run or when the program quits. The file is held exclusively
+// from its opening to its closing, so two runs given the same file never mix their lines: the
+// second cannot open it. Text is gathered into chunks that go to the file whole, so the thousands
+// of short lines of a report take one system call per chunk.
 class ReportFile {
  public:
   ReportFile() = default;
@@ -19,10 +19,11 @@ class ReportFile {
   // What was written reaches the file also when the program ends without closing it.
   ~ReportFile() { Close(); }
 
-  // Creates or replaces the file; false when it cannot be created.
+  // Creates the file or empties the one there; false when it cannot be created: it is held by
+  // another run, or it is no regular file (a FIFO, a device or a folder, refused without waiting).
   bool Open(const std::string& path);
   void Write(std::string_view text) {
-    if (!open_) {
+    if (fd_ < 0) {
       return;
     }
     // A chunk goes to the file before a text that would outgrow its room, so the room is made
@@ -34,9 +35,9 @@ class ReportFile {
   }
   // Closing a file that was never opened is harmless.
   void Close();
-  bool IsOpen() const { return open_; }
-  // False once a write, flush or close has failed (a full disk, a lost device).
-  bool Good() const { return !stream_.fail() && !stream_.bad(); }
+  bool IsOpen() const { return fd_ >= 0; }
+  // False once an opening, write or close has failed (a full disk, a lost device).
+  bool Good() const { return !failed_; }
   // Hands what was written so far to the system; false when that fails.
   bool Flush();
 
@@ -45,9 +46,9 @@ class ReportFile {
   // Hands the gathered text to the file.
   void WritePending();
 
-  std::ofstream stream_;
+  int fd_ = -1;
   std::string pending_;
-  bool open_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace grovix

@@ -1,6 +1,7 @@
 #include "engine/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,12 @@ class FileHandle {
   ~FileHandle() { Close(); }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  // Hands the descriptor over; it is no longer closed here.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // False when closing reports an error (data that never reached the disk).
   bool Close() {
     const int fd = fd_;
@@ -83,41 +90,105 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Whether the system's protection of shared folders lets this user follow the link at `link`,
+// owned by linkOwner: in a folder that every user may write and where only an entry's owner may
+// remove it (the sticky bit, as /tmp or a shared project folder), only a link of this user or of
+// the folder's owner is followed, so that a link another user planted there cannot lead a save
+// to this user's files. The program follows links itself, so it applies the rule itself.
+bool MayFollow(const fs::path& link, uid_t linkOwner) {
+  struct stat folder {};
+  const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
+  if (::stat(parent.c_str(), &folder) != 0) {
+    return false;
+  }
+  const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+  return !shared || linkOwner == ::geteuid() || linkOwner == folder.st_uid;
+}
+
 // The file a path leads to through its symbolic links; the path itself when it is none.
-bool FollowLinks(fs::path& path) {
+FileOutcome FollowLinks(fs::path& path) {
   for (int links = 0; links < kMaxLinks; ++links) {
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec)) {
-      return true;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      return {};
     }
+    if (!MayFollow(path, status.st_uid)) {
+      errno = EACCES;
+      return Refused("the link is another user's, in a folder shared by all users");
+    }
+    std::error_code ec;
     const fs::path target = fs::read_symlink(path, ec);
     if (ec) {
-      return false;
+      errno = ec.value();
+      return SystemError("the link cannot be followed");
     }
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
   errno = ELOOP;
+  return SystemError("the link cannot be followed");
+}
+
+// A random name of fixed length in folder for a new file. It does not depend on the target's
+// name, so every name the folder accepts can be replaced.
+bool RandomName(const fs::path& folder, fs::path& name) {
+  unsigned long long bits = 0;
+  if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+    return false;
+  }
+  char text[40];
+  std::snprintf(text, sizeof text, ".grovix-%016llx.tmp", bits);
+  name = folder / text;
+  return true;
+}
+
+// Gives a new random name in folder to a file, made by `make` alone (a file or link already
+// there under the name is never opened or replaced); false when no name could be given.
+template <typename Make>
+bool MakeUnderNewName(const fs::path& folder, fs::path& made, Make make) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    if (!RandomName(folder, made)) {
+      return false;
+    }
+    if (make(made)) {
+      return true;
+    }
+    if (errno != EEXIST) {
+      break;
+    }
+  }
+  made.clear();
   return false;
 }
 
-// A new empty file with a random name of fixed length in folder, made by this call alone (a
-// file or link already there under the name is never opened). The name does not depend on the
-// target's, so every name the folder accepts can be replaced.
-int CreateTemporary(const fs::path& folder, mode_t mode, fs::path& made) {
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    unsigned long long bits = 0;
-    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
-      return -1;
-    }
-    char name[40];
-    std::snprintf(name, sizeof name, ".grovix-%016llx.tmp", bits);
-    made = folder / name;
-    const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) {
+// A new empty file for a replacement in folder. It is made without a name where the file system
+// allows it and its descriptor can be named later through /proc, so that a program killed before
+// the rename leaves nothing behind; elsewhere under a new temporary name (named), which a failure
+// removes but a kill leaves.
+int CreateNewFile(const fs::path& folder, mode_t mode, fs::path& named) {
+  if (StepAllowed(ReplaceStep::CreateUnnamed) && ::access("/proc/self/fd", X_OK) == 0) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= 0) {
       return fd;
     }
   }
-  return -1;
+  if (!StepAllowed(ReplaceStep::CreateTemporary)) {
+    return -1;
+  }
+  int fd = -1;
+  MakeUnderNewName(folder, named, [&](const fs::path& name) {
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    return fd >= 0;
+  });
+  return fd;
+}
+
+// Gives the finished unnamed file a new temporary name in folder, for the rename that puts it in
+// its place.
+bool NameUnnamedFile(int fd, const fs::path& folder, fs::path& named) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return MakeUnderNewName(folder, named, [&](const fs::path& name) {
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  });
 }
 
 // The file being replaced, when there is one: its permissions and owner pass to the new file.
@@ -149,13 +220,16 @@ FileOutcome ExamineTarget(const fs::path& target, Existing& existing) {
   return {};
 }
 
-// The new file takes over the old one's owner (where the system allows) and permissions.
+// The new file takes over the old one's owner and group where the system allows, and its
+// permissions. Only the administrator may give a file to another user, but a member of a group
+// may give it that group: a file shared through a group stays in it when the owner cannot be kept.
 void KeepOwnerAndPermissions(int fd, const Existing& existing) {
   if (!existing.present) {
     return;
   }
-  if (::fchown(fd, existing.status.st_uid, existing.status.st_gid) != 0) {
-    // another owner is only kept where the system lets this user give it
+  if (::fchown(fd, existing.status.st_uid, existing.status.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), existing.status.st_gid) != 0) {
+    // a group this user does not belong to is not kept either
   }
   ::fchmod(fd, existing.status.st_mode & 07777);
 }
@@ -176,8 +250,8 @@ FileOutcome FindTarget(const std::string& path, fs::path& target, fs::path& fold
   if (path.empty() || !target.has_filename()) {
     return Refused("the path names no file");
   }
-  if (!FollowLinks(target)) {
-    return SystemError("the link cannot be followed");
+  if (FileOutcome followed = FollowLinks(target); !followed) {
+    return followed;
   }
   if (FileOutcome examined = ExamineTarget(target, existing); !examined) {
     return examined;
@@ -199,6 +273,35 @@ FileOutcome CheckReplaceable(const std::string& path) {
     return SystemError("no new file can be made in the folder");
   }
   return {};
+}
+
+int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode) {
+  fs::path target = path;
+  if (links == AtLink::Follow && !FollowLinks(target)) {
+    return -1;  // errno tells why
+  }
+  // Told before opening: opening a device can have effects of its own. A link is never opened:
+  // one followed above is gone, and one refused stays.
+  struct stat status {};
+  if (::lstat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  FileHandle file(::open(target.c_str(),
+                         O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                         static_cast<mode_t>(mode)));
+  if (!file.valid()) {
+    return -1;
+  }
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    return -1;
+  }
+  // Opened without emptying it, so that a program that finds it held leaves it as it was.
+  if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 || ::ftruncate(file.get(), 0) != 0) {
+    return -1;
+  }
+  return file.Release();
 }
 
 FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
@@ -268,19 +371,17 @@ FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes) {
 
   // A new file gets the permissions the user's file-creation mask gives; the copy of an existing
   // one is private until it has that file's permissions.
-  fs::path temporary;
-  if (!StepAllowed(ReplaceStep::CreateTemporary)) {
-    return SystemError("a temporary file cannot be created");
-  }
-  FileHandle out(CreateTemporary(folder, existing.present ? 0600 : 0666, temporary));
+  fs::path temporary;  // the new file's name in the folder, once it has one
+  FileHandle out(CreateNewFile(folder, existing.present ? 0600 : 0666, temporary));
   if (!out.valid()) {
     return SystemError("a temporary file cannot be created");
   }
+  const bool unnamed = temporary.empty();
   // Removes the temporary file unless it became the target.
   struct Remover {
     const fs::path* path;
     ~Remover() {
-      if (path != nullptr) {
+      if (path != nullptr && !path->empty()) {
         ::unlink(path->c_str());
       }
     }
@@ -290,7 +391,14 @@ FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes) {
     return SystemError("the file cannot be written");
   }
   KeepOwnerAndPermissions(out.get(), existing);
-  if (!StepAllowed(ReplaceStep::Flush) || ::fsync(out.get()) != 0 || !out.Close()) {
+  if (!StepAllowed(ReplaceStep::Flush) || ::fsync(out.get()) != 0) {
+    return SystemError("the file cannot be written to the disk");
+  }
+  if (unnamed &&
+      (!StepAllowed(ReplaceStep::Name) || !NameUnnamedFile(out.get(), folder, temporary))) {
+    return SystemError("the file cannot be named");
+  }
+  if (!out.Close()) {
     return SystemError("the file cannot be written to the disk");
   }
   if (!StepAllowed(ReplaceStep::Rename) || ::rename(temporary.c_str(), target.c_str()) != 0) {

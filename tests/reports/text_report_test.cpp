@@ -1,6 +1,7 @@
 #include "reports/text_report.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "engine/display_mask.h"
 #include "grovix_version.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix {
@@ -98,28 +100,42 @@ TEST_F(ReportFixture, HeaderOfAThinnedStandWithoutResidualBasalArea) {
   EXPECT_EQ(lines[3], "Surviving trees:  450   Trees planted:  700");
 }
 
+// A report in a folder that is not there, in a FIFO, a folder or a device cannot be created:
+// the message, a failed set-up, and the place left as it was, without waiting for a reader.
 TEST_F(ReportFixture, FileThatCannotBeCreated) {
-  t.ctx.params.OutputFile = folder.File("no-such-folder/run.txt");
+  testing::NoHangGuard guard;
+  ASSERT_EQ(::mkfifo(folder.File("fifo.txt").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.File("folder.txt"));
+  for (const std::string& path : {folder.File("no-such-folder/run.txt"), folder.File("fifo.txt"),
+                                  folder.File("folder.txt"), std::string("/dev/null")}) {
+    TestDesktop other;
+    TextReportOutput output{other.ctx};
+    other.ctx.params.OutputFile = path;
+    bool failed = false;
+    output.TextFileSetup(failed);
+    EXPECT_TRUE(failed) << path;
+    ASSERT_EQ(other.dialogs.shown.size(), 1u) << path;
+    EXPECT_EQ(other.dialogs.shown[0].text, "Cannot create text file " + path);
+    EXPECT_EQ(other.dialogs.shown[0].title, "No Textfile");
+    EXPECT_EQ(other.dialogs.shown[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(other.dialogs.shown[0].buttons, MsgButtons::OK);
+    output.CloseAfterFailure();  // closing a file that never opened is harmless
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.File("fifo.txt")));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.File("folder.txt")));
+}
+
+// A disk that fills while the header is written fails the set-up as a file that cannot be
+// created.
+TEST_F(ReportFixture, HeaderThatCannotBeWrittenFails) {
   bool failed = false;
-  report.TextFileSetup(failed);
+  {
+    testing::FileSizeLimit full(16);
+    report.TextFileSetup(failed);
+  }
   EXPECT_TRUE(failed);
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
   EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile);
-  EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
-  EXPECT_EQ(t.dialogs.shown[0].icon, MsgIcon::Critical);
-  EXPECT_EQ(t.dialogs.shown[0].buttons, MsgButtons::OK);
-  report.CloseAfterFailure();  // closing a file that never opened is harmless
-}
-
-TEST_F(ReportFixture, HeaderThatCannotBeWrittenFails) {
-  if (!std::filesystem::exists("/dev/full")) {
-    GTEST_SKIP() << "no full device to write to";
-  }
-  t.ctx.params.OutputFile = "/dev/full";
-  bool failed = false;
-  report.TextFileSetup(failed);
-  EXPECT_TRUE(failed);
-  ASSERT_EQ(t.dialogs.shown.size(), 1u);
   EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
   report.CloseAfterFailure();
 }

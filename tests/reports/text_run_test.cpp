@@ -94,6 +94,31 @@ TEST_F(TextRunFixture, FailureAtTheThirdAgeKeepsTheFirstTwoAndOpensNothing) {
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");  // every line written so far is whole
 }
 
+// Another run (another window, or a second copy of the program) writes its report into the same
+// file: this run cannot create it and stops with the message, and the other run's lines stay as
+// they are. Once the other run has closed its report, this run writes the file anew.
+TEST_F(TextRunFixture, ReportHeldByAnotherRunStopsThisOneAndLeavesItsLines) {
+  TestDesktop other;
+  ASSERT_TRUE(other.ctx.report.Open(t.ctx.params.OutputFile));
+  other.ctx.report.Write("the other run's header\r\n");
+  ASSERT_TRUE(other.ctx.report.Flush());
+  const std::string held = Run();
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(script.calls.empty());
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile);
+  EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
+  EXPECT_EQ(held, "the other run's header\r\n");
+  other.ctx.report.Write("the other run's rows\r\n");
+  other.ctx.report.Close();
+  EXPECT_EQ(ReadFile(t.ctx.params.OutputFile),
+            "the other run's header\r\nthe other run's rows\r\n");
+  const std::string mine = Run();
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(mine.find("the other run's"), std::string::npos);
+  EXPECT_EQ(Occurrences(mine, "Thinning Codes:"), 1);
+}
+
 TEST_F(TextRunFixture, UncreatableReportStopsBeforeTheModel) {
   t.ctx.params.OutputFile = folder.File("missing/stand.txt");
   Run();

@@ -1,19 +1,29 @@
 #include "tests/support/file_faults.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/whole_file.h"
 
 namespace grovix::testing {
 
-StepFaults::StepFaults(int at, bool kill) : at_(at), kill_(kill) {
-  SetReplaceStepHookForTesting([this](ReplaceStep) {
+StepFaults::StepFaults(int at, bool kill, bool unnamedFiles) : at_(at), kill_(kill) {
+  SetReplaceStepHookForTesting([this, unnamedFiles](ReplaceStep step) {
+    if (!unnamedFiles && step == ReplaceStep::CreateUnnamed) {
+      return false;
+    }
     if (steps_++ != at_) {
       return true;
     }
+    hit_ = step;
     if (kill_) {
       throw Killed{};
     }
@@ -29,12 +39,84 @@ void StepFaults::Remove() {
   SetReplaceStepHookForTesting({});
 }
 
+std::vector<ReplaceStep> StepsOf(const std::function<void()>& action) {
+  std::vector<ReplaceStep> steps;
+  SetReplaceStepHookForTesting([&](ReplaceStep step) {
+    steps.push_back(step);
+    return true;
+  });
+  action();
+  SetReplaceStepHookForTesting({});
+  return steps;
+}
+
+std::optional<ReplaceStep> EndSuddenlyAtStep(int at, const std::function<void()>& action) {
+  // The child's exit status: the step it ended at, or one past the last step when it finished.
+  constexpr int kFinished = static_cast<int>(ReplaceStep::FlushFolder) + 1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int steps = 0;
+    SetReplaceStepHookForTesting([&](ReplaceStep step) {
+      if (steps++ == at) {
+        ::_exit(static_cast<int>(step));
+      }
+      return true;
+    });
+    action();
+    ::_exit(kFinished);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) > kFinished) {
+    throw std::runtime_error("the child process did not end as planned");
+  }
+  if (WEXITSTATUS(status) == kFinished) {
+    return std::nullopt;
+  }
+  return static_cast<ReplaceStep>(WEXITSTATUS(status));
+}
+
 NoHangGuard::NoHangGuard() {
   ::alarm(60);
 }
 
 NoHangGuard::~NoHangGuard() {
   ::alarm(0);
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  previous_[0] = limit.rlim_cur;
+  previous_[1] = limit.rlim_max;
+  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  const rlimit limit{previous_[0], previous_[1]};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler_);
+}
+
+bool CanGiveFilesAway() {
+  return ::geteuid() == 0;
+}
+
+void MakeSharedFolder(const std::string& path, unsigned owner) {
+  std::filesystem::create_directory(path);
+  if (::chown(path.c_str(), owner, static_cast<gid_t>(-1)) != 0 ||
+      ::chmod(path.c_str(), 01777) != 0) {
+    throw std::runtime_error("the shared folder cannot be made: " + path);
+  }
+}
+
+void MakeLinkOf(unsigned owner, const std::string& target, const std::string& link) {
+  std::filesystem::create_symlink(target, link);
+  if (::lchown(link.c_str(), owner, static_cast<gid_t>(-1)) != 0) {
+    throw std::runtime_error("the link cannot be given away: " + link);
+  }
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder) {

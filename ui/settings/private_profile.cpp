@@ -28,10 +28,29 @@ char LowerLetter(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Where a test counts the comparisons of names, when it does.
+std::uint64_t* comparisonCounter = nullptr;
+
+void CountComparison() {
+  if (comparisonCounter != nullptr) {
+    ++*comparisonCounter;
+  }
+}
+
 // Names match without regard to the case of their letters A to Z.
 bool SameName(std::string_view a, std::string_view b) {
+  CountComparison();
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char x, char y) { return LowerLetter(x) == LowerLetter(y); });
+}
+
+// The order of names without regard to the case of their letters A to Z: names for which
+// SameName holds stand together.
+bool NameBefore(std::string_view a, std::string_view b) {
+  CountComparison();
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(LowerLetter(x)) < static_cast<unsigned char>(LowerLetter(y));
+  });
 }
 
 // One pair of matching quotes around a value is not part of it.
@@ -105,16 +124,6 @@ std::vector<ProfileLine> SplitLines(std::string_view file, std::size_t start) {
   return lines;
 }
 
-// A hash of a name without regard to the case of its letters A to Z (FNV-1a): names for which
-// SameName holds hash alike.
-std::size_t FoldedHash(std::string_view name) {
-  std::uint64_t hash = 0xCBF29CE484222325ULL;
-  for (const char c : name) {
-    hash = (hash ^ static_cast<unsigned char>(LowerLetter(c))) * 0x100000001B3ULL;
-  }
-  return static_cast<std::size_t>(hash ^ (hash >> 32));
-}
-
 }  // namespace
 
 ProfileFile ProfileFile::Load(const std::string& Path) {
@@ -176,54 +185,37 @@ ProfileFile::SectionIndex& ProfileFile::IndexOf(std::string_view section) const 
     index.end = at + 1;
     while (index.end < lines_.size() && !isSection(lines_[index.end])) {
       if (lines_[index.end].kind == ProfileLine::Kind::Key) {
-        AddKey(index, index.end);  // the first line of a key counts
+        index.keys.push_back(static_cast<std::uint32_t>(index.end));
       }
       ++index.end;
     }
     break;
   }
+  // Lines of one name keep their file order, so the first of them is kept.
+  const auto before = [this](std::uint32_t a, std::uint32_t b) {
+    return NameBefore(Name(lines_[a]), Name(lines_[b]));
+  };
+  std::stable_sort(index.keys.begin(), index.keys.end(), before);
+  const auto same = [this](std::uint32_t a, std::uint32_t b) {
+    return SameName(Name(lines_[a]), Name(lines_[b]));
+  };
+  index.keys.erase(std::unique(index.keys.begin(), index.keys.end(), same), index.keys.end());
   return index_.emplace(std::move(index));
 }
 
-void ProfileFile::AddKey(SectionIndex& index, std::size_t line) const {
-  if (2 * (index.keyCount + 1) > index.table.size()) {
-    // At most half the table are taken, so that a look-up ends soon at an empty one.
-    std::vector<std::size_t> taken;
-    taken.swap(index.table);
-    index.table.assign(std::max<std::size_t>(16, 2 * taken.size()), 0);
-    index.keyCount = 0;
-    for (const std::size_t entry : taken) {
-      if (entry != 0) {
-        AddKey(index, entry - 1);
-      }
-    }
-  }
-  const std::string_view name = Name(lines_[line]);
-  const std::size_t mask = index.table.size() - 1;
-  for (std::size_t at = FoldedHash(name) & mask;; at = (at + 1) & mask) {
-    std::size_t& entry = index.table[at];
-    if (entry == 0) {
-      entry = line + 1;
-      ++index.keyCount;
-      return;
-    }
-    if (SameName(Name(lines_[entry - 1]), name)) {
-      return;
-    }
-  }
+std::vector<std::uint32_t>::const_iterator ProfileFile::KeyPlace(const SectionIndex& index,
+                                                                 std::string_view Key) const {
+  return std::lower_bound(index.keys.begin(), index.keys.end(), Key,
+                          [this](std::uint32_t line, std::string_view key) {
+                            return NameBefore(Name(lines_[line]), key);
+                          });
 }
 
 std::optional<std::size_t> ProfileFile::FindKey(const SectionIndex& index,
                                                 std::string_view Key) const {
-  if (index.table.empty()) {
-    return std::nullopt;
-  }
-  const std::size_t mask = index.table.size() - 1;
-  for (std::size_t at = FoldedHash(Key) & mask; index.table[at] != 0; at = (at + 1) & mask) {
-    const std::size_t line = index.table[at] - 1;
-    if (SameName(Name(lines_[line]), Key)) {
-      return line;
-    }
+  const auto place = KeyPlace(index, Key);
+  if (place != index.keys.end() && SameName(Name(lines_[*place]), Key)) {
+    return *place;
   }
   return std::nullopt;
 }
@@ -258,9 +250,7 @@ bool ProfileFile::WriteString(const std::string& Section, const std::string& Key
     index.header = lines_.size();
     lines_.push_back(OwnedLine("[" + std::string(section) + "]"));
     lines_.push_back(OwnedLine(line));
-    index.table.clear();
-    index.keyCount = 0;
-    AddKey(index, lines_.size() - 1);
+    index.keys.assign(1, static_cast<std::uint32_t>(lines_.size() - 1));
     index.end = lines_.size();
     return true;
   }
@@ -277,7 +267,7 @@ bool ProfileFile::WriteString(const std::string& Section, const std::string& Key
     --insertAt;
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), OwnedLine(line));
-  AddKey(index, insertAt);
+  index.keys.insert(KeyPlace(index, key), static_cast<std::uint32_t>(insertAt));
   ++index.end;
   return true;
 }
@@ -333,6 +323,10 @@ bool WriteProfileString(const std::string& Path, const std::string& Section, con
 
 std::vector<std::string> ProfileSectionNames(const std::string& Path) {
   return ProfileFile::Load(Path).SectionNames();
+}
+
+void CountNameComparisonsForTesting(std::uint64_t* counter) {
+  comparisonCounter = counter;
 }
 
 }  // namespace grovix

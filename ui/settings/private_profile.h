@@ -65,22 +65,23 @@ class ProfileFile {
   bool Save(const std::string& Path) const;
 
  private:
-  // The first section of a name and the first line of each of its keys, found through a table
-  // of line numbers hashed by name without regard to case, kept while lookups and changes go to
-  // that section, so that reading or setting all the keys of a file takes one pass over its lines.
+  // The first section of a name and the first line of each of its keys, kept while lookups and
+  // changes go to that section, so that reading or setting all the keys of a file takes one pass
+  // over its lines. The keys are ordered by name without regard to case and found by halving, so
+  // no choice of names makes building or searching the table slower than n log n.
   struct SectionIndex {
     std::string section;
     bool found = false;
     std::size_t header = 0;
-    std::size_t end = 0;             // the line after the section's last line
-    std::vector<std::size_t> table;  // a key's line number + 1, 0 for an empty entry
-    std::size_t keyCount = 0;
+    std::size_t end = 0;              // the line after the section's last line
+    std::vector<std::uint32_t> keys;  // line numbers of the first lines of the names, by name
   };
   SectionIndex& IndexOf(std::string_view section) const;
+  // Where Key stands in the index's keys, or where it would go.
+  std::vector<std::uint32_t>::const_iterator KeyPlace(const SectionIndex& index,
+                                                      std::string_view Key) const;
   // The first line of Key in the index, or none.
   std::optional<std::size_t> FindKey(const SectionIndex& index, std::string_view Key) const;
-  // Adds the key line `line` to the index unless a line of its name is there already.
-  void AddKey(SectionIndex& index, std::size_t line) const;
 
   // A line set in memory; it takes the place of the own text `reuse` when given.
   ProfileLine OwnedLine(std::string text, const ProfileLine* reuse = nullptr);
@@ -108,5 +109,10 @@ bool WriteProfileString(const std::string& Path, const std::string& Section, con
 
 // The section names of the file at Path.
 std::vector<std::string> ProfileSectionNames(const std::string& Path);
+
+// While a counter is given, adds one to it for every comparison of two names made in reading,
+// looking up and changing profiles, so that a test can show how the work grows with a file's
+// content; nullptr stops the count.
+void CountNameComparisonsForTesting(std::uint64_t* counter);
 
 }  // namespace grovix

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"

@@ -127,6 +127,27 @@ TEST(SavingWorkbooks, TargetsAreTreatedAsTheTextReportTreatsThem) {
   }
 }
 
+// Another user placed links under the names of a workbook and a text report in a folder shared
+// by all users, leading to this user's notes: both saves are refused with their errors and the
+// notes keep their text.
+TEST(SavingWorkbooks, ALinkPlantedInASharedFolderIsRefusedLikeTheTextReport) {
+  if (!grovix::testing::CanGiveFilesAway()) {
+    GTEST_SKIP() << "links of other users are made by root";
+  }
+  using grovix::testing::MakeLinkOf;
+  TempFolder folder;
+  grovix::testing::MakeSharedFolder(folder.File("shared"), grovix::testing::kOtherUser);
+  WriteFile(folder.File("notes.txt"), "the user's notes");
+  MakeLinkOf(grovix::testing::kThirdUser, "../notes.txt", folder.File("shared/run.xlsx"));
+  MakeLinkOf(grovix::testing::kThirdUser, "../notes.txt", folder.File("shared/run.txt"));
+  Application app;
+  EXPECT_FALSE(SaveWorkbook(app, folder.File("shared/run.xlsx")));
+  EXPECT_FALSE(SaveTextReport(folder.File("shared/run.txt")));
+  EXPECT_EQ(ReadFile(folder.File("notes.txt")), "the user's notes");
+  EXPECT_EQ(FolderEntries(folder.File("shared")),
+            (std::vector<std::string>{"run.txt", "run.xlsx"}));
+}
+
 // Run as a user without root's right to write into read-only files: the text report and the
 // workbook both refuse a read-only file and leave it as it was.
 TEST(SavingWorkbooks, AReadOnlyTargetIsRefusedLikeTheTextReport) {

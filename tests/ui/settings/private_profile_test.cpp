@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -97,6 +99,80 @@ TEST(PrivateProfile, ManyKeysEachFoundByItsFirstLine) {
     EXPECT_EQ(read.ReadString("GROVIX", "Key90", "none", 255).text, "none");
   }
   EXPECT_NE(ReadFile(path).find("Key14=fourteen\r\n"), std::string::npos);
+}
+
+// Key names such as someone who knows the hash of a table can choose: six characters each, all
+// falling on one slot of a table of 2^bits entries placed by the low bits of a case-folded FNV-1a
+// hash folded to 32 bits. Lower-case letters, digits and signs only, so no two are one name in
+// another letter case.
+std::vector<std::string> NamesOnOneSlot(std::size_t count, int bits) {
+  static const std::string kSigns = "abcdefghijklmnopqrstuvwxyz0123456789!#$%&()*+,-./:<>?@^_`{|}~";
+  constexpr std::uint64_t kBasis = 0xCBF29CE484222325ULL;
+  constexpr std::uint64_t kPrime = 0x100000001B3ULL;
+  const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+  std::vector<std::string> names;
+  std::string name(6, ' ');
+  // Depth first, so each name costs one step of the hash from its parent's.
+  const auto extend = [&](const auto& self, std::size_t at, std::uint64_t hash) -> void {
+    for (const char c : kSigns) {
+      if (names.size() == count) {
+        return;
+      }
+      name[at] = c;
+      const std::uint64_t next = (hash ^ static_cast<unsigned char>(c)) * kPrime;
+      if (at + 1 < name.size()) {
+        self(self, at + 1, next);
+      } else if (((next ^ (next >> 32)) & mask) == 0) {
+        names.push_back(name);
+      }
+    }
+  };
+  extend(extend, 0, kBasis);
+  return names;
+}
+
+// Whatever names a settings file holds, reading it and looking up its keys takes a number of
+// name comparisons that grows with its keys as n log n: keys built to fall on one slot of a hash
+// table (which would make each new key pass all the keys before it) and a file of 1 MiB of
+// distinct keys. Every key is found by its first line all the same.
+TEST(PrivateProfile, ComparisonsGrowWithTheKeysWhateverTheirNames) {
+  TempFolder dir;
+  std::uint64_t comparisons = 0;
+  CountNameComparisonsForTesting(&comparisons);
+  struct Case {
+    const char* file;
+    std::vector<std::string> names;
+  };
+  std::vector<std::string> distinct;
+  for (std::size_t size = 0; size < kProfileSizeLimit - 64;) {
+    distinct.push_back("Key" + std::to_string(distinct.size()));
+    size += distinct.back().size() * 2 + 3;
+  }
+  const Case cases[] = {
+      {"one-slot.ini", NamesOnOneSlot(3000, 13)},
+      {"distinct.ini", distinct},
+  };
+  for (const auto& c : cases) {
+    std::string text = "[GROVIX]\r\nStartAge=15\r\n";
+    for (const auto& name : c.names) {
+      text += name + "=" + name + "\r\n";
+    }
+    text += "startage=20\r\n";
+    ASSERT_LE(text.size(), kProfileSizeLimit);
+    WriteRaw(dir.File(c.file), text);
+    comparisons = 0;
+    const ProfileFile profile = ProfileFile::Load(dir.File(c.file));
+    EXPECT_EQ(profile.ReadString("GROVIX", "STARTAGE", "0", 255).text, "15");
+    for (const std::string& probe :
+         {c.names.front(), c.names[c.names.size() / 2], c.names.back()}) {
+      EXPECT_EQ(profile.ReadString("GROVIX", probe, "0", 255).text, probe) << c.file;
+    }
+    EXPECT_EQ(profile.ReadString("GROVIX", "Missing", "none", 255).text, "none");
+    const std::uint64_t keys = c.names.size() + 2;
+    EXPECT_LE(comparisons, keys * (2 * std::bit_width(keys) + 4))
+        << c.file << ", " << keys << " keys";
+  }
+  CountNameComparisonsForTesting(nullptr);
 }
 
 TEST(PrivateProfile, EditorByteOrderMarkIsNotPartOfTheFirstSection) {

@@ -298,6 +298,29 @@ TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
   }
 }
 
+// Another user placed a link under the settings file's name in a folder shared by all users,
+// leading to this user's notes. The user agreed to overwrite "the file"; the save is refused with
+// the two messages and the notes keep their text.
+TEST(SaveOptions, ALinkPlantedByAnotherUserInASharedFolderIsNotWrittenThrough) {
+  if (!testing::CanGiveFilesAway()) {
+    GTEST_SKIP() << "links of other users are made by root";
+  }
+  TempFolder dir;
+  testing::MakeSharedFolder(dir.File("shared"), testing::kOtherUser);
+  WriteRaw(dir.File("notes.txt"), "the user's notes");
+  testing::MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("shared/run.ini"));
+  TestDesktop t;
+  FillParameters(t.ctx.params);
+  t.ctx.params.ParameterFile = dir.File("shared/run.ini");
+  t.ctx.params.ParameterFileReplaced = true;
+  SaveOptions(t.ctx);
+  ASSERT_EQ(t.dialogs.shown.size(), 2u);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Failure to write StartAge in INI file.");
+  EXPECT_EQ(t.dialogs.shown[1].text, "Options not saved due to an error");
+  EXPECT_EQ(ReadFile(dir.File("notes.txt")), "the user's notes");
+  EXPECT_EQ(FolderEntries(dir.File("shared")), std::vector<std::string>{"run.ini"});
+}
+
 // What is not a regular file of a sensible size is never read: retrieving from it gives the
 // failure messages at the first key, and neither reading nor saving waits or changes anything.
 TEST(RetrieveOptions, OnlyRegularFilesWithinTheSizeLimitAreRead) {
