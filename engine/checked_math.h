@@ -57,12 +57,6 @@ inline double Exp(double x) {
 // every exponent, also where the compiler would turn a constant 2 into a product.
 double Pow(double base, double exponent);
 
-// Pow for powers the model asks for again and again with the same base and exponent (a class
-// diameter or a top diameter to a coefficient, the age squared, a log's small-end diameter
-// squared by two log rules): the result of Pow, remembered, so that a power asked for before
-// costs a look-up. The same faults as Pow.
-double RepeatedPow(double base, double exponent);
-
 // A double rounded half-to-even, without range check (for values that stay doubles).
 inline double RoundHalfEven(double x) {
   return std::nearbyint(Checked(x));
