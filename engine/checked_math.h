@@ -7,8 +7,9 @@
 
 // Checked arithmetic for the model: every fault (division by zero, overflow, square root or
 // logarithm of a bad value, a 16-bit overflow) raises a RuntimeError instead of passing on a
-// NaN or an infinity. The checks are inline, so the model's hot loops pay a compare or two per
-// operation; only raising the error leaves the line.
+// NaN or an infinity. The checks are inline, so the model's loops pay a compare or two per
+// operation and only raising the error leaves the line (called out of line, a whole text run
+// takes about 4% more instructions).
 namespace grovix {
 
 // Raises the error of a value that is not a finite number: an overflow for an infinity, an
@@ -56,12 +57,6 @@ inline double Exp(double x) {
 // negative power is a division by zero. Out of line on purpose: the library's pow is called for
 // every exponent, also where the compiler would turn a constant 2 into a product.
 double Pow(double base, double exponent);
-
-// Pow for powers the model asks for again and again with the same base and exponent (a class
-// diameter or a top diameter to a coefficient, the age squared, a log's small-end diameter
-// squared by two log rules): the result of Pow, remembered, so that a power asked for before
-// costs a look-up. The same faults as Pow.
-double RepeatedPow(double base, double exponent);
 
 // A double rounded half-to-even, without range check (for values that stay doubles).
 inline double RoundHalfEven(double x) {

@@ -33,11 +33,10 @@ struct LogScale {
 // 0.049762 d^2 L + 0.00622 d L^2 - 0.185476 d L + 0.000259 L^3 - 0.011592 L^2 + 0.042222 L.
 double InternationalVolume(double d, double L) {
   if (L == kFullLogLength) {
-    return Checked(0.796 * RepeatedPow(d, 2) - 1.375 * d - 1.23);
+    return Checked(0.796 * Pow(d, 2) - 1.375 * d - 1.23);
   }
-  return Checked(0.049762 * RepeatedPow(d, 2) * L + 0.00622 * d * RepeatedPow(L, 2) -
-                 0.185476 * d * L + 0.000259 * RepeatedPow(L, 3) - 0.011592 * RepeatedPow(L, 2) +
-                 0.042222 * L);
+  return Checked(0.049762 * Pow(d, 2) * L + 0.00622 * d * Pow(L, 2) - 0.185476 * d * L +
+                 0.000259 * Pow(L, 3) - 0.011592 * Pow(L, 2) + 0.042222 * L);
 }
 
 // 16 ft: (d - 4)^2; otherwise (d - 4)^2 L / 16.
@@ -50,7 +49,7 @@ double DoyleVolume(double d, double L) {
 
 // 16 ft: 0.79 d^2 - 2 d - 4; otherwise (0.79 d^2 - 2 d - 4) L / 16.
 double ScribnerVolume(double d, double L) {
-  const double sixteenFoot = Checked(0.79 * RepeatedPow(d, 2) - 2.0 * d - 4.0);
+  const double sixteenFoot = Checked(0.79 * Pow(d, 2) - 2.0 * d - 4.0);
   if (L == kFullLogLength) {
     return sixteenFoot;
   }

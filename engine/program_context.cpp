@@ -3,12 +3,9 @@
 namespace grovix {
 
 void ProgramContext::ClearStandArrays() {
-  // Each record is set to its cleared value in place.
-  for (StandArray* stands : {&StandBefore, &StandAfter, &StandRemoved}) {
-    for (StandRecord& record : *stands) {
-      record = StandRecord{};
-    }
-  }
+  StandBefore.Fill(StandRecord{});
+  StandAfter.Fill(StandRecord{});
+  StandRemoved.Fill(StandRecord{});
 }
 
 }  // namespace grovix

@@ -1,7 +1,5 @@
 #include "engine/stem_details.h"
 
-#include <optional>
-
 #include "engine/checked_math.h"
 #include "engine/desktop.h"
 #include "engine/error_reporter.h"
@@ -63,13 +61,12 @@ constexpr CubicTop kCubicTops[] = {
 struct ClassWork {
   ProgramContext& ctx;
   StandRecord& stand;
-  DiameterClass& diameterClass;  // stand.DiameterClass[k]
   std::int16_t i;
   std::int16_t k;
   double Age;
   bool IsThinned;
 
-  DiameterClass& Class() { return diameterClass; }
+  DiameterClass& Class() { return stand.DiameterClass[k]; }
   double N() { return Class().TPA; }
   bool Chosen(int flag) const { return ctx.params.DoVol[flag]; }
 
@@ -104,9 +101,10 @@ void TreeHeight(ClassWork& w) {
           Div(a.a4, Checked(k * A)) - Div(a.a5, k));
 }
 
-// Cubic feet per tree to a t-inch top from the whole-stem volume V: V itself (t = 0), V R(t) for
-// a higher top.
-double CubicPerTree(const ClassWork& w, double top, std::int16_t bark, double volume) {
+// Cubic feet per tree to a t-inch top: V for the whole stem (t = 0), V R(t) for a higher top.
+double CubicPerTree(const ClassWork& w, double top, std::int16_t bark, double H) {
+  double volume = 0;
+  TreeVolume(volume, w.IsThinned, bark, w.k, H);
   if (top == 0.0) {
     return volume;
   }
@@ -115,27 +113,16 @@ double CubicPerTree(const ClassWork& w, double top, std::int16_t bark, double vo
   return Checked(volume * ratio);
 }
 
-// A volume to a t-inch top exists only for classes above t. The whole-stem volume of each bark
-// side is worked out at its first use and shared by the three tops.
+// A volume to a t-inch top exists only for classes above t.
 void CubicVolumes(ClassWork& w) {
   const double H = w.Class().Height;
-  std::optional<double> wholeStem[2];
-  auto stem = [&](std::int16_t bark) {
-    std::optional<double>& volume = wholeStem[bark == kOutsideBark ? 0 : 1];
-    if (!volume) {
-      double V = 0;
-      TreeVolume(V, w.IsThinned, bark, w.k, H);
-      volume = V;
-    }
-    return *volume;
-  };
   for (const CubicTop& t : kCubicTops) {
     if (!w.Chosen(t.flag)) {
       continue;
     }
     if (w.k > t.top) {
-      w.WritePerAcre(t.outside, CubicPerTree(w, t.top, kOutsideBark, stem(kOutsideBark)));
-      w.WritePerAcre(t.inside, CubicPerTree(w, t.top, kInsideBark, stem(kInsideBark)));
+      w.WritePerAcre(t.outside, CubicPerTree(w, t.top, kOutsideBark, H));
+      w.WritePerAcre(t.inside, CubicPerTree(w, t.top, kInsideBark, H));
     } else {
       w.Write(t.outside, 0.0);
       w.Write(t.inside, 0.0);
@@ -229,8 +216,7 @@ void CalculateStemDetails(ProgramContext& ctx, StandArray& Stands, std::int16_t 
     StandRecord& stand = Stands[i];
     stand.BA = 0;
     for (int k = stand.MinClass; k <= stand.MaxClass; ++k) {
-      ClassWork w{ctx, stand,    stand.DiameterClass[k], i, static_cast<std::int16_t>(k),
-                  Age, IsThinned};
+      ClassWork w{ctx, stand, i, static_cast<std::int16_t>(k), Age, IsThinned};
       FillClass(w);
     }
     // SDI = N (Dq / 10)^1.605, N trees per acre, Dq quadratic mean diameter in inches.

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/checked_math.h"
-#include "engine/class_top_memo.h"
 
 namespace grovix {
 
@@ -33,17 +32,6 @@ std::optional<double> RootInsideStem(double A, double B, double C) {
   return std::nullopt;
 }
 
-// The coefficient row of a stand type and bark side, numbered 0 to 3.
-std::size_t StemRow(bool IsThinned, std::int16_t InsideBark) {
-  return (IsThinned ? 2 : 0) + (InsideBark != 0 ? 1 : 0);
-}
-
-// Merchantable volume ratios, and relative heights of a top, per row, top and class.
-struct VolumeRatios : ClassTopMemo<4> {};
-struct TopHeights : ClassTopMemo<4> {};
-// A relative height that stands for "no root inside the stem" (roots lie strictly in (0, 1)).
-constexpr double kNoRoot = -1.0;
-
 }  // namespace
 
 // V = exp(b0 + b1 ln D + b2 ln H); D inches, H feet, V cubic feet.
@@ -53,15 +41,12 @@ void TreeVolume(double& Volume, bool IsThinned, std::int16_t InsideBark, std::in
   Volume = Exp(c.b0 + c.b1 * Log(D) + c.b2 * Log(H));
 }
 
-// R = exp(b1 t^b2 / D^b3); t top diameter and D breast-height diameter, inches. The same for every
-// tree of a class: kept per row, top and class.
+// R = exp(b1 t^b2 / D^b3); t top diameter and D breast-height diameter, inches.
 void MerchVolumeRatio(double& Ratio, double t, std::int16_t k, bool IsThinned,
                       std::int16_t InsideBark) {
-  Ratio = PerThread<VolumeRatios>().Get(StemRow(IsThinned, InsideBark), t, k, [&] {
-    const MerchRatioRow& c = MerchRatioCoefficients.For(IsThinned, InsideBark);
-    const double D = k;
-    return Exp(Div(Checked(c.b1 * RepeatedPow(t, c.b2)), RepeatedPow(D, c.b3)));
-  });
+  const MerchRatioRow& c = MerchRatioCoefficients.For(IsThinned, InsideBark);
+  const double D = k;
+  Ratio = Exp(Div(Checked(c.b1 * Pow(t, c.b2)), Pow(D, c.b3)));
 }
 
 // d = D sqrt(taper(z)), z = h / H, inside-bark rows; inches.
@@ -87,25 +72,20 @@ double DiameterAtHeight(std::int16_t k, double H, double h, bool IsThinned) {
 // C = -b1 - b2 - t^2 / D^2 + b3 a1^2 I1 + b4 a2^2 I2; height = z H feet.
 void MerchHeight(double& Height, double H, double t, std::int16_t k, bool IsThinned,
                  std::int16_t InsideBark) {
-  // The relative height z of the top is the same for every tree of a class: kept per row, top
-  // and class (kNoRoot when the quadratic has no root inside the stem).
-  const double z = PerThread<TopHeights>().Get(StemRow(IsThinned, InsideBark), t, k, [&] {
-    const TaperRow& c = TaperCoefficients.For(IsThinned, InsideBark);
-    const double D = k;
-    // Diameters at the upper and the lower join point.
-    const double Da1 =
-        Checked(D * Sqrt(Checked(c.b1 * (c.a1 - 1.0) + c.b2 * (Square(c.a1) - 1.0))));
-    const double Da2 = Checked(D * Sqrt(Checked(c.b1 * (c.a2 - 1.0) + c.b2 * (Square(c.a2) - 1.0) +
-                                                c.b3 * Square(c.a1 - c.a2))));
-    const double I1 = t >= Da1 ? 1.0 : 0.0;
-    const double I2 = t >= Da2 ? 1.0 : 0.0;
-    const double A = Checked(c.b2 + c.b3 * I1 + c.b4 * I2);
-    const double B = Checked(c.b1 - 2.0 * c.b3 * c.a1 * I1 - 2.0 * c.b4 * c.a2 * I2);
-    const double C = Checked(-c.b1 - c.b2 - Div(RepeatedPow(t, 2), RepeatedPow(D, 2)) +
-                             c.b3 * Square(c.a1) * I1 + c.b4 * Square(c.a2) * I2);
-    return RootInsideStem(A, B, C).value_or(kNoRoot);
-  });
-  Height = z != kNoRoot ? Checked(z * H) : -1.0;
+  const TaperRow& c = TaperCoefficients.For(IsThinned, InsideBark);
+  const double D = k;
+  // Diameters at the upper and the lower join point.
+  const double Da1 = Checked(D * Sqrt(Checked(c.b1 * (c.a1 - 1.0) + c.b2 * (Square(c.a1) - 1.0))));
+  const double Da2 = Checked(D * Sqrt(Checked(c.b1 * (c.a2 - 1.0) + c.b2 * (Square(c.a2) - 1.0) +
+                                              c.b3 * Square(c.a1 - c.a2))));
+  const double I1 = t >= Da1 ? 1.0 : 0.0;
+  const double I2 = t >= Da2 ? 1.0 : 0.0;
+  const double A = Checked(c.b2 + c.b3 * I1 + c.b4 * I2);
+  const double B = Checked(c.b1 - 2.0 * c.b3 * c.a1 * I1 - 2.0 * c.b4 * c.a2 * I2);
+  const double C = Checked(-c.b1 - c.b2 - Div(Pow(t, 2), Pow(D, 2)) + c.b3 * Square(c.a1) * I1 +
+                           c.b4 * Square(c.a2) * I2);
+  const std::optional<double> z = RootInsideStem(A, B, C);
+  Height = z ? Checked(*z * H) : -1.0;
 }
 
 }  // namespace grovix

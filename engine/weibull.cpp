@@ -83,10 +83,8 @@ double WeibullResidual(double a, double c, double D93, double QMD) {
   const double g1 = Gamma(1.0 + Div(1.0, c));
   const double g2 = Gamma(1.0 + Div(2.0, c));
   const double spread = D93 - a;
-  // The scan of the shape steps through the same values for every stand: their powers are
-  // remembered.
-  const double firstMoment = Div(2.0 * a * spread * g1, RepeatedPow(t, Div(1.0, c)));
-  const double secondMoment = Div(spread * spread * g2, RepeatedPow(t, Div(2.0, c)));
+  const double firstMoment = Div(2.0 * a * spread * g1, Pow(t, Div(1.0, c)));
+  const double secondMoment = Div(spread * spread * g2, Pow(t, Div(2.0, c)));
   return Checked(Checked(a * a - QMD * QMD) + firstMoment + secondMoment);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/weights.h"
 
 #include "engine/checked_math.h"
-#include "engine/class_top_memo.h"
 
 namespace grovix {
 
@@ -13,7 +12,7 @@ struct TreeWeights {
 
 // bole = exp(c0 + c1 ln D + c2 ln H + c3 A^2), pounds.
 double Bole(const BoleRow& c, double lnD, double lnH, std::int16_t Age) {
-  return Exp(c.c0 + c.c1 * lnD + c.c2 * lnH + c.c3 * RepeatedPow(Age, 2));
+  return Exp(c.c0 + c.c1 * lnD + c.c2 * lnH + c.c3 * Pow(Age, 2));
 }
 
 // T = exp(e0 + e1 ln D - e2 ln H), pounds.
@@ -21,21 +20,9 @@ double CrownTerm(const CrownTermRow& c, double lnD, double lnH) {
   return Exp(c.e0 + c.e1 * lnD - c.e2 * lnH);
 }
 
-// The merchantable ratios of the green and the dry table, per stand type and bark side (rows 0
-// to 7), top and class.
-struct WeightRatios : ClassTopMemo<8> {};
-
-// R(t) = exp(r1 t^r2 / D^r3), share of the bole below a t-inch top, D = k. The same for every
-// tree of a class: kept per row, top and class.
-double MerchRatio(const WeightTable& table, bool IsThinned, std::int16_t bark, double t,
-                  std::int16_t k) {
-  const std::size_t row = (&table == &WeightCoefficients.Green ? 0 : 4) + (IsThinned ? 2 : 0) +
-                          (bark != kOutsideBark ? 1 : 0);
-  return PerThread<WeightRatios>().Get(row, t, k, [&] {
-    const WeightRatioRow& c = table.MerchRatio.For(IsThinned, bark);
-    const double D = k;
-    return Exp(Div(Checked(c.r1 * RepeatedPow(t, c.r2)), RepeatedPow(D, c.r3)));
-  });
+// R(t) = exp(r1 t^r2 / D^r3), share of the bole below a t-inch top.
+double MerchRatio(const WeightRatioRow& c, double t, double D) {
+  return Exp(Div(Checked(c.r1 * Pow(t, c.r2)), Pow(D, c.r3)));
 }
 
 TreeWeights Weigh(const WeightTable& table, std::int16_t k, std::int16_t Age, double H,
@@ -52,10 +39,12 @@ TreeWeights Weigh(const WeightTable& table, std::int16_t k, std::int16_t Age, do
   w.woodyOB = Checked(T1 + T2 + w.boleOB);
   const double T3 = CrownTerm(table.T3, lnD, lnH);
   w.total = Checked(T1 + T2 + T3 + w.boleOB);
-  w.merch4OB = Checked(w.boleOB * MerchRatio(table, IsThinned, kOutsideBark, 4.0, k));
-  w.merch4IB = Checked(w.boleIB * MerchRatio(table, IsThinned, kInsideBark, 4.0, k));
-  w.merch8OB = Checked(w.boleOB * MerchRatio(table, IsThinned, kOutsideBark, 8.0, k));
-  w.merch8IB = Checked(w.boleIB * MerchRatio(table, IsThinned, kInsideBark, 8.0, k));
+  const WeightRatioRow& outside = table.MerchRatio.For(IsThinned, kOutsideBark);
+  const WeightRatioRow& inside = table.MerchRatio.For(IsThinned, kInsideBark);
+  w.merch4OB = Checked(w.boleOB * MerchRatio(outside, 4.0, D));
+  w.merch4IB = Checked(w.boleIB * MerchRatio(inside, 4.0, D));
+  w.merch8OB = Checked(w.boleOB * MerchRatio(outside, 8.0, D));
+  w.merch8IB = Checked(w.boleIB * MerchRatio(inside, 8.0, D));
   return w;
 }
 

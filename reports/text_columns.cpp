@@ -1,7 +1,7 @@
 #include "reports/text_columns.h"
 
-#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/display_mask.h"
 
@@ -277,11 +277,10 @@ std::string HazardCells(const RunParameters& p, int line) {
 }
 
 // Row cell masks of the output groups, the same in the stand table and the summary chart.
-constexpr DisplayMask kCubicMask("     ###0 ");
-constexpr DisplayMask kLogRuleMask("     ####0 ");
-constexpr DisplayMask kWeightMask("    ####0 ");
-constexpr DisplayMask kCordMasks[3] = {DisplayMask("     ##0.0 "), DisplayMask("    ###0.0 "),
-                                       DisplayMask("    ###0.0 ")};
+constexpr std::string_view kCubicMask = "     ###0 ";
+constexpr std::string_view kLogRuleMask = "     ####0 ";
+constexpr std::string_view kWeightMask = "    ####0 ";
+constexpr std::string_view kCordMasks[3] = {"     ##0.0 ", "    ###0.0 ", "    ###0.0 "};
 
 // Class members: inside-bark cubic feet of output k = 1..3 at 4, 6, 8 (outside bark one after);
 // cords 10..12; board feet 13..15; green total 16 and pairs from 17; dry total 25 and pairs
@@ -295,9 +294,9 @@ constexpr int kDryTotalMember = 25;
 constexpr int kDryPairIB = 26;
 
 // The outside-bark cell, then the inside-bark one.
-void AddPair(std::vector<OutputColumn>& columns, int insideBark, const DisplayMask& mask) {
-  columns.push_back({insideBark + 1, &mask});
-  columns.push_back({insideBark, &mask});
+void AddPair(std::vector<TextOutputColumn>& columns, int insideBark, std::string_view mask) {
+  columns.push_back({insideBark + 1, mask});
+  columns.push_back({insideBark, mask});
 }
 
 }  // namespace
@@ -334,12 +333,8 @@ std::vector<std::string> TableHeadingLines(const RunParameters& params, bool sum
   return lines;
 }
 
-void TextRow::Grow(std::size_t count) {
-  room_.resize(std::max(2 * room_.size(), length_ + count + 256));
-}
-
-std::vector<OutputColumn> OutputColumns(const RunParameters& params) {
-  std::vector<OutputColumn> columns;
+std::vector<TextOutputColumn> OutputColumns(const RunParameters& params) {
+  std::vector<TextOutputColumn> columns;
   for (int k : kCubic) {
     if (params.DoVol[k]) {
       AddPair(columns, kCubicIB + 2 * (k - 1), kCubicMask);
@@ -347,11 +342,11 @@ std::vector<OutputColumn> OutputColumns(const RunParameters& params) {
   }
   for (int k : kLogRules) {
     if (params.DoVol[k]) {
-      columns.push_back({kBoardFeet + k - 4, &kLogRuleMask});
+      columns.push_back({kBoardFeet + k - 4, kLogRuleMask});
     }
   }
   if (params.DoVol[kGreenTotal]) {
-    columns.push_back({kGreenTotalMember, &kWeightMask});
+    columns.push_back({kGreenTotalMember, kWeightMask});
   }
   for (int n = 0; n < 4; ++n) {
     if (params.DoVol[kGreenPairs[static_cast<std::size_t>(n)]]) {
@@ -359,7 +354,7 @@ std::vector<OutputColumn> OutputColumns(const RunParameters& params) {
     }
   }
   if (params.DoVol[kDryTotal]) {
-    columns.push_back({kDryTotalMember, &kWeightMask});
+    columns.push_back({kDryTotalMember, kWeightMask});
   }
   for (int n = 0; n < 4; ++n) {
     if (params.DoVol[kDryPairs[static_cast<std::size_t>(n)]]) {
@@ -369,7 +364,7 @@ std::vector<OutputColumn> OutputColumns(const RunParameters& params) {
   if (CordsShown(params)) {
     for (int k : kCubic) {
       if (params.DoVol[k]) {
-        columns.push_back({kCordsOB + k - 1, &kCordMasks[k - 1]});
+        columns.push_back({kCordsOB + k - 1, kCordMasks[k - 1]});
       }
     }
   }

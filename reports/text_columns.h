@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,74 +22,24 @@ std::int16_t TableLineWidth(const RunParameters& params, bool summary);
 // another, trailing blanks included.
 std::vector<std::string> TableHeadingLines(const RunParameters& params, bool summary);
 
-// One cell of a selected output in a row: the class member it shows (4 = CuFtIB0 ...
-// 33 = DryMerch8OB; a class's own value or the stand total) and its mask, whose last character
-// is a blank.
-struct OutputColumn {
+// One cell of a selected output in a row of the text report: the class member it shows (4 =
+// CuFtIB0 ... 33 = DryMerch8OB; a class's own value or the stand total) and its mask, whose last
+// character is a blank.
+struct TextOutputColumn {
   int member;
-  const DisplayMask* mask;
+  std::string_view mask;
 };
 
 // The output cells of every row, in group order: cubic feet (outside bark first), board feet,
 // green and dry weights, cords.
-std::vector<OutputColumn> OutputColumns(const RunParameters& params);
+std::vector<TextOutputColumn> OutputColumns(const RunParameters& params);
 
-// One row of a table built in place: every cell is written straight into the row's room, which
-// grows when a row needs more and is kept from row to row. The decimal separator is looked up
-// once, when the rows of a table begin.
-class TextRow {
- public:
-  explicit TextRow(std::string& room)
-      : room_(room),
-        separator_(DecimalSeparator()),
-        point_(separator_.size() == 1 ? separator_[0] : '\0') {}
-
-  // Begins the next row.
-  void Clear() { length_ = 0; }
-  // FormatRight(value, mask).
-  [[gnu::always_inline]] void Cell(double value, const DisplayMask& mask) {
-    char* const out = Room(mask.Text().size() + kCellSlack);
-    char* end =
-        mask.TableCell() && point_ != '\0' ? PutTableCell(out, value, mask, point_) : nullptr;
-    if (end == nullptr) {
-      end = PutFormatRight(out, value, mask, separator_);
-    }
-    length_ = static_cast<std::size_t>(end - room_.data());
-  }
-  void Text(std::string_view text) {
-    char* const out = Room(text.size());
-    text.copy(out, text.size());
-    length_ += text.size();
-  }
-  void Blanks(std::size_t count) {
-    char* const out = Room(count);
-    std::fill_n(out, count, ' ');
-    length_ += count;
-  }
-  std::string_view View() const { return std::string_view(room_.data(), length_); }
-
- private:
-  // Room for `count` more characters after the row.
-  char* Room(std::size_t count) {
-    if (length_ + count > room_.size()) [[unlikely]] {
-      Grow(count);
-    }
-    return room_.data() + length_;
-  }
-  void Grow(std::size_t count);
-
-  std::string& room_;
-  std::string_view separator_;
-  char point_;  // the separator when it is one character, else none
-  std::size_t length_ = 0;
-};
-
-// Writes the output cells of one row; member(k) gives the value of class member k.
+// Appends the output cells of one row to `row`; member(k) gives the value of class member k.
 template <typename Member>
-void AppendOutputCells(TextRow& row, const std::vector<OutputColumn>& columns,
+void AppendOutputCells(std::string& row, const std::vector<TextOutputColumn>& columns,
                        const Member& member) {
-  for (const OutputColumn& column : columns) {
-    row.Cell(member(column.member), *column.mask);
+  for (const TextOutputColumn& column : columns) {
+    row += FormatRight(member(column.member), column.mask);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/checked_math.h"
 #include "engine/desktop.h"
@@ -139,32 +140,15 @@ void TextReportOutput::TextFileSetup(bool& Failed) {
   }
 }
 
-bool TextReportOutput::TableHeading::Fits(const RunParameters& p) const {
-  return built && DoVol == p.DoVol && AR == p.SPB.AR && MS == p.SPB.MS && TX == p.SPB.TX;
-}
-
-// The heading depends only on the outputs and hazard models chosen, which stay the same through a
-// run: it is built once and written whole for every table.
 void TextReportOutput::TextTableHeader(std::int16_t Summary) {
   const bool summary = Summary != 0;
-  const RunParameters& p = ctx_.params;
-  TableHeading& heading = headings_[summary ? 1 : 0];
-  if (!heading.Fits(p)) {
-    heading.width = TableLineWidth(p, summary);
-    const std::string rule(static_cast<std::size_t>(heading.width), '-');
-    heading.text = rule + kLineEnd;
-    for (const std::string& line : TableHeadingLines(p, summary)) {
-      heading.text += line + kLineEnd;
-    }
-    heading.text += rule + kLineEnd;
-    heading.DoVol = p.DoVol;
-    heading.AR = p.SPB.AR;
-    heading.MS = p.SPB.MS;
-    heading.TX = p.SPB.TX;
-    heading.built = true;
+  LineWidth = TableLineWidth(ctx_.params, summary);
+  const std::string rule(static_cast<std::size_t>(LineWidth), '-');
+  WriteLine(rule);
+  for (const std::string& line : TableHeadingLines(ctx_.params, summary)) {
+    WriteLine(line);
   }
-  LineWidth = heading.width;
-  Write(heading.text);
+  WriteLine(rule);
 }
 
 namespace {
@@ -226,58 +210,27 @@ void TextReportOutput::WriteTriggerAndTarget(std::int16_t I) {
   WriteLine(Blanks(16) + "Thinning Target:  " + TargetText(p, p.ThinTarget[I]));
 }
 
-namespace {
-
-// Masks of the stand attributes.
-constexpr DisplayMask kTenthsMask("###.0");
-constexpr DisplayMask kOptionalTenthMask("###.#");
-constexpr DisplayMask kThousandthsMask("###.000");
-constexpr DisplayMask kOptionalThousandthsMask("###.###");
-constexpr DisplayMask kQuadraticMeanMask("###.##0");
-constexpr DisplayMask kAgeMask("###");
-
-}  // namespace
-
 void TextReportOutput::WriteStandAttributes(const StandRecord& R) {
-  TextRow row(row_);
-  const auto line = [&row](std::string_view label, double value, const DisplayMask& mask) {
-    row.Clear();
-    row.Text(label);
-    row.Cell(value, mask);
-  };
   if (R.ThinCode == kCodeRemoved) {
-    line("\tDominant Height       ", R.HD, kTenthsMask);
-    WriteLine(row.View());
-    line("\tQuadratic Mean DBH    ", R.QMD, kOptionalThousandthsMask);
-    WriteLine(row.View());
+    WriteLine("\tDominant Height       " + FormatRight(R.HD, "###.0"));
+    WriteLine("\tQuadratic Mean DBH    " + FormatRight(R.QMD, "###.###"));
     return;
   }
   const RunParameters& p = ctx_.params;
-  line("  Dominant Height        ", R.HD, kTenthsMask);
-  row.Text("        Weibull Parameters");
-  WriteLine(row.View());
-  line("  SI(Base Age " + PlainNumber(p.BaseAge) + ")" + Blanks(8), p.SI, kTenthsMask);
-  row.Text("       A=    ");
-  row.Cell(R.WeibullA(), kThousandthsMask);
-  WriteLine(row.View());
-  line("  Quadratic Mean DBH     ", R.QMD, kQuadraticMeanMask);
-  row.Text("     B=    ");
-  row.Cell(R.WeibullB(), kThousandthsMask);
-  WriteLine(row.View());
-  line("  93rd Percentile        ", R.D93, kOptionalThousandthsMask);
-  row.Text("     C=    ");
-  row.Cell(R.WeibullC(), kThousandthsMask);
-  WriteLine(row.View());
-  line("  Stand Density Index    ", R.SDI, kOptionalTenthMask);
-  WriteLine(row.View());
+  WriteLine("  Dominant Height        " + FormatRight(R.HD, "###.0") +
+            "        Weibull Parameters");
+  WriteLine("  SI(Base Age " + PlainNumber(p.BaseAge) + ")" + Blanks(8) +
+            FormatRight(p.SI, "###.0") + "       A=    " + FormatRight(R.WeibullA(), "###.000"));
+  WriteLine("  Quadratic Mean DBH     " + FormatRight(R.QMD, "###.##0") +
+            "     B=    " + FormatRight(R.WeibullB(), "###.000"));
+  WriteLine("  93rd Percentile        " + FormatRight(R.D93, "###.###") +
+            "     C=    " + FormatRight(R.WeibullC(), "###.000"));
+  WriteLine("  Stand Density Index    " + FormatRight(R.SDI, "###.#"));
 }
 
 void TextReportOutput::TextAgeHeader(const StandArray& Stands, std::int16_t I) {
   const StandRecord& R = Stands[I];
-  TextRow row(row_);
-  row.Text("  Age   ");
-  row.Cell(R.Age, kAgeMask);
-  Write(row.View());
+  Write("  Age   " + FormatRight(R.Age, "###"));
   const std::string code = R.ThinCode.Str();
   if (code == kCodeNoThin || code == kCodeBeforeThin) {
     WriteTriggerAndTarget(I);
@@ -292,42 +245,17 @@ void TextReportOutput::TextAgeHeader(const StandArray& Stands, std::int16_t I) {
   TextTableHeader(0);
 }
 
-namespace {
-
-// Masks of the stand table's base cells and of the totals row.
-constexpr DisplayMask kClassMask("     #### ");
-constexpr DisplayMask kClassTreesMask("   ###0.0 ");
-constexpr DisplayMask kClassAreaMask("    ##0.0 ");
-constexpr DisplayMask kHeightMask("    ##0.0 ");
-constexpr DisplayMask kTotalMask("  ####0.0 ");
-
-}  // namespace
-
-// The outputs chosen stay the same through a run: their cells are listed once.
-const std::vector<OutputColumn>& TextReportOutput::Columns() {
-  if (!columnsBuilt_ || !(columnsFor_ == ctx_.params.DoVol)) {
-    columns_ = OutputColumns(ctx_.params);
-    columnsFor_ = ctx_.params.DoVol;
-    columnsBuilt_ = true;
-  }
-  return columns_;
-}
-
 void TextReportOutput::TextStandStock(const StandArray& Stands, std::int16_t I) {
   const StandRecord& R = Stands[I];
   const std::int16_t first = R.MinClass;
   const std::int16_t last = R.MaxClass;
-  const std::vector<OutputColumn>& columns = Columns();
-  TextRow row(row_);
+  const std::vector<TextOutputColumn> columns = OutputColumns(ctx_.params);
   for (int j = first; j <= last; ++j) {
     const DiameterClass& D = R.DiameterClass[j];
-    row.Clear();
-    row.Cell(j, kClassMask);
-    row.Cell(D.TPA, kClassTreesMask);
-    row.Cell(D.BasalArea, kClassAreaMask);
-    row.Cell(D.Height, kHeightMask);
+    std::string row = FormatRight(j, "     #### ") + FormatRight(D.TPA, "   ###0.0 ") +
+                      FormatRight(D.BasalArea, "    ##0.0 ") + FormatRight(D.Height, "    ##0.0 ");
     AppendOutputCells(row, columns, [&D](int k) { return D.Member(k); });
-    WriteLine(row.View());
+    WriteLine(row);
   }
 }
 
@@ -335,13 +263,10 @@ void TextReportOutput::TextStandTotals(const StandArray& Stands, std::int16_t I)
   const StandRecord& R = Stands[I];
   const std::string rule(static_cast<std::size_t>(LineWidth), '-');
   WriteLine(rule);
-  TextRow row(row_);
-  row.Text(" Total    ");
-  row.Cell(R.TPA, kTotalMask);
-  row.Cell(R.BA, kTotalMask);
-  row.Blanks(10);
-  AppendOutputCells(row, Columns(), [&R](int k) { return R.Totals[k]; });
-  WriteLine(row.View());
+  std::string row = " Total    " + FormatRight(R.TPA, "  ####0.0 ") +
+                    FormatRight(R.BA, "  ####0.0 ") + Blanks(10);
+  AppendOutputCells(row, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
+  WriteLine(row);
   WriteLine(rule);
   WriteLine("");
   WriteLine("");

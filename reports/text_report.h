@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/program_context.h"
 #include "engine/run_output.h"
 #include "engine/stand_record.h"
-#include "reports/text_columns.h"
 
 namespace grovix {
 
@@ -56,27 +54,7 @@ class TextReportOutput : public RunOutput {
   // A write to the report failed (a full disk, a lost device): a run-time error.
   [[noreturn]] static void RaiseWriteFault();
 
-  // The rules and heading lines of a table, with the choices they were built for.
-  struct TableHeading {
-    bool Fits(const RunParameters& p) const;
-    bool built = false;
-    BasedArray<bool, 1, 17> DoVol;
-    bool AR = false;
-    bool MS = false;
-    bool TX = false;
-    std::int16_t width = 0;
-    std::string text;  // lines ending with CR LF
-  };
-
-  // The output cells of the rows, built once for the outputs chosen.
-  const std::vector<OutputColumn>& Columns();
-
   ProgramContext& ctx_;
-  TableHeading headings_[2];  // the stand table's and the summary chart's
-  std::vector<OutputColumn> columns_;
-  BasedArray<bool, 1, 17> columnsFor_;  // the outputs chosen that columns_ holds
-  bool columnsBuilt_ = false;
-  std::string row_;  // the table row being built, kept for its room
 };
 
 // A number as the report prints trigger and target values: a blank (a minus sign when

@@ -16,50 +16,28 @@ void TextReportOutput::TextSummaryChartHeader() {
 // selected stand totals, one blank, and the selected hazard ratings except for a removed
 // component.
 void TextReportOutput::TextSummaryChart(const StandArray& Stands, std::int16_t I) {
-  static constexpr DisplayMask kAgeMask("   ### ");
-  static constexpr DisplayMask kTreesMask("     #### ");
-  static constexpr DisplayMask kAreaMask("    ##0.0 ");
-  static constexpr DisplayMask kDiameterMask("   #0.000 ");
-  static constexpr DisplayMask kDensityMask("    ##0.0 ");
-  static constexpr DisplayMask kScoreMask("  ###0 ");
-  static constexpr DisplayMask kSpotsMask("    0.000 ");
-  static constexpr DisplayMask kBeetleTreesMask("     0.000 ");
   const StandRecord& R = Stands[I];
   const bool removed = R.ThinCode == kCodeRemoved;
-  TextRow row(row_);
-  row.Text(FormatRight(R.ThinCode.Str(), "   & "));
-  row.Cell(R.Age, kAgeMask);
-  row.Cell(R.TPA, kTreesMask);
-  row.Cell(R.BA, kAreaMask);
-  row.Cell(R.QMD, kDiameterMask);
-  if (removed) {
-    row.Text(CenterText("-", 10));
-  } else {
-    row.Cell(R.SDI, kDensityMask);
-  }
-  AppendOutputCells(row, Columns(), [&R](int k) { return R.Totals[k]; });
-  row.Blanks(1);
+  std::string row = FormatRight(R.ThinCode.Str(), "   & ") + FormatRight(R.Age, "   ### ") +
+                    FormatRight(R.TPA, "     #### ") + FormatRight(R.BA, "    ##0.0 ") +
+                    FormatRight(R.QMD, "   #0.000 ");
+  row += removed ? CenterText("-", 10) : FormatRight(R.SDI, "    ##0.0 ");
+  AppendOutputCells(row, OutputColumns(ctx_.params), [&R](int k) { return R.Totals[k]; });
+  row += " ";
   const HazardOptions& spb = ctx_.params.SPB;
   if (!removed) {
     if (spb.AR) {
-      row.Blanks(1);
-      row.Cell(R.ARScore, kScoreMask);
-      row.Text(R.ARRating.Str());
+      row += " " + FormatRight(R.ARScore, "  ###0 ") + R.ARRating.Str();
     }
     if (spb.MS) {
-      row.Blanks(1);
-      row.Cell(R.MSScore, kScoreMask);
-      row.Text(R.MSRating.Str());
-      row.Blanks(1);
+      row += " " + FormatRight(R.MSScore, "  ###0 ") + R.MSRating.Str() + " ";
     }
     if (spb.TX) {
-      row.Blanks(1);
-      row.Text(R.TXRating.Str());
-      row.Cell(R.TXSpots, kSpotsMask);
-      row.Cell(R.TXTrees, kBeetleTreesMask);
+      row += " " + R.TXRating.Str() + FormatRight(R.TXSpots, "    0.000 ") +
+             FormatRight(R.TXTrees, "     0.000 ");
     }
   }
-  WriteLine(row.View());
+  WriteLine(row);
 }
 
 }  // namespace grovix

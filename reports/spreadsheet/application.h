@@ -10,20 +10,18 @@ namespace grovix::sheet {
 // Whether a workbook can be written: the component is part of the program, so always.
 bool SpreadsheetAvailable();
 
-// The spreadsheet application: its workbooks and the state a user would see in its window.
+// The spreadsheet application: its workbooks.
 class Application {
  public:
   Application() : books_(*this) {}
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  void SetVisible(bool visible) { visible_ = visible; }
-  bool Visible() const { return visible_; }
-  // Status-bar text; "" clears it.
-  void SetStatusBar(const std::string& text) { statusBar_ = text; }
-  const std::string& StatusBar() const { return statusBar_; }
-  void SetScreenUpdating(bool updating) { screenUpdating_ = updating; }
-  bool ScreenUpdating() const { return screenUpdating_; }
+  // The application has no window: showing it, its status-bar text ("" clears it) and its screen
+  // updating change nothing in a workbook and are not kept.
+  void SetVisible(bool /*visible*/) {}
+  void SetStatusBar(const std::string& /*text*/) {}
+  void SetScreenUpdating(bool /*updating*/) {}
 
   ::grovix::sheet::Workbooks& Workbooks() { return books_; }
   // The workbook last added, opened or activated; when that one is closed, the open workbook
@@ -41,9 +39,6 @@ class Application {
  private:
   ::grovix::sheet::Workbooks books_;
   Workbook* active_ = nullptr;
-  bool visible_ = false;
-  std::string statusBar_;
-  bool screenUpdating_ = true;
 };
 
 }  // namespace grovix::sheet

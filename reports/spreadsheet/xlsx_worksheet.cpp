@@ -119,7 +119,7 @@ class SheetDataWriter {
   void Cell(const StoredCell& cell) {
     Markup markup;
     markup.Add("<c r=\"");
-    markup.Add(Letters(cell.column));
+    markup.Add(ColumnLetters(cell.column));
     markup.Add(rowDigits_);
     markup.Add("\"");
     int style = StyleIndex(cell.style);
@@ -149,16 +149,6 @@ class SheetDataWriter {
       markup.Add("/>");
     }
     out_.Raw(markup.Text());
-  }
-
-  const std::string& Letters(std::uint16_t column) {
-    if (letters_.size() <= column) {
-      letters_.resize(column + 1u);
-    }
-    if (letters_[column].empty()) {
-      letters_[column] = ColumnLetters(column);
-    }
-    return letters_[column];
   }
 
   int StyleIndex(const PackedStyle& style) {
@@ -192,7 +182,6 @@ class SheetDataWriter {
   StyleTable& styles_;
   SharedStrings& strings_;
   std::string rowDigits_;
-  std::vector<std::string> letters_;
   std::unordered_map<PackedStyle, int, PackedStyleHash> styleIndexes_;
   const PackedStyle* lastStyle_ = nullptr;
   int lastIndex_ = 0;

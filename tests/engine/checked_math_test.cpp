@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <limits>
 
 #include "engine/errors.h"
@@ -29,6 +28,9 @@ TEST(CheckedMath, FaultsAreErrorsNeverNanOrInfinity) {
   EXPECT_EQ(ErrorOf([] { Exp(1000); }), kErrOverflow);
   EXPECT_EQ(ErrorOf([] { Pow(-8, 1.0 / 3.0); }), kErrInvalidCall);
   EXPECT_EQ(ErrorOf([] { Pow(0, -1); }), kErrDivisionByZero);
+  EXPECT_EQ(ErrorOf([] { Pow(1e200, 2); }), kErrOverflow);
+  // The library gives NaN^0 = 1; a NaN base is a fault all the same.
+  EXPECT_EQ(ErrorOf([] { Pow(std::numeric_limits<double>::quiet_NaN(), 0); }), kErrInvalidCall);
   EXPECT_EQ(ErrorOf([] { Checked(std::numeric_limits<double>::quiet_NaN()); }), kErrInvalidCall);
   EXPECT_EQ(ErrorOf([] { CInt(32767.5); }), kErrOverflow);
   EXPECT_EQ(ErrorOf([] { Mul16(200, 200); }), kErrOverflow);
@@ -40,30 +42,6 @@ TEST(CheckedMath, ValuesInRange) {
   EXPECT_DOUBLE_EQ(Pow(-2, 3), -8);
   EXPECT_DOUBLE_EQ(Pow(0, 0), 1);
   EXPECT_DOUBLE_EQ(Div(3, 4), 0.75);
-}
-
-// A remembered power is Pow's result bit for bit, whichever powers came before it and shared its
-// slot, and its faults are Pow's; a fault remembers nothing.
-TEST(RepeatedPow, SameResultsAndFaultsAsPow) {
-  EXPECT_EQ(ErrorOf([] { RepeatedPow(0, -1); }), kErrDivisionByZero);
-  EXPECT_EQ(ErrorOf([] { RepeatedPow(-8, 1.0 / 3.0); }), kErrInvalidCall);
-  EXPECT_EQ(ErrorOf([] { RepeatedPow(1e200, 2); }), kErrOverflow);
-  for (const std::uint64_t bits : {0x7FF8000000000000ULL, 0x7FF8000000000001ULL}) {
-    static double nan;
-    std::memcpy(&nan, &bits, sizeof nan);
-    EXPECT_EQ(ErrorOf([] { RepeatedPow(nan, 0); }), kErrInvalidCall);
-  }
-  EXPECT_EQ(RepeatedPow(0, 0), 1.0);
-  EXPECT_EQ(RepeatedPow(-2, 3), -8.0);
-  for (int round = 0; round < 3; ++round) {
-    for (int k = 1; k <= 3000; ++k) {
-      const double base = k * 0.37;
-      for (const double exponent : {2.0, 4.686168, -1.5}) {
-        ASSERT_EQ(RepeatedPow(base, exponent), Pow(base, exponent)) << base << " " << exponent;
-      }
-    }
-  }
-  EXPECT_EQ(ErrorOf([] { RepeatedPow(0, -1); }), kErrDivisionByZero);
 }
 
 TEST(CInt, HalfGoesToTheEvenNeighbour) {

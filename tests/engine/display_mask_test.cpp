@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <string>
+
 namespace grovix {
 namespace {
 
@@ -44,6 +47,30 @@ TEST(FormatRight, NumbersUnderMasks) {
   };
   for (const NumberCase& c : cases) {
     EXPECT_EQ(FormatRight(c.value, c.mask), c.expected) << c.value << " under '" << c.mask << "'";
+  }
+}
+
+// Whatever the value's size and sign, a cell takes exactly its mask's width, and under a mask
+// of digit places and a point a negative value reads as its magnitude behind a minus sign.
+TEST(FormatRight, EveryMaskKeepsItsWidthAndASignedValueItsSign) {
+  const char* const masks[] = {
+      "###",        "   ### ",    "###.0",      "###.000", "##0.0",       "###.#",   "  ###0 ",
+      "0.000",      "000",        "#0.000",     "###.##0", "#0.##",       "00.0",    "    ####0 ",
+      "   #0.000 ", "    0.000 ", "     ###0 ", "##",      "####.#",      "0#0.#0#", "x#y.#z",
+      ".",          "abc",        "#.",         ".0",      "0.##########"};
+  const double values[] = {0,    0.04, 0.5,   1.5,     9.95,    999.96, 12345.678,
+                           1e15, 1e22, 1e300, DBL_MAX, DBL_MIN, 5e-324, 123456789.987654321};
+  for (const std::string mask : masks) {
+    const bool placesOnly = mask.find_first_not_of("0#.") == std::string::npos;
+    for (const double value : values) {
+      EXPECT_EQ(FormatRight(value, mask).size(), mask.size()) << value << " under '" << mask << "'";
+      EXPECT_EQ(FormatRight(-value, mask).size(), mask.size())
+          << -value << " under '" << mask << "'";
+      if (placesOnly && value != 0) {
+        EXPECT_EQ(FormatMask(-value, mask), "-" + FormatMask(value, mask))
+            << value << " under '" << mask << "'";
+      }
+    }
   }
 }
 

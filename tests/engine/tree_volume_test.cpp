@@ -48,37 +48,6 @@ TEST(MerchVolumeRatio, PublishedValuesAndGrowthTowardOne) {
   }
 }
 
-// The ratios and top heights kept per row, top and class are those of their equations, for every
-// row, top and class, asked for in any order, for any tree height; a top the program does not use
-// is worked out as well.
-TEST(MerchVolumeRatio, KeptRatiosAndTopHeightsAreTheEquations) {
-  for (int round = 0; round < 2; ++round) {
-    for (const double t : {8.0, 4.0, 6.0}) {
-      for (std::int16_t k = 36; k >= 1; --k) {
-        for (const bool thinned : {kThinned, kNotThinned}) {
-          for (const std::int16_t bark : {kInsideBark, kOutsideBark}) {
-            const MerchRatioRow& c = MerchRatioCoefficients.For(thinned, bark);
-            double ratio = 0;
-            MerchVolumeRatio(ratio, t, k, thinned, bark);
-            EXPECT_EQ(ratio,
-                      std::exp(c.b1 * std::pow(t, c.b2) / std::pow(static_cast<double>(k), c.b3)))
-                << t << " " << k << " " << thinned << " " << bark;
-            double low = 0, high = 0;
-            MerchHeight(low, 30.0 + k, t, k, thinned, bark);
-            MerchHeight(high, 90.0 + k, t, k, thinned, bark);
-            if (low == -1.0) {
-              EXPECT_EQ(high, -1.0) << t << " " << k << " " << thinned << " " << bark;
-            } else {
-              EXPECT_NEAR(low / (30.0 + k), high / (90.0 + k), 1e-14)
-                  << t << " " << k << " " << thinned << " " << bark;
-            }
-          }
-        }
-      }
-    }
-  }
-}
-
 TEST(DiameterAtHeight, TipAndNearTipOfThinnedStem) {
   EXPECT_EQ(DiameterAtHeight(10, 60.0, 60.0, kNotThinned), 0.00001);
   EXPECT_EQ(DiameterAtHeight(10, 60.0, 60.0, kThinned), 0.00001);

@@ -1,8 +1,6 @@
 // The display masks of both reports: for any mask, value and text, a formatted value or text
-// takes exactly the mask's width (a table cell written inline being the same text), and a
-// centred text keeps the whole text. The input is the mask, a newline, the number (as the C
-// library reads it), a newline, the text.
-#include <cmath>
+// takes exactly the mask's width, and a centred text keeps the whole text. The input is the
+// mask, a newline, the number (as the C library reads it), a newline, the text.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -30,24 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // report masks and texts are short; longer ones only slow the search down
   }
   const double value = std::strtod(number.c_str(), nullptr);
-  // The model never hands a report a value that is not finite, nor one beyond its data.
-  if (std::isfinite(value) && std::fabs(value) < 1e15) {
-    const std::string right = grovix::FormatRight(value, mask);
-    if (right.size() != mask.size()) {
-      std::abort();
-    }
-    // A table row writes the cells of short blank-edged masks inline: the same text, or none.
-    const grovix::DisplayMask table(mask);
-    const std::string_view point = grovix::DecimalSeparator();
-    if (table.TableCell() && point.size() == 1) {
-      char cell[64];
-      const char* const end = grovix::PutTableCell(cell, value, table, point[0]);
-      if (end != nullptr && std::string_view(cell, static_cast<std::size_t>(end - cell)) != right) {
-        std::abort();
-      }
-    }
-  }
-  if (grovix::FormatRight(text, mask).size() != mask.size()) {
+  if (grovix::FormatRight(value, mask).size() != mask.size() ||
+      grovix::FormatRight(text, mask).size() != mask.size()) {
     std::abort();
   }
   const auto width = static_cast<std::int16_t>(static_cast<int>(mask.size()) * 4 - 64);

@@ -169,10 +169,9 @@ TEST(OutputCells, OutsideBarkFirstAndElevenCharacterCords) {
   RunParameters p;
   p.DoVol[2] = p.DoVol[5] = p.DoVol[12] = p.DoVol[17] = true;
   const auto member = [](int k) { return 100.0 * k; };  // CuFtIB4 = 600, CuFtOB4 = 700, ...
-  std::string room;
-  TextRow row(room);
+  std::string row;
   AppendOutputCells(row, OutputColumns(p), member);
-  EXPECT_EQ(row.View(),
+  EXPECT_EQ(row,
             "      700 "     // CuFtOB4
             "      600 "     // CuFtIB4
             "      1400 "    // BdFtDoyle

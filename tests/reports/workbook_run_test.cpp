@@ -32,8 +32,6 @@ TEST_F(WorkbookRun, ThreeAgesWithoutThinningsWriteThreeBlocksAndThreeSummaryRows
   ASSERT_EQ(desktop.opener.opened.size(), 1u);
   EXPECT_EQ(desktop.opener.opened[0], ctx().params.OutputFile);
   EXPECT_EQ(wb().ExcelBook, nullptr);
-  EXPECT_EQ(wb().ExcelApp->StatusBar(), "");
-  EXPECT_TRUE(wb().ExcelApp->ScreenUpdating());
 
   sheet::Workbook& book = Reopened();
   const sheet::Worksheet& full = book.Worksheets(kFullSheetName);
@@ -79,33 +77,13 @@ TEST_F(WorkbookRun, AThinnedAgeWritesItsThreeBlocksAndItsRemovedRowApart) {
   EXPECT_EQ(TextAt(summary, 29, 2), "Thinning Codes:");
 }
 
-// Dialogs that note what the spreadsheet application's status bar read when a box came up.
-class StatusNotingDialogs : public ScriptedDialogs {
- public:
-  explicit StatusNotingDialogs(WorkbookState& wb) : wb_(wb) {}
-  MsgAnswer ShowMessage(const Message& message) override {
-    statusBar = wb_.ExcelApp->StatusBar();
-    screenUpdating = wb_.ExcelApp->ScreenUpdating();
-    return ScriptedDialogs::ShowMessage(message);
-  }
-  std::string statusBar;
-  bool screenUpdating = true;
-
- private:
-  WorkbookState& wb_;
-};
-
-TEST_F(WorkbookRun, TheStatusBarNamesTheAgeWhileItsTablesAreWritten) {
-  StatusNotingDialogs dialogs(wb());
-  ctx().desktop.dialogs = &dialogs;
-  // A hazard class beyond the words ends the run inside the block of age 25.
+// A trigger's hazard class beyond the class words fails in the block head of its age.
+TEST_F(WorkbookRun, AHazardClassBeyondTheWordsIsReportedByTheBlockHeadWriter) {
   ctx().params.ThinTriggerMethod = kTriggerArkansas;
   ctx().params.ThinTrigger[3] = 9;
   EXPECT_THROW(Run(), ProgramEnded);
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].title, "Error 9 in NewExcelChart at GROVIX");
-  EXPECT_EQ(dialogs.statusBar, "Processing table for age 25");
-  EXPECT_FALSE(dialogs.screenUpdating);
+  ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
+  EXPECT_EQ(desktop.dialogs.shown[0].title, "Error 9 in NewExcelChart at GROVIX");
 }
 
 TEST_F(WorkbookRun, AFailedSecondAgeClosesTheWorkbookAndOpensNothing) {

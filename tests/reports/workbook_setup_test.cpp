@@ -44,7 +44,6 @@ TEST_F(WorkbookSetup, UnthinnedStandHeaderRowsColourAndFirstRows) {
   EXPECT_EQ(counters.FullRow, 5);
   EXPECT_EQ(counters.SummaryRow, 9);
   EXPECT_EQ(counters.RemovedRow, 27);
-  EXPECT_TRUE(wb().ExcelApp->Visible());
 
   sheet::Workbook& book = Saved();
   ASSERT_EQ(book.SheetCount(), 2);
@@ -251,7 +250,6 @@ TEST_F(WorkbookSetup, TheProgramsOneApplicationServesEveryRun) {
     shared.Setup(counters, failed);
     ASSERT_FALSE(failed);
     EXPECT_EQ(shared.State().ExcelApp, &app);
-    EXPECT_TRUE(app.Visible());
     shared.CloseAfterFailure();
   }
   EXPECT_EQ(app.Workbooks().Count(), 0);
