@@ -6,7 +6,8 @@
 Each BASELINE and PROGRAM is one command line (a program and its arguments, split as the shell
 splits words). Each round starts every program once, one after the other, the order turning
 from round to round, so that a change in the machine's load falls on all of them alike; the
-wall time is taken from the start to the end of each process. The peak memory (maximum resident
+wall time is taken from the start to the end of each process, and the processor time (user
+and system) from the system's account of the ended process. The peak memory (maximum resident
 set size) is taken by GNU time where it is installed, in rounds of their own, since a process
 started from this script counts the script's own memory until it starts its program. For each
 program the script prints the medians and the median of its per-round ratios to the baseline,
@@ -42,7 +43,7 @@ def remove(files):
 
 
 def run_once(command, options):
-    """Wall seconds and peak resident KiB of one run of the command."""
+    """Wall seconds, processor seconds and peak resident KiB of one run of the command."""
     remove(options.fresh)
     start = time.perf_counter()
     child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -50,7 +51,7 @@ def run_once(command, options):
     seconds = time.perf_counter() - start
     if not os.WIFEXITED(status) or (os.WEXITSTATUS(status) != 0 and not options.any_exit):
         sys.exit(f"{shlex.join(command)} did not end normally (status {status})")
-    return seconds, usage.ru_maxrss
+    return seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
 def peak_by_gnu_time(command, options):
@@ -102,22 +103,26 @@ def main():
     # Warm the file cache and the font cache for all of them.
     in_rounds(programs, 3, lambda p: run_once(commands[p], options))
     runs = in_rounds(programs, options.runs, lambda p: run_once(commands[p], options))
-    times = {p: [seconds for seconds, _ in runs[p]] for p in programs}
+    times = {p: [seconds for seconds, _, _ in runs[p]] for p in programs}
+    cpu = {p: [seconds for _, seconds, _ in runs[p]] for p in programs}
     if shutil.which(GNU_TIME):
         peaks = in_rounds(programs, min(options.runs, MEMORY_ROUNDS),
                           lambda p: peak_by_gnu_time(commands[p], options))
     else:
-        peaks = {p: [kib for _, kib in runs[p]] for p in programs}
+        peaks = {p: [kib for _, _, kib in runs[p]] for p in programs}
 
     names = display_names(programs, commands)
     print(f"{options.runs} rounds; ratios are the medians of the per-round ratios to "
           f"{names[baseline]}")
     for program in programs:
         t_ms = statistics.median(times[program]) * 1000
+        c_ms = statistics.median(cpu[program]) * 1000
         m_mib = statistics.median(peaks[program]) / 1024
-        line = f"{names[program]}: {options.what} {t_ms:.1f} ms, peak memory {m_mib:.1f} MiB"
+        line = (f"{names[program]}: {options.what} {t_ms:.1f} ms, processor {c_ms:.1f} ms, "
+                f"peak memory {m_mib:.1f} MiB")
         if program != baseline:
             line += (f"\n    time {ratio_text(times[program], times[baseline])}"
+                     f"\n    processor {ratio_text(cpu[program], cpu[baseline])}"
                      f"\n    peak memory {ratio_text(peaks[program], peaks[baseline])}")
         print(line)
 
