@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  libpugixml-dev libzip-dev zipcmp zipmerge ziptool
+  libpugixml-dev libminizip-dev
   libxlsxwriter-dev
   fonts-dejavu-core xvfb xauth
   # The fuzz targets of the test command.

@@ -84,13 +84,8 @@ void PaintEmblem(QPainter& p, const QRectF& r) {
 
 }  // namespace
 
-QImage DrawScene(PictureScene scene, QSize size, qreal pixelRatio) {
-  QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(pixelRatio);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
+void PaintScene(QPainter& p, PictureScene scene, const QRectF& r) {
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r(QPointF(0, 0), size);
   switch (scene) {
     case PictureScene::PaleStand:
       PaintPaleStand(p, r);
@@ -102,7 +97,6 @@ QImage DrawScene(PictureScene scene, QSize size, qreal pixelRatio) {
       PaintEmblem(p, r);
       break;
   }
-  return image;
 }
 
 }  // namespace grovix

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QImage>
+#include <QRectF>
 #include <QSize>
+
+class QPainter;
 
 namespace grovix {
 
@@ -12,13 +14,12 @@ enum class PictureScene {
   Emblem,     // a single loblolly pine in a ring, the product's emblem
 };
 
-// The start-up screen's pictures at the size the screen is designed for. The program is built
-// with them already drawn at these sizes (premade_picture.h).
+// The start-up screen's pictures at the size the screen is designed for.
 inline constexpr QSize kDawnDesignSize(640, 486);
 inline constexpr QSize kEmblemDesignSize(150, 142);
 
-// The scene drawn at a size in device-independent pixels for a display of the given pixel ratio:
-// a premultiplied image, clear where the scene leaves the background showing.
-QImage DrawScene(PictureScene scene, QSize size, qreal pixelRatio);
+// Paints the scene, antialiased, into the rectangle r (device-independent pixels). Where the scene
+// leaves the background showing (around the emblem's ring), what lies under it stays.
+void PaintScene(QPainter& p, PictureScene scene, const QRectF& r);
 
 }  // namespace grovix

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 #include "ui/picture_scenes.h"
 
 namespace grovix {
 
-// A picture the program draws itself. The start-up screen's pictures at their design size come
-// ready-made with the program; any other is drawn once for its size and kept as an image, and
-// later paints (a tool tip, a window over it, the hand-over) only copy it.
+// A picture the program draws itself, at every paint, to the widget's size. A later paint (a tool
+// tip gone, a window moved off it) draws it again, clipped to the area that needs it: under a
+// millisecond for the start-up screen's whole picture.
 class BackgroundPicture : public QWidget {
   Q_OBJECT
 
@@ -23,7 +22,6 @@ class BackgroundPicture : public QWidget {
 
  private:
   Scene scene_;
-  QImage image_;
 };
 
 }  // namespace grovix

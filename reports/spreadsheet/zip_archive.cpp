@@ -1,7 +1,10 @@
 #include "reports/spreadsheet/zip_archive.h"
 
-#include <zip.h>
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/whole_file.h"
@@ -13,75 +16,96 @@ namespace {
 
 // Deflate level of the parts: the fastest. On a whole run's workbook it deflates in 0.39 of the
 // time of the default level 6 and the file grows by 16 %.
-constexpr zip_uint32_t kDeflateLevel = 1;
+constexpr int kDeflateLevel = 1;
 
-std::string ZipErrorText(int code) {
-  zip_error_t error;
-  zip_error_init_with_code(&error, code);
-  std::string text = zip_error_strerror(&error);
-  zip_error_fini(&error);
-  return text;
-}
-
-void AddParts(zip_t* archive, const PackageParts& parts, const std::string& path) {
-  for (const auto& [name, content] : parts) {
-    zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-    if (!source) {
-      RefuseFile(path, zip_strerror(archive));
-    }
-    zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-      zip_source_free(source);
-      RefuseFile(path, zip_strerror(archive));
-    }
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                             kDeflateLevel);
-  }
-}
-
-// The zip container of the parts, built in memory: nothing reaches the disk until it is whole.
-std::string ZipBytes(const PackageParts& parts, const std::string& path) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
-  if (!archive) {
-    std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    zip_source_free(buffer);
-    RefuseFile(path, reason);
-  }
-  zip_error_fini(&error);
-  // The archive gives the buffer up when it is closed; it is read afterwards.
-  zip_source_keep(buffer);
-  try {
-    AddParts(archive, parts, path);
-  } catch (...) {
-    zip_discard(archive);
-    zip_source_free(buffer);
-    throw;
-  }
-  if (zip_close(archive) != 0) {
-    std::string reason = zip_strerror(archive);
-    zip_discard(archive);
-    zip_source_free(buffer);
-    RefuseFile(path, reason);
-  }
+// The zip container grows in memory, so that nothing reaches the disk until it is whole. The zip
+// writer writes at a position, goes back to complete a part's header once the part is deflated,
+// and asks where it stands; it never reads.
+struct MemoryFile {
   std::string bytes;
-  zip_stat_t stat;
-  zip_stat_init(&stat);
-  bool read = zip_source_stat(buffer, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0 &&
-              zip_source_open(buffer) == 0;
-  if (read) {
-    bytes.resize(stat.size);
-    read = zip_source_read(buffer, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size);
-    zip_source_close(buffer);
+  std::size_t at = 0;
+};
+
+uLong WriteMemory(voidpf, voidpf stream, const void* data, uLong size) {
+  auto& file = *static_cast<MemoryFile*>(stream);
+  file.bytes.replace(file.at, size, static_cast<const char*>(data), size);
+  file.at += size;
+  return size;
+}
+
+ZPOS64_T TellMemory(voidpf, voidpf stream) {
+  return static_cast<MemoryFile*>(stream)->at;
+}
+
+// The writer moves to a position counted from the start only.
+long SeekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+  auto& file = *static_cast<MemoryFile*>(stream);
+  if (origin != ZLIB_FILEFUNC_SEEK_SET || offset > file.bytes.size()) {
+    return -1;
   }
-  zip_source_free(buffer);
-  if (!read) {
+  file.at = offset;
+  return 0;
+}
+
+// Every part is dated 1 January 1980 at midnight, the earliest date a zip file holds: the same
+// parts make the same file whenever they are saved.
+constexpr zip_fileinfo kPartDate{{0, 0, 0, 1, 0, 1980}, 0, 0, 0};
+
+bool AddPart(zipFile archive, const std::string& name, const std::string& content) {
+  if (zipOpenNewFileInZip64(archive, name.c_str(), &kPartDate, nullptr, 0, nullptr, 0, nullptr,
+                            Z_DEFLATED, kDeflateLevel, 0) != ZIP_OK) {
+    return false;
+  }
+  const bool written =
+      zipWriteInFileInZip(archive, content.data(), unsigned(content.size())) == ZIP_OK;
+  return zipCloseFileInZip(archive) == ZIP_OK && written;
+}
+
+std::string ZipBytes(const PackageParts& parts, const std::string& path) {
+  MemoryFile memory;
+  zlib_filefunc64_def functions{
+      [](voidpf file, const void*, int) -> voidpf { return file; },  // open
+      nullptr,                                                       // read
+      WriteMemory,
+      TellMemory,
+      SeekMemory,
+      [](voidpf, voidpf) { return 0; },  // close
+      [](voidpf, voidpf) { return 0; },  // error
+      &memory};
+  zipFile archive = zipOpen2_64(nullptr, APPEND_STATUS_CREATE, nullptr, &functions);
+  bool built = archive != nullptr;
+  for (auto part = parts.begin(); built && part != parts.end(); ++part) {
+    built = AddPart(archive, part->first, part->second);
+  }
+  // Closing writes the directory of the parts, and frees the archive in any case.
+  if (archive == nullptr || zipClose(archive, nullptr) != ZIP_OK || !built) {
     RefuseFile(path, "the zip container cannot be built");
   }
-  return bytes;
+  return std::move(memory.bytes);
+}
+
+// The part the reader stands at, by name; false when it cannot be read whole (a bad checksum
+// included).
+bool ReadPart(unzFile archive, PackageParts& parts) {
+  unz_file_info64 info;
+  std::string name(0xFFFF, '\0');  // room for the longest name a zip file holds
+  if (unzGetCurrentFileInfo64(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) !=
+          UNZ_OK ||
+      unzOpenCurrentFile(archive) != UNZ_OK) {
+    return false;
+  }
+  name.resize(info.size_filename);
+  std::string content;
+  char buffer[1 << 16];
+  int read = 0;
+  while ((read = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0) {
+    content.append(buffer, read);
+  }
+  if (unzCloseCurrentFile(archive) != UNZ_OK || read < 0) {
+    return false;
+  }
+  parts[name] = std::move(content);
+  return true;
 }
 
 }  // namespace
@@ -97,35 +121,23 @@ void WriteZipFile(const PackageParts& parts, const std::string& path) {
 }
 
 PackageParts ReadZipFile(const std::string& path) {
-  int code = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
-  if (!archive) {
-    RefuseFile(path, ZipErrorText(code));
+  errno = 0;
+  unzFile archive = unzOpen64(path.c_str());
+  if (archive == nullptr) {
+    // The file cannot be opened (errno says why), or it holds no zip container.
+    RefuseFile(path, errno != 0 ? std::strerror(errno) : "it is no zip container");
   }
   PackageParts parts;
-  zip_int64_t count = zip_get_num_entries(archive, 0);
-  for (zip_int64_t i = 0; i < count; ++i) {
-    zip_stat_t stat;
-    zip_uint64_t index = static_cast<zip_uint64_t>(i);
-    zip_file_t* file = nullptr;
-    if (zip_stat_index(archive, index, 0, &stat) == 0) {
-      file = zip_fopen_index(archive, index, 0);
+  int next = unzGoToFirstFile(archive);
+  for (; next == UNZ_OK; next = unzGoToNextFile(archive)) {
+    if (!ReadPart(archive, parts)) {
+      break;
     }
-    if (!file) {
-      std::string reason = zip_strerror(archive);
-      zip_discard(archive);
-      RefuseFile(path, reason);
-    }
-    std::string content(stat.size, '\0');
-    zip_int64_t read = zip_fread(file, content.data(), stat.size);
-    zip_fclose(file);
-    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-      zip_discard(archive);
-      RefuseFile(path, "a part of the package cannot be read");
-    }
-    parts[stat.name] = std::move(content);
   }
-  zip_discard(archive);
+  unzClose(archive);
+  if (next != UNZ_END_OF_LIST_OF_FILE) {
+    RefuseFile(path, "a part of the package cannot be read");
+  }
   return parts;
 }
 

@@ -6,10 +6,9 @@
 #include "tests/ui/known_screen_fixture.h"
 #include "ui/frm_splash.h"
 #include "ui/pictures.h"
-#include "ui/premade_picture.h"
 
-// The start-up screen's pictures that come ready-made with the program: the very pixels that
-// drawing them gives, shown as they are.
+// The pictures the program draws itself: shown as painting the scene gives them, at the size the
+// picture has when it is painted.
 namespace grovix::testing {
 namespace {
 
@@ -17,50 +16,17 @@ QImage Premultiplied(const QImage& image) {
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-struct PremadeCase {
-  PictureScene scene;
-  QSize size;
-};
-
-const PremadeCase kPremade[] = {{PictureScene::Dawn, kDawnDesignSize},
-                                {PictureScene::Emblem, kEmblemDesignSize}};
-
-TEST(PremadePicture, HoldsWhatDrawingTheSceneGives) {
-  for (const PremadeCase& c : kPremade) {
-    const PremadePicture* premade = PremadeScene(c.scene, c.size, 1);
-    ASSERT_NE(premade, nullptr);
-    EXPECT_EQ(Premultiplied(PremadeImage(*premade)), DrawScene(c.scene, c.size, 1));
-  }
+// The scene painted on a magenta image of its size, so that a part the scene does not cover
+// shows.
+QImage Painted(PictureScene scene, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::magenta);
+  QPainter p(&image);
+  PaintScene(p, scene, QRectF(QPointF(0, 0), size));
+  return image;
 }
 
-TEST(PremadePicture, OnlyAtItsDesignSizeOnAPlainDisplay) {
-  EXPECT_EQ(PremadeScene(PictureScene::Dawn, QSize(320, 243), 1), nullptr);
-  EXPECT_EQ(PremadeScene(PictureScene::Dawn, kDawnDesignSize, 2), nullptr);
-  EXPECT_EQ(PremadeScene(PictureScene::Emblem, kDawnDesignSize, 1), nullptr);
-  EXPECT_EQ(PremadeScene(PictureScene::PaleStand, kDawnDesignSize, 1), nullptr);
-}
-
-TEST(PremadePicture, PaintsTheRowsOfTheAreaAndNothingElse) {
-  const PremadePicture& dawn = *PremadeScene(PictureScene::Dawn, kDawnDesignSize, 1);
-  const QImage whole = Premultiplied(PremadeImage(dawn));
-  QImage painted(kDawnDesignSize, QImage::Format_ARGB32_Premultiplied);
-  painted.fill(Qt::magenta);
-  const QRect area(100, 20, 200, 75);  // from within one band of rows to within a later one
-  {
-    QPainter p(&painted);
-    p.setClipRect(area);
-    PaintPremade(p, dawn, area);
-  }
-  QImage expected(kDawnDesignSize, QImage::Format_ARGB32_Premultiplied);
-  expected.fill(Qt::magenta);
-  {
-    QPainter p(&expected);
-    p.drawImage(area.topLeft(), whole, area);
-  }
-  EXPECT_EQ(painted, expected);
-}
-
-TEST(PremadePicture, TheStartUpScreenShowsIt) {
+TEST(Pictures, TheStartUpScreenShowsTheDawnWithTheEmblemOverIt) {
   TempFolder folder;
   TestDesktop t;
   Screens screens{t.ctx};
@@ -68,10 +34,28 @@ TEST(PremadePicture, TheStartUpScreenShowsIt) {
   screens.Show(ScreenId::Splash);
   frmSplash& splash = *screens.splash;
   ASSERT_EQ(splash.Image1->size(), kDawnDesignSize);
-  // The pines along the foot of the screen, where no text or emblem lies over the picture.
-  const QRect pines(0, 300, kDawnDesignSize.width(), kDawnDesignSize.height() - 300);
-  const QImage shown = Premultiplied(splash.grab(pines).toImage());
-  EXPECT_EQ(shown, DrawScene(PictureScene::Dawn, kDawnDesignSize, 1).copy(pines));
+  ASSERT_EQ(splash.Image4->size(), kEmblemDesignSize);
+  QImage expected = Painted(PictureScene::Dawn, kDawnDesignSize);
+  {
+    QPainter p(&expected);
+    PaintScene(p, PictureScene::Emblem, splash.Image4->geometry());
+  }
+  // The emblem, and the pines along the foot of the screen: where no text lies over the picture.
+  const QRect areas[] = {splash.Image4->geometry(),
+                         QRect(0, 300, kDawnDesignSize.width(), kDawnDesignSize.height() - 300)};
+  const QImage shown = Premultiplied(splash.grab().toImage());
+  for (const QRect& area : areas) {
+    EXPECT_EQ(shown.copy(area), expected.copy(area));
+  }
+}
+
+TEST(Pictures, APictureFillsItsWidgetAtEverySize) {
+  BackgroundPicture picture(PictureScene::PaleStand, nullptr);
+  for (const QSize size : {QSize(400, 300), QSize(200, 120), QSize(400, 300)}) {
+    picture.resize(size);
+    EXPECT_EQ(Premultiplied(picture.grab().toImage()), Painted(PictureScene::PaleStand, size))
+        << size.width() << " by " << size.height();
+  }
 }
 
 }  // namespace
