@@ -51,14 +51,63 @@ long SeekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
 // parts make the same file whenever they are saved.
 constexpr zip_fileinfo kPartDate{{0, 0, 0, 1, 0, 1980}, 0, 0, 0};
 
-bool AddPart(zipFile archive, const std::string& name, const std::string& content) {
-  if (zipOpenNewFileInZip64(archive, name.c_str(), &kPartDate, nullptr, 0, nullptr, 0, nullptr,
-                            Z_DEFLATED, kDeflateLevel, 0) != ZIP_OK) {
+// One raw deflate stream compresses every part, reset between them. A stream of its own per part
+// (what the zip writer does when it deflates) takes and gives back some 270 KB of working memory
+// each time; at the top of the heap that memory goes back to the system and is faulted in again
+// for the next part, which took a whole run's worth of system time for a workbook's 40 parts.
+class PartCompressor {
+ public:
+  PartCompressor() {
+    ready_ = deflateInit2(&stream_, kDeflateLevel, Z_DEFLATED, -MAX_WBITS, kMemoryLevel,
+                          Z_DEFAULT_STRATEGY) == Z_OK;
+  }
+  ~PartCompressor() {
+    if (ready_) {
+      deflateEnd(&stream_);
+    }
+  }
+  PartCompressor(const PartCompressor&) = delete;
+  PartCompressor& operator=(const PartCompressor&) = delete;
+
+  // The deflated bytes of content, held until the next part; nothing when it cannot be deflated.
+  const std::string* Deflate(const std::string& content) {
+    if (!ready_ || deflateReset(&stream_) != Z_OK) {
+      return nullptr;
+    }
+    deflated_.resize(deflateBound(&stream_, content.size()));
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+    stream_.avail_in = static_cast<uInt>(content.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(deflated_.data());
+    stream_.avail_out = static_cast<uInt>(deflated_.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) {
+      return nullptr;
+    }
+    deflated_.resize(stream_.total_out);
+    return &deflated_;
+  }
+
+ private:
+  // The zip writer's own memory level for deflating.
+  static constexpr int kMemoryLevel = 8;
+  z_stream stream_{};
+  bool ready_ = false;
+  std::string deflated_;
+};
+
+// Adds a part already deflated, with the checksum and size of its content.
+bool AddPart(zipFile archive, PartCompressor& compressor, const std::string& name,
+             const std::string& content) {
+  const std::string* deflated = compressor.Deflate(content);
+  if (deflated == nullptr ||
+      zipOpenNewFileInZip2_64(archive, name.c_str(), &kPartDate, nullptr, 0, nullptr, 0, nullptr,
+                              Z_DEFLATED, kDeflateLevel, 1, 0) != ZIP_OK) {
     return false;
   }
+  const uLong checksum =
+      crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size()));
   const bool written =
-      zipWriteInFileInZip(archive, content.data(), unsigned(content.size())) == ZIP_OK;
-  return zipCloseFileInZip(archive) == ZIP_OK && written;
+      zipWriteInFileInZip(archive, deflated->data(), unsigned(deflated->size())) == ZIP_OK;
+  return zipCloseFileInZipRaw64(archive, content.size(), checksum) == ZIP_OK && written;
 }
 
 std::string ZipBytes(const PackageParts& parts, const std::string& path) {
@@ -73,9 +122,10 @@ std::string ZipBytes(const PackageParts& parts, const std::string& path) {
       [](voidpf, voidpf) { return 0; },  // error
       &memory};
   zipFile archive = zipOpen2_64(nullptr, APPEND_STATUS_CREATE, nullptr, &functions);
+  PartCompressor compressor;
   bool built = archive != nullptr;
   for (auto part = parts.begin(); built && part != parts.end(); ++part) {
-    built = AddPart(archive, part->first, part->second);
+    built = AddPart(archive, compressor, part->first, part->second);
   }
   // Closing writes the directory of the parts, and frees the archive in any case.
   if (archive == nullptr || zipClose(archive, nullptr) != ZIP_OK || !built) {
