@@ -1,10 +1,8 @@
 #include "ui/hazard_screen.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -66,8 +64,7 @@ void frmSPB::BuildControls() {
                          "Intermediate moisture sites."};
   const int left[3] = {1500, 4500, 3000};  // "Other" stands between the other two
   for (int j = 0; j <= 2; ++j) {
-    optLandform[j] = Control(new QRadioButton(captions[j], FrameTX),
-                             QString("optLandform") + QString::number(j));
+    optLandform[j] = Control(new QRadioButton(captions[j], FrameTX), Indexed("optLandform", j));
     optLandform[j]->setToolTip(tips[j]);
     PlaceControl(*optLandform[j], left[j], 390, 1400, 330);
   }
@@ -100,7 +97,7 @@ void frmSPB::BuildMenus() {
   setup.searchLine = "frmSPB help search requested.";
   setup.howLine = "frmSPB help on help requested.";
   setup.aboutLine = "frmSPB helpabout requested.";
-  RegisterMenuItems(*this, AddScreenMenus(*this, screens_, setup));
+  AddMenus(setup);
 }
 
 void frmSPB::Form_Load() {

@@ -9,9 +9,12 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 #include "engine/checked_math.h"
 #include "engine/error_reporter.h"
 #include "engine/errors.h"
+#include "ui/caption_fit.h"
 #include "ui/twips.h"
 
 namespace grovix {
@@ -29,6 +32,10 @@ InputScreen::~InputScreen() {
   }
 }
 
+QString InputScreen::Indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 int InputScreen::WidthTwips() const {
   return ScreenWidthTwips(*this);
 }
@@ -36,15 +43,35 @@ int InputScreen::HeightTwips() const {
   return ScreenHeightTwips(*this);
 }
 
-void InputScreen::RegisterMenuItems(ScreenMenuItems& items, const ScreenMenus& menus) {
-  items.menu_file = Control(menus.menu_file->menuAction(), "menu_file");
-  items.menu_quit = Control(menus.menu_quit, "menu_quit");
-  items.menu_help = Control(menus.menu_help->menuAction(), "menu_help");
-  items.menu_help_screen = Control(menus.menu_help_screen, "menu_help_screen");
-  items.menu_help_contents = Control(menus.menu_help_contents, "menu_help_contents");
-  items.hlpSearch = Control(menus.hlpSearch, "hlpSearch");
-  items.hlpHow = Control(menus.hlpHow, "hlpHow");
-  items.hlpAbout = Control(menus.hlpAbout, "hlpAbout");
+ScreenMenus InputScreen::AddMenus(const ScreenMenuSetup& setup) {
+  const ScreenMenus menus = AddScreenMenus(*this, screens_, setup);
+  Control(menus.menu_file->menuAction(), "menu_file");
+  if (menus.menu_run != nullptr) {
+    Control(menus.menu_run, "menu_run");
+  }
+  Control(menus.menu_quit, "menu_quit");
+  if (menus.menu_Quit2 != nullptr) {
+    Control(menus.menu_Quit2, "menu_Quit2");
+  }
+  Control(menus.menu_help->menuAction(), "menu_help");
+  for (QAction* item : {menus.menu_help_screen, menus.menu_help_contents, menus.hlpSearch,
+                        menus.hlpHow, menus.hlpAbout}) {
+    Control(item, item->objectName());
+  }
+  return menus;
+}
+
+void InputScreen::RefitCaption(QWidget& control) {
+  const auto found = std::find(controls_.begin(), controls_.end(), &control);
+  const auto i = static_cast<long>(found - controls_.begin());
+  if (found == controls_.end() || i > ControlLayoutArray::kUpper || OldHeight == 0) {
+    return;
+  }
+  const double points = static_cast<double>(ControlLayout[i].FontSize) *
+                        static_cast<double>(LayoutRatio(LaidOut.Height, OldHeight));
+  if (points > 0) {
+    FitCaption(control, points);
+  }
 }
 
 void InputScreen::RecordLoadLayout() {
