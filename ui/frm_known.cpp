@@ -11,7 +11,6 @@
 
 #include "ui/key_press.h"
 #include "ui/pictures.h"
-#include "ui/screen_event.h"
 #include "ui/screen_menus.h"
 #include "ui/twips.h"
 
@@ -71,10 +70,6 @@ frmKnown::frmKnown(Screens& screens) : InputScreen(screens) {
   BuildControls();
   ConnectHandlers();
   Event([this] { Form_Load(); });
-}
-
-void frmKnown::Event(const std::function<void()>& work) {
-  ScreenEvent(screens_.ctx, work);
 }
 
 QLineEdit* frmKnown::TextBox(QWidget* parent, const char* name, int limit, bool filtered,

@@ -76,9 +76,6 @@ class frmKnown : public InputScreen {
                      const char* toolTip);
   QLabel* Caption(QWidget* parent, const char* name, const char* text);
 
-  // Runs one screen event; an error that nothing handled ends the program.
-  void Event(const std::function<void()>& work);
-
   // What the boxes and options show, as the validation reads them.
   StandEntries Entries() const;
   double Value(const QLineEdit* box) const;

@@ -9,7 +9,6 @@
 #include "engine/error_reporter.h"
 #include "engine/program_context.h"
 #include "engine/progress_log.h"
-#include "ui/screen_event.h"
 #include "ui/screen_menus.h"
 #include "ui/twips.h"
 
@@ -37,10 +36,6 @@ frmSPB::~frmSPB() {
 
 QWidget* LoadSPB(Screens& screens) {
   return new frmSPB(screens);
-}
-
-void frmSPB::Event(const std::function<void()>& work) {
-  ScreenEvent(screens_.ctx, work);
 }
 
 void frmSPB::BuildControls() {

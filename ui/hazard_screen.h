@@ -45,7 +45,6 @@ class frmSPB : public InputScreen {
   void BuildControls();
   void BuildMenus();
   void Form_Load();
-  void Event(const std::function<void()>& work);
 
   // Controls.
   QLabel* Background;

@@ -32,6 +32,10 @@ InputScreen::~InputScreen() {
   }
 }
 
+void InputScreen::Event(const std::function<void()>& work) {
+  ScreenEvent(screens_.ctx, work);
+}
+
 QString InputScreen::Indexed(const char* name, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -102,7 +106,7 @@ void InputScreen::Activated() {
     explicit Running(bool& f) : flag(f) { flag = true; }
     ~Running() { flag = false; }
   } running(activating_);
-  ScreenEvent(screens_.ctx, [this] { Form_Activate(); });
+  Event([this] { Form_Activate(); });
 }
 
 bool InputScreen::event(QEvent* e) {
@@ -131,12 +135,12 @@ void InputScreen::resizeEvent(QResizeEvent* e) {
   if (!loaded_) {
     return;
   }
-  ScreenEvent(screens_.ctx, [this] { Form_Resize(); });
+  Event([this] { Form_Resize(); });
 }
 
 void InputScreen::closeEvent(QCloseEvent* e) {
   bool Cancel = false;
-  ScreenEvent(screens_.ctx, [this, &Cancel] { Form_QueryUnload(Cancel, 0); });
+  Event([this, &Cancel] { Form_QueryUnload(Cancel, 0); });
   if (Cancel) {
     e->ignore();
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QMainWindow>
 
@@ -33,6 +34,10 @@ class InputScreen : public QMainWindow {
 
   // The screen's inner area, where its controls lie, below the menu bar.
   QWidget* Inner() const { return inner_; }
+
+  // Runs the work of one event of the screen (ScreenEvent): an error that nothing handled ends
+  // the program.
+  void Event(const std::function<void()>& work);
 
   // The name of element `index` of a control array: "chkOut(1)", "txtTrigger(0)".
   static QString Indexed(const char* name, int index);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "engine/checked_math.h"
 #include "engine/run_parameters.h"
@@ -12,42 +11,30 @@
 namespace grovix {
 namespace {
 
+void StoreOutputs(const StandEntries& e, RunParameters& p) {
+  for (int k = 1; k <= 17; ++k) {
+    p.DoVol[k] = e.Outputs[k];
+  }
+  p.CuftPerCord = e.Cuft;
+}
+
 // The stand as "Continue" stores it: the boxes' values, with the thinning history only for a
 // stand thinned before.
-struct StoredStand {
-  double StartAge = 0;
-  double FinalAge = 0;
-  double HD = 0;
-  double SI = 0;
-  double BaseAge = 25;
-  double TS = 0;
-  double BA = 0;
-  double TP = 0;
-  bool Thinned = false;
-  std::int16_t TimesPrevThin = 0;
-  double AgeThinned = 0;
-  double ThinBA = 0;
-  double ThinTS = 0;
-};
-
-StoredStand Stored(const StandEntries& e) {
-  StoredStand s;
-  s.StartAge = e.StartAge;
-  s.FinalAge = e.FinalAge;
-  s.HD = e.Height;
-  s.SI = e.SiteIndex;
-  s.BaseAge = e.BaseAge25 ? 25 : 50;
-  s.TS = e.SurvivingTrees;
-  s.BA = e.BasalArea;
-  s.TP = e.TreesPlanted;
-  s.Thinned = e.Thinned;
-  if (e.Thinned) {
-    s.TimesPrevThin = CInt(e.TimesPrevThin);
-    s.AgeThinned = e.AgeLastThinned;
-    s.ThinBA = e.BALast;
-    s.ThinTS = e.TSLast;
-  }
-  return s;
+void StoreStand(const StandEntries& e, RunParameters& p) {
+  p.StartAge = e.StartAge;
+  p.FinalAge = e.FinalAge;
+  p.HD = e.Height;
+  p.SI = e.SiteIndex;
+  p.BaseAge = e.BaseAge25 ? 25 : 50;
+  p.TS = e.SurvivingTrees;
+  p.BA = e.BasalArea;
+  p.TP = e.TreesPlanted;
+  p.StandIsThinned = e.Thinned;
+  p.Thinned = e.Thinned;
+  p.TimesPrevThin = e.Thinned ? CInt(e.TimesPrevThin) : std::int16_t{0};
+  p.AgeThinned = e.Thinned ? e.AgeLastThinned : 0;
+  p.ThinBA = e.Thinned ? e.BALast : 0;
+  p.ThinTS = e.Thinned ? e.TSLast : 0;
 }
 
 // An age rounded to whole years (halves to even) that is not a multiple of 5 years.
@@ -68,7 +55,7 @@ bool NoTreesPlanted(const StandEntries& e) {
 
 // Whether the check fails (a rule) or asks (a question) for these entries; s is the stand as
 // stored, which the checks from R7 on test.
-bool Applies(StandCheck check, const StandEntries& e, const StoredStand& s) {
+bool Applies(StandCheck check, const StandEntries& e, const RunParameters& s) {
   switch (check) {
     case StandCheck::R1:
       return e.StartAge == 0;
@@ -158,12 +145,14 @@ StandCheck NextStandCheck(StandCheck check) {
 }
 
 StandFinding StandFindingFrom(const StandEntries& entries, StandCheck from) {
-  std::optional<StoredStand> stored;  // worked out when the checks reach the stored stand
+  RunParameters stored;  // the stand as stored, worked out when the checks reach it
+  bool standStored = false;
   for (StandCheck check = from; check != StandCheck::Pass; check = NextStandCheck(check)) {
-    if (check >= StandCheck::R7 && !stored) {
-      stored = Stored(entries);
+    if (check >= StandCheck::R7 && !standStored) {
+      StoreStand(entries, stored);
+      standStored = true;
     }
-    if (Applies(check, entries, stored.value_or(StoredStand{}))) {
+    if (Applies(check, entries, stored)) {
       return {check, FocusOf(check, entries)};
     }
   }
@@ -245,31 +234,12 @@ StandMessage MessageOf(StandCheck check) {
 }
 
 void StoreBefore(StandCheck check, const StandEntries& e, RunParameters& p) {
-  if (check < StandCheck::R5) {
-    return;
+  if (check >= StandCheck::R5) {
+    StoreOutputs(e, p);
   }
-  for (int k = 1; k <= 17; ++k) {
-    p.DoVol[k] = e.Outputs[k];
+  if (check >= StandCheck::R7) {
+    StoreStand(e, p);
   }
-  p.CuftPerCord = e.Cuft;
-  if (check < StandCheck::R7) {
-    return;
-  }
-  const StoredStand s = Stored(e);
-  p.StartAge = s.StartAge;
-  p.FinalAge = s.FinalAge;
-  p.HD = s.HD;
-  p.SI = s.SI;
-  p.BaseAge = s.BaseAge;
-  p.TS = s.TS;
-  p.BA = s.BA;
-  p.TP = s.TP;
-  p.StandIsThinned = s.Thinned;
-  p.Thinned = s.Thinned;
-  p.TimesPrevThin = s.TimesPrevThin;
-  p.AgeThinned = s.AgeThinned;
-  p.ThinBA = s.ThinBA;
-  p.ThinTS = s.ThinTS;
 }
 
 }  // namespace grovix

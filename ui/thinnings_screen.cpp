@@ -10,7 +10,6 @@
 #include "engine/program_context.h"
 #include "ui/hazard_list.h"
 #include "ui/key_press.h"
-#include "ui/screen_event.h"
 #include "ui/screen_menus.h"
 #include "ui/twips.h"
 
@@ -73,10 +72,6 @@ frmNewThinnings::~frmNewThinnings() {
 
 QWidget* LoadNewThinnings(Screens& screens) {
   return new frmNewThinnings(screens);
-}
-
-void frmNewThinnings::Event(const std::function<void()>& work) {
-  ScreenEvent(screens_.ctx, work);
 }
 
 void frmNewThinnings::BuildHeads() {

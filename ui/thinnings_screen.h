@@ -73,8 +73,6 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
   void Form_Load();
   void SetBoxWidth(QWidget* box, double widthTwips);
   double WidthRatio() const;
-  // Runs one screen event; an error that nothing handled ends the program.
-  void Event(const std::function<void()>& work);
 
   // Controls: one row per age index 0..8 (ages 10 to 50); btnCopy(i) is the "Copy Above" of
   // row i + 1.

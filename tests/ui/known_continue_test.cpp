@@ -108,10 +108,8 @@ TEST_F(KnownContinueTest, BasalAreaOutsideTheDataAsksAndNoReturnsToTheBox) {
   t.dialogs.answers = {MsgAnswer::No};
   EXPECT_TRUE(RunContinue());
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].text,
-            "Basal area is not within the range of data used to construct the model.  This range "
-            "is 50 to 130 square feet per acre.  Do you want to continue with this value?\r\n"
-            "Click yes to continue or no to return to parameter input.");
+  EXPECT_EQ(Shown()[0].text, MessageOf(StandCheck::Q1).text +
+                                 "\r\nClick yes to continue or no to return to parameter input.");
   EXPECT_EQ(Shown()[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(Shown()[0].defaultButton, 1);
   EXPECT_EQ(Shown()[0].title, "");
