@@ -128,21 +128,22 @@ void frmKnown::BuildSiteFrame() {
   Frame5 = Control(Frame(Inner(), ""), "Frame5");
   PlaceControl(*Frame5, 120, 1260, 4800, 2040);
   Frame3 = Control(Frame(Frame5, ""), "Frame3");
-  // The base-age options are as wide as the frame lets them be: on a display as small as 800 by
-  // 600 pixels at scale factor 2 their check circles leave their captions just enough room.
-  PlaceControl(*Frame3, 120, 200, 1560, 840);
+  // The base-age options are wide for their short captions: scaled down to a display of 800 by
+  // 600 pixels at scale factor 2, their check circles, which keep their size, still leave the
+  // captions room at about the size of the other captions.
+  PlaceControl(*Frame3, 120, 200, 1740, 840);
   Label7 = Caption(Frame3, "Label7", "Base Age");
   PlaceControl(*Label7, 120, 150, 1260, kLabelHeight);
   optBaseAge[0] = Control(new QRadioButton(QStringLiteral("25"), Frame3), Indexed("optBaseAge", 0));
   optBaseAge[0]->setToolTip(QStringLiteral("select site index base age of 25 years"));
-  PlaceControl(*optBaseAge[0], 90, 450, 720, kCheckHeight);
+  PlaceControl(*optBaseAge[0], 60, 450, 810, kCheckHeight);
   optBaseAge[1] = Control(new QRadioButton(QStringLiteral("50"), Frame3), Indexed("optBaseAge", 1));
   optBaseAge[1]->setToolTip(QStringLiteral("select site index base age of 50 years"));
-  PlaceControl(*optBaseAge[1], 810, 450, 720, kCheckHeight);
+  PlaceControl(*optBaseAge[1], 870, 450, 810, kCheckHeight);
   Label6 = Caption(Frame5, "Label6", "AND");
-  PlaceControl(*Label6, 1740, 500, 500, kLabelHeight);
+  PlaceControl(*Label6, 1920, 500, 420, kLabelHeight);
   lblSiteIndex = Caption(Frame5, "lblSiteIndex", "Site Index");
-  PlaceControl(*lblSiteIndex, 2340, 500, 1200, kLabelHeight);
+  PlaceControl(*lblSiteIndex, 2460, 500, 1080, kLabelHeight);
   txtSiteIndex = TextBox(Frame5, "txtSiteIndex", 4, true, "Enter site index");
   txtSiteIndex->setText(QStringLiteral("100"));
   PlaceControl(*txtSiteIndex, kBoxLeft, 460, kBoxWidth, kBoxHeight);
