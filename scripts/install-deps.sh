@@ -9,6 +9,8 @@ packages=(
   libpugixml-dev libminizip-dev
   libxlsxwriter-dev
   fonts-dejavu-core xvfb xauth
+  # The screens' window-system test runs on Xvfb with a window manager.
+  openbox x11-utils
   # The fuzz targets of the test command.
   clang libclang-rt-14-dev
   # Opening a finished report: Qt's desktop services hand the file to xdg-open, which finds the

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Grovix with its tests and runs every test; then builds the
-# non-screen tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them;
-# then, when clang++ is there, runs each fuzz target for a few seconds (scripts/fuzz.sh).
+# Installs what is missing, builds Grovix with its tests and runs every test (the screens'
+# without a display); runs the screens' window-system test again on a real X server with a
+# window manager; then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every test with the leak check on; then, when clang++ is there, runs each fuzz target
+# for a few seconds (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -20,9 +22,25 @@ cmake -S "$root" -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# What a window manager does with a screen's window (the user restoring a screen the program
+# minimized, its state while it is hidden and shown again) happens only on a real display: that
+# test runs once more under Xvfb with openbox, once the window manager is up.
+if [ "${GROVIX_SKIP_X11:-0}" != 1 ]; then
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    trap "kill $wm" EXIT
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && break
+      sleep 0.1
+    done
+    build/tests/grovix_ui_tests \
+      --gtest_filter="RunStartTest.AStandScreenTheUserRestoredComesBackOnViewFromTheHazardScreen"'
+fi
+
 if [ "${GROVIX_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake -S "$root" -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGROVIX_SANITIZE=ON \
-    -DGROVIX_BUILD_UI=OFF -DGROVIX_BUILD_BENCHMARKS=OFF
+    -DGROVIX_BUILD_BENCHMARKS=OFF
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -1,18 +1,17 @@
 #include "ui/frm_known.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "ui/key_press.h"
 #include "ui/pictures.h"
-#include "ui/screen_event.h"
+#include "ui/screen_menus.h"
 #include "ui/twips.h"
 
 // The stand description screen: its controls, laid out in twips, and their wiring.
@@ -58,10 +57,6 @@ QGroupBox* Frame(QWidget* parent, const char* caption) {
   return frame;
 }
 
-QString Indexed(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 }  // namespace
 
 QWidget* LoadKnown(Screens& screens) {
@@ -75,10 +70,6 @@ frmKnown::frmKnown(Screens& screens) : InputScreen(screens) {
   BuildControls();
   ConnectHandlers();
   Event([this] { Form_Load(); });
-}
-
-void frmKnown::Event(const std::function<void()>& work) {
-  ScreenEvent(screens_.ctx, work);
 }
 
 QLineEdit* frmKnown::TextBox(QWidget* parent, const char* name, int limit, bool filtered,
@@ -97,9 +88,7 @@ QLineEdit* frmKnown::TextBox(QWidget* parent, const char* name, int limit, bool 
 }
 
 QLabel* frmKnown::Caption(QWidget* parent, const char* name, const char* text) {
-  auto* label = Control(new QLabel(QString::fromUtf8(text), parent), name);
-  label->setWordWrap(true);
-  return label;
+  return Control(new QLabel(QString::fromUtf8(text), parent), name);
 }
 
 void frmKnown::BuildControls() {
@@ -139,19 +128,22 @@ void frmKnown::BuildSiteFrame() {
   Frame5 = Control(Frame(Inner(), ""), "Frame5");
   PlaceControl(*Frame5, 120, 1260, 4800, 2040);
   Frame3 = Control(Frame(Frame5, ""), "Frame3");
-  PlaceControl(*Frame3, 120, 200, 1500, 840);
+  // The base-age options are wide for their short captions: scaled down to a display of 800 by
+  // 600 pixels at scale factor 2, their check circles, which keep their size, still leave the
+  // captions room at about the size of the other captions.
+  PlaceControl(*Frame3, 120, 200, 1740, 840);
   Label7 = Caption(Frame3, "Label7", "Base Age");
   PlaceControl(*Label7, 120, 150, 1260, kLabelHeight);
   optBaseAge[0] = Control(new QRadioButton(QStringLiteral("25"), Frame3), Indexed("optBaseAge", 0));
   optBaseAge[0]->setToolTip(QStringLiteral("select site index base age of 25 years"));
-  PlaceControl(*optBaseAge[0], 120, 450, 600, kCheckHeight);
+  PlaceControl(*optBaseAge[0], 60, 450, 810, kCheckHeight);
   optBaseAge[1] = Control(new QRadioButton(QStringLiteral("50"), Frame3), Indexed("optBaseAge", 1));
   optBaseAge[1]->setToolTip(QStringLiteral("select site index base age of 50 years"));
-  PlaceControl(*optBaseAge[1], 780, 450, 600, kCheckHeight);
+  PlaceControl(*optBaseAge[1], 870, 450, 810, kCheckHeight);
   Label6 = Caption(Frame5, "Label6", "AND");
-  PlaceControl(*Label6, 1740, 500, 500, kLabelHeight);
+  PlaceControl(*Label6, 1920, 500, 420, kLabelHeight);
   lblSiteIndex = Caption(Frame5, "lblSiteIndex", "Site Index");
-  PlaceControl(*lblSiteIndex, 2340, 500, 1200, kLabelHeight);
+  PlaceControl(*lblSiteIndex, 2460, 500, 1080, kLabelHeight);
   txtSiteIndex = TextBox(Frame5, "txtSiteIndex", 4, true, "Enter site index");
   txtSiteIndex->setText(QStringLiteral("100"));
   PlaceControl(*txtSiteIndex, kBoxLeft, 460, kBoxWidth, kBoxHeight);
@@ -283,20 +275,15 @@ void frmKnown::BuildButtons() {
 }
 
 void frmKnown::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  menu_file = Control(file->menuAction(), "menu_file");
-  menu_run = Control(file->addAction(QStringLiteral("&Run the model")), "menu_run");
-  file->addSeparator();
-  menu_quit = Control(file->addAction(QStringLiteral("&Quit")), "menu_quit");
-  menu_Quit2 = Control(menuBar()->addAction(QStringLiteral("Quit")), "menu_Quit2");
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  menu_help = Control(help->menuAction(), "menu_help");
-  menu_help_screen =
-      Control(help->addAction(QStringLiteral("Help with this screen")), "menu_help_screen");
-  menu_help_contents = Control(help->addAction(QStringLiteral("&Contents")), "menu_help_contents");
-  hlpSearch = Control(help->addAction(QStringLiteral("Search for Help on")), "hlpSearch");
-  hlpHow = Control(help->addAction(QStringLiteral("How to Use Help")), "hlpHow");
-  hlpAbout = Control(help->addAction(QStringLiteral("About")), "hlpAbout");
+  ScreenMenuSetup setup;
+  setup.quitTag = "frmKnown menu";
+  setup.helpContext = [] { return HelpContextID; };
+  setup.contentsCommand = kHelpCommandContents;
+  setup.withRunItem = true;
+  setup.withQuit2 = true;
+  const ScreenMenus menus = AddMenus(setup);
+  connect(menus.menu_run, &QAction::triggered, this,
+          [this] { Event([this] { menu_run_Click(); }); });
 }
 
 void frmKnown::ConnectHandlers() {
@@ -325,18 +312,6 @@ void frmKnown::ConnectHandlers() {
   onClick(cmdClear, &frmKnown::cmdClear_Click);
   onClick(cmdRun, &frmKnown::cmdRun_Click);
   onClick(cmdRecover, &frmKnown::cmdRecover_Click);
-  auto onMenu = [this](QAction* item, void (frmKnown::*handler)()) {
-    connect(item, &QAction::triggered, this,
-            [this, handler] { Event([&] { (this->*handler)(); }); });
-  };
-  onMenu(menu_run, &frmKnown::menu_run_Click);
-  onMenu(menu_quit, &frmKnown::menu_quit_Click);
-  onMenu(menu_Quit2, &frmKnown::menu_Quit2_Click);
-  onMenu(menu_help_screen, &frmKnown::menu_help_screen_Click);
-  onMenu(menu_help_contents, &frmKnown::menu_help_contents_Click);
-  onMenu(hlpSearch, &frmKnown::hlpSearch_Click);
-  onMenu(hlpHow, &frmKnown::hlpHow_Click);
-  onMenu(hlpAbout, &frmKnown::hlpAbout_Click);
 }
 
 }  // namespace grovix

@@ -6,8 +6,8 @@
 
 #include "engine/based_array.h"
 #include "ui/input_screen.h"
+#include "ui/stand_validation.h"
 
-class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -19,10 +19,11 @@ class QWidget;
 namespace grovix {
 
 class BackgroundPicture;
+struct RunParameters;
 
 // The stand description screen: the stand at its starting age (ages of the projection, site
 // index or dominant height, density, thinning history) and the outputs to report. "Continue"
-// checks and stores the entries and moves on to the hazard model screen.
+// checks and stores the entries (StandFindingFrom) and moves on to the hazard model screen.
 class frmKnown : public InputScreen {
   Q_OBJECT
 
@@ -36,11 +37,19 @@ class frmKnown : public InputScreen {
   void NumericEntry(std::int16_t& KeyAscii);
   void Continue(bool& Cancel);
 
-  // Event handlers.
+  // Window events that no window system event starts.
+  void Form_Terminate();
+
+  // Sounds the filter's beep (2500 Hz for 50 ms where the desktop can); tests count it.
+  std::function<void()> beep;
+
+ protected:
   void Form_Activate() override;
   void Form_Resize() override;
   void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
-  void Form_Terminate();
+
+ private:
+  // Event handlers.
   void chkOut_Click(std::int16_t Index);
   void cmdCheckAll_Click();
   void optBaseAge_Click(std::int16_t Index);
@@ -48,19 +57,34 @@ class frmKnown : public InputScreen {
   void cmdRun_Click();
   void menu_run_Click();
   void cmdRecover_Click();
-  void menu_quit_Click();
-  void menu_Quit2_Click();
-  void menu_help_screen_Click();
-  void menu_help_contents_Click();
-  void hlpSearch_Click();
-  void hlpHow_Click();
-  void hlpAbout_Click();
 
   // The cord rule: chkOut(17) only with a cubic volume chosen, the conversion box only with it.
   void UpdateCordControls();
 
-  // Sounds the filter's beep (2500 Hz for 50 ms where the desktop can); tests count it.
-  std::function<void()> beep;
+  void BuildControls();
+  void BuildAgeFrame();
+  void BuildSiteFrame();
+  void BuildDensityFrame();
+  void BuildHistoryFrame();
+  void BuildOutputFrame();
+  void BuildButtons();
+  void BuildMenus();
+  void ConnectHandlers();
+  void Form_Load();
+
+  QLineEdit* TextBox(QWidget* parent, const char* name, int limit, bool filtered,
+                     const char* toolTip);
+  QLabel* Caption(QWidget* parent, const char* name, const char* text);
+
+  // What the boxes and options show, as the validation reads them.
+  StandEntries Entries() const;
+  double Value(const QLineEdit* box) const;
+  // The message of a rule that failed or a range question refused, with the screen shown again
+  // and the focus in the control the check names; a question answered Yes gives false.
+  bool Refused(const StandFinding& finding);
+  // Shows the recovered parameters of the stand and of the outputs.
+  void ShowRecoveredStand(const RunParameters& p);
+  void ShowRecoveredOutputs(const RunParameters& p);
 
   bool AllChecked = false;
 
@@ -114,44 +138,6 @@ class frmKnown : public InputScreen {
   QPushButton* cmdRun;
   QPushButton* cmdRecover;
   QPushButton* cmdClear;
-  // Menus.
-  QAction* menu_file;
-  QAction* menu_run;
-  QAction* menu_quit;
-  QAction* menu_Quit2;
-  QAction* menu_help;
-  QAction* menu_help_screen;
-  QAction* menu_help_contents;
-  QAction* hlpSearch;
-  QAction* hlpHow;
-  QAction* hlpAbout;
-
- private:
-  void BuildControls();
-  void BuildAgeFrame();
-  void BuildSiteFrame();
-  void BuildDensityFrame();
-  void BuildHistoryFrame();
-  void BuildOutputFrame();
-  void BuildButtons();
-  void BuildMenus();
-  void ConnectHandlers();
-  void Form_Load();
-
-  QLineEdit* TextBox(QWidget* parent, const char* name, int limit, bool filtered,
-                     const char* toolTip);
-  QLabel* Caption(QWidget* parent, const char* name, const char* text);
-
-  // Runs one screen event; an error that nothing handled ends the program.
-  void Event(const std::function<void()>& work);
-
-  // A rule that failed: its message (OK only, no icon), the screen again, Cancel, the focus.
-  void Fail(bool& Cancel, const std::string& text, const std::string& title, QWidget* focus);
-  // A range question: true on Yes; No fails with the focus in the box.
-  bool Accept(bool& Cancel, const std::string& text, QWidget* focus);
-  double Value(const QLineEdit* box) const;
-  bool AgeRulesFail(bool& Cancel);
-  bool RangeQuestionsRefused(bool& Cancel);
 };
 
 // The loader of the stand description screen for Screens.

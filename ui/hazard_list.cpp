@@ -1,5 +1,7 @@
 #include "ui/hazard_list.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QWheelEvent>
 
@@ -10,9 +12,13 @@ HazardList::HazardList(QWidget* parent)
   setObjectName("HazardList");
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
+  setFocusPolicy(Qt::StrongFocus);
   text_->setObjectName("HazardListText");
   text_->setIndent(2);
+  text_->setAutoFillBackground(true);
+  ShowFocus(false);
   arrows_->setObjectName("HazardListArrows");
+  arrows_->setFocusPolicy(Qt::NoFocus);  // a click on the arrows focuses the list itself
   arrows_->setRange(0, 0);
   arrows_->setSingleStep(1);
   arrows_->setPageStep(1);
@@ -62,6 +68,45 @@ void HazardList::wheelEvent(QWheelEvent* event) {
   const int steps = event->angleDelta().y() / 120;
   setTopIndex(arrows_->value() - steps);
   event->accept();
+}
+
+void HazardList::keyPressEvent(QKeyEvent* event) {
+  const int top = arrows_->value();
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+      setTopIndex(top - 1);
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+      setTopIndex(top + 1);
+      break;
+    case Qt::Key_Home:
+      setTopIndex(0);
+      break;
+    case Qt::Key_End:
+      setTopIndex(static_cast<int>(items_.size()) - 1);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+}
+
+void HazardList::focusInEvent(QFocusEvent* event) {
+  ShowFocus(true);
+  QWidget::focusInEvent(event);
+}
+
+void HazardList::focusOutEvent(QFocusEvent* event) {
+  ShowFocus(false);
+  QWidget::focusOutEvent(event);
+}
+
+void HazardList::ShowFocus(bool focused) {
+  text_->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Base);
+  text_->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::Text);
 }
 
 void HazardList::changeEvent(QEvent* event) {

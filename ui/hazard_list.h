@@ -8,7 +8,9 @@
 namespace grovix {
 
 // A one-line list of hazard-class words: one item shows at a time, and the arrows beside it
-// scroll the list. The item scrolled to the top is the row's hazard trigger.
+// scroll the list. The item scrolled to the top is the row's hazard trigger. A click or Tab gives
+// the list the focus (its item then shows selected); Up and Down, Page Up and Page Down scroll it
+// by one item (a page holds one), Home and End to its first and last item.
 class HazardList : public QWidget {
   Q_OBJECT
 
@@ -32,9 +34,13 @@ class HazardList : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void ShowTop();
+  void ShowFocus(bool focused);
 
   QStringList items_;
   QLabel* text_;

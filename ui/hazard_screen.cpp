@@ -1,17 +1,14 @@
 #include "ui/hazard_screen.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "engine/error_reporter.h"
 #include "engine/program_context.h"
 #include "engine/progress_log.h"
-#include "ui/screen_event.h"
 #include "ui/screen_menus.h"
 #include "ui/twips.h"
 
@@ -41,10 +38,6 @@ QWidget* LoadSPB(Screens& screens) {
   return new frmSPB(screens);
 }
 
-void frmSPB::Event(const std::function<void()>& work) {
-  ScreenEvent(screens_.ctx, work);
-}
-
 void frmSPB::BuildControls() {
   Background = Control(new QLabel(Inner()), "Background");
   Background->setAutoFillBackground(true);
@@ -66,8 +59,7 @@ void frmSPB::BuildControls() {
                          "Intermediate moisture sites."};
   const int left[3] = {1500, 4500, 3000};  // "Other" stands between the other two
   for (int j = 0; j <= 2; ++j) {
-    optLandform[j] = Control(new QRadioButton(captions[j], FrameTX),
-                             QString("optLandform") + QString::number(j));
+    optLandform[j] = Control(new QRadioButton(captions[j], FrameTX), Indexed("optLandform", j));
     optLandform[j]->setToolTip(tips[j]);
     PlaceControl(*optLandform[j], left[j], 390, 1400, 330);
   }
@@ -100,7 +92,7 @@ void frmSPB::BuildMenus() {
   setup.searchLine = "frmSPB help search requested.";
   setup.howLine = "frmSPB help on help requested.";
   setup.aboutLine = "frmSPB helpabout requested.";
-  RegisterMenuItems(*this, AddScreenMenus(*this, screens_, setup));
+  AddMenus(setup);
 }
 
 void frmSPB::Form_Load() {

@@ -4,9 +4,7 @@
 
 #include "engine/based_array.h"
 #include "ui/input_screen.h"
-#include "ui/screen_menus.h"
 
-class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -15,9 +13,11 @@ class QRadioButton;
 
 namespace grovix {
 
+struct HazardOptions;
+
 // The hazard model screen: which southern pine beetle hazard models the run rates, and the
 // landform of the stand for the Texas model.
-class frmSPB : public InputScreen, public ScreenMenuItems {
+class frmSPB : public InputScreen {
   Q_OBJECT
 
  public:
@@ -27,12 +27,24 @@ class frmSPB : public InputScreen, public ScreenMenuItems {
 
   static constexpr int HelpContextID = 40;
 
-  // Event handlers.
+  // Shows recovered hazard options: the models checked and the landform selected.
+  void ShowRecoveredOptions(const HazardOptions& options);
+
+  // Window events that no window system event starts.
+  void Form_Terminate();
+
+ protected:
   void Form_Resize() override;
   void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
-  void Form_Terminate();
+
+ private:
+  // Event handlers.
   void cmdEnter_Click();
   void cmdGoBack_Click();
+
+  void BuildControls();
+  void BuildMenus();
+  void Form_Load();
 
   // Controls.
   QLabel* Background;
@@ -46,12 +58,6 @@ class frmSPB : public InputScreen, public ScreenMenuItems {
   QCheckBox* chkMS;
   QPushButton* cmdGoBack;
   QPushButton* cmdEnter;
-
- private:
-  void BuildControls();
-  void BuildMenus();
-  void Form_Load();
-  void Event(const std::function<void()>& work);
 };
 
 // The loader of the hazard model screen for Screens.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -47,6 +48,10 @@ HelpViewer::HelpViewer(ProgramContext& ctx, QWidget* parent)
       results_(new QListWidget),
       browser_(new QTextBrowser) {
   setObjectName("HelpViewer");
+  contents_->setObjectName("helpContents");
+  searchBox_->setObjectName("helpSearchBox");
+  results_->setObjectName("helpSearchResults");
+  browser_->setObjectName("helpBrowser");
   setWindowTitle("GROVIX Help");
   resize(860, 580);
 
@@ -92,6 +97,9 @@ HelpViewer::HelpViewer(ProgramContext& ctx, QWidget* parent)
   connect(searchBox_, &QLineEdit::textChanged, this, &HelpViewer::Search);
   back->setEnabled(false);
   forward->setEnabled(false);
+  // Esc closes the help window, wherever in it the focus is.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
 }
 
 void HelpViewer::SetHelpFile(const QString& path) {
@@ -198,6 +206,7 @@ void HelpViewer::ShowContext(int context) {
   const QString id = ContextTopic(context);
   const bool known =
       std::any_of(topics_.begin(), topics_.end(), [&](const Topic& t) { return t.id == id; });
+  SelectPane(Pane::Contents);  // the topic among the others, whatever pane was used last
   ShowTopic(known ? id : QString(kContentsTopic));
   Present();
 }

@@ -35,8 +35,9 @@ inline constexpr int kHelpCommandSearch = 0x105;  // search for a keyword
 inline constexpr const char* kHelpFileName = "grovix-help.html";
 QString DefaultHelpFile();
 
-// The program's help window: the help document with its contents and a word search beside it.
-// The help commands of the screens' menus and of the message boxes' Help buttons land here.
+// The program's help window: the help document ("helpBrowser") with its contents
+// ("helpContents") and a word search ("helpSearchBox", "helpSearchResults") beside it. The help
+// commands of the screens' menus and of the message boxes' Help buttons land here. Esc closes it.
 class HelpViewer : public QWidget {
   Q_OBJECT
 
@@ -48,7 +49,7 @@ class HelpViewer : public QWidget {
   void SetHelpFile(const QString& path);
   const QString& HelpFile() const { return helpFile_; }
 
-  void ShowContext(int context);  // the topic of a help context number
+  void ShowContext(int context);  // the topic of a help context number, beside the contents
   void ShowContents();            // the contents pane
   void ShowFinder();              // the pane used last (contents at first)
   void ShowSearch();              // the search pane, ready for a word
@@ -67,10 +68,6 @@ class HelpViewer : public QWidget {
 
   QString CurrentTopic() const { return currentTopic_; }
   Pane CurrentPane() const;
-  QTextBrowser* Browser() const { return browser_; }
-  QListWidget* ContentsList() const { return contents_; }
-  QListWidget* SearchResults() const { return results_; }
-  QLineEdit* SearchBox() const { return searchBox_; }
 
  private:
   struct Topic {

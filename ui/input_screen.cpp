@@ -9,9 +9,12 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 #include "engine/checked_math.h"
 #include "engine/error_reporter.h"
 #include "engine/errors.h"
+#include "ui/caption_fit.h"
 #include "ui/twips.h"
 
 namespace grovix {
@@ -29,6 +32,14 @@ InputScreen::~InputScreen() {
   }
 }
 
+void InputScreen::Event(const std::function<void()>& work) {
+  ScreenEvent(screens_.ctx, work);
+}
+
+QString InputScreen::Indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 int InputScreen::WidthTwips() const {
   return ScreenWidthTwips(*this);
 }
@@ -36,15 +47,35 @@ int InputScreen::HeightTwips() const {
   return ScreenHeightTwips(*this);
 }
 
-void InputScreen::RegisterMenuItems(ScreenMenuItems& items, const ScreenMenus& menus) {
-  items.menu_file = Control(menus.menu_file->menuAction(), "menu_file");
-  items.menu_quit = Control(menus.menu_quit, "menu_quit");
-  items.menu_help = Control(menus.menu_help->menuAction(), "menu_help");
-  items.menu_help_screen = Control(menus.menu_help_screen, "menu_help_screen");
-  items.menu_help_contents = Control(menus.menu_help_contents, "menu_help_contents");
-  items.hlpSearch = Control(menus.hlpSearch, "hlpSearch");
-  items.hlpHow = Control(menus.hlpHow, "hlpHow");
-  items.hlpAbout = Control(menus.hlpAbout, "hlpAbout");
+ScreenMenus InputScreen::AddMenus(const ScreenMenuSetup& setup) {
+  const ScreenMenus menus = AddScreenMenus(*this, screens_, setup);
+  Control(menus.menu_file->menuAction(), "menu_file");
+  if (menus.menu_run != nullptr) {
+    Control(menus.menu_run, "menu_run");
+  }
+  Control(menus.menu_quit, "menu_quit");
+  if (menus.menu_Quit2 != nullptr) {
+    Control(menus.menu_Quit2, "menu_Quit2");
+  }
+  Control(menus.menu_help->menuAction(), "menu_help");
+  for (QAction* item : {menus.menu_help_screen, menus.menu_help_contents, menus.hlpSearch,
+                        menus.hlpHow, menus.hlpAbout}) {
+    Control(item, item->objectName());
+  }
+  return menus;
+}
+
+void InputScreen::RefitCaption(QWidget& control) {
+  const auto found = std::find(controls_.begin(), controls_.end(), &control);
+  const auto i = static_cast<long>(found - controls_.begin());
+  if (found == controls_.end() || i > ControlLayoutArray::kUpper || OldHeight == 0) {
+    return;
+  }
+  const double points = static_cast<double>(ControlLayout[i].FontSize) *
+                        static_cast<double>(LayoutRatio(LaidOut.Height, OldHeight));
+  if (points > 0) {
+    FitCaption(control, points);
+  }
 }
 
 void InputScreen::RecordLoadLayout() {
@@ -75,7 +106,7 @@ void InputScreen::Activated() {
     explicit Running(bool& f) : flag(f) { flag = true; }
     ~Running() { flag = false; }
   } running(activating_);
-  ScreenEvent(screens_.ctx, [this] { Form_Activate(); });
+  Event([this] { Form_Activate(); });
 }
 
 bool InputScreen::event(QEvent* e) {
@@ -104,12 +135,12 @@ void InputScreen::resizeEvent(QResizeEvent* e) {
   if (!loaded_) {
     return;
   }
-  ScreenEvent(screens_.ctx, [this] { Form_Resize(); });
+  Event([this] { Form_Resize(); });
 }
 
 void InputScreen::closeEvent(QCloseEvent* e) {
   bool Cancel = false;
-  ScreenEvent(screens_.ctx, [this, &Cancel] { Form_QueryUnload(Cancel, 0); });
+  Event([this, &Cancel] { Form_QueryUnload(Cancel, 0); });
   if (Cancel) {
     e->ignore();
   } else {

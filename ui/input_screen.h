@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QMainWindow>
 
@@ -9,12 +10,13 @@
 
 namespace grovix {
 
-struct ScreenMenuItems;
 struct ScreenMenus;
+struct ScreenMenuSetup;
 
 // An input screen: a window with a menu bar whose controls are placed in twips and registered
 // in collection order for the proportional re-layout. Derived screens build their controls,
-// then run their load steps (RecordLoadLayout where their load records the layout).
+// then run their load steps (RecordLoadLayout where their load records the layout). The
+// controls are the screen's own: each carries its name as its object name.
 class InputScreen : public QMainWindow {
   Q_OBJECT
 
@@ -22,18 +24,24 @@ class InputScreen : public QMainWindow {
   explicit InputScreen(Screens& screens);
   ~InputScreen() override;
 
-  const ControlCollection& Controls() const { return controls_; }
-  Screens& screens() { return screens_; }
-
   std::int16_t OldWidth = 0;
   std::int16_t OldHeight = 0;
   ControlLayoutArray ControlLayout;
   LaidOutSize LaidOut;  // the size of the last re-layout, the load size at first
 
+ protected:
+  const ControlCollection& Controls() const { return controls_; }
+
   // The screen's inner area, where its controls lie, below the menu bar.
   QWidget* Inner() const { return inner_; }
 
- protected:
+  // Runs the work of one event of the screen (ScreenEvent): an error that nothing handled ends
+  // the program.
+  void Event(const std::function<void()>& work);
+
+  // The name of element `index` of a control array: "chkOut(1)", "txtTrigger(0)".
+  static QString Indexed(const char* name, int index);
+
   // Adds a control to the collection under its name and returns it.
   template <typename T>
   T* Control(T* control, const char* name) {
@@ -48,9 +56,13 @@ class InputScreen : public QMainWindow {
     return control;
   }
 
-  // Keeps the menu items built by AddScreenMenus under their names and adds them to the
-  // control collection, in menu order.
-  void RegisterMenuItems(ScreenMenuItems& items, const ScreenMenus& menus);
+  // Builds the screen's menus (AddScreenMenus) and adds their items to the control collection,
+  // in menu order.
+  ScreenMenus AddMenus(const ScreenMenuSetup& setup);
+
+  // A caption whose text the screen changed: at the font size the last re-layout gave it, or
+  // the largest smaller one at which the new text fits its box.
+  void RefitCaption(QWidget& control);
 
   // OldHeight, then OldWidth, from the screen's size now; then StoreControlPositions. The
   // controls are laid out for that size.

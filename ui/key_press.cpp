@@ -1,7 +1,9 @@
 #include "ui/key_press.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
@@ -18,12 +20,27 @@ class KeyPressFilter : public QObject {
       : QObject(&box), handler_(std::move(handler)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) {
+    if (forwarding_) {
       return false;
     }
-    const int code = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress) {
+      return FilterKey(watched, *static_cast<QKeyEvent*>(event));
+    }
+    if (event->type() == QEvent::InputMethod) {
+      return FilterComposed(watched, *static_cast<QInputMethodEvent*>(event));
+    }
+    return false;
+  }
+
+ private:
+  // A key that types one character: the handler may keep it, drop it or type another instead.
+  bool FilterKey(QObject* watched, const QKeyEvent& key) {
+    const int code = KeyAsciiOf(key);
     if (code < 0) {
       return false;
+    }
+    if (key.text().size() > 1 && code == key.text().front().unicode()) {
+      return FilterTyped(watched, key.text());  // a key that types several characters at once
     }
     auto KeyAscii = static_cast<std::int16_t>(code);
     handler_(KeyAscii);
@@ -31,15 +48,64 @@ class KeyPressFilter : public QObject {
       return false;
     }
     if (KeyAscii != 0) {
-      if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-        edit->insert(QString(QChar(static_cast<char16_t>(KeyAscii))));
-      }
+      Insert(watched, QString(QChar(static_cast<char16_t>(KeyAscii))));
     }
     return true;  // the box does not receive the key
   }
 
- private:
+  // A key typing several characters: each is filtered as if typed alone.
+  bool FilterTyped(QObject* watched, const QString& text) {
+    const QString kept = Filtered(text);
+    if (kept == text) {
+      return false;
+    }
+    Insert(watched, kept);
+    return true;
+  }
+
+  // Text an input method composed (a dead key or compose sequence, a character chosen in an
+  // input method's window): each character is filtered as if typed alone, and the box receives
+  // the composition with the characters that passed.
+  bool FilterComposed(QObject* watched, const QInputMethodEvent& composed) {
+    const QString commit = composed.commitString();
+    if (commit.isEmpty()) {
+      return false;
+    }
+    const QString kept = Filtered(commit);
+    if (kept == commit) {
+      return false;
+    }
+    QInputMethodEvent filtered(composed.preeditString(), composed.attributes());
+    filtered.setCommitString(kept, composed.replacementStart(), composed.replacementLength());
+    forwarding_ = true;
+    QCoreApplication::sendEvent(watched, &filtered);
+    forwarding_ = false;
+    return true;
+  }
+
+  QString Filtered(const QString& text) {
+    QString kept;
+    for (const QChar c : text) {
+      const int code = c.unicode() < 0x8000 ? c.unicode() : 0x7FFF;
+      auto KeyAscii = static_cast<std::int16_t>(code);
+      handler_(KeyAscii);
+      if (KeyAscii == code) {
+        kept += c;
+      } else if (KeyAscii != 0) {
+        kept += QChar(static_cast<char16_t>(KeyAscii));
+      }
+    }
+    return kept;
+  }
+
+  static void Insert(QObject* watched, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && !text.isEmpty()) {
+      edit->insert(text);
+    }
+  }
+
   KeyPressHandler handler_;
+  bool forwarding_ = false;
 };
 
 }  // namespace

@@ -13,8 +13,10 @@ namespace grovix {
 using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
 
 // Runs the handler for every key of the box that types a character (control characters such as
-// Backspace, Enter, Escape and Ctrl+letter included; Tab, Delete, arrows and other keys without
-// a character pass untouched).
+// Backspace, Enter, Escape and Ctrl+letter included, and keys held with Alt or AltGr; Tab,
+// Delete, arrows and other keys without a character pass untouched), once for each character of
+// a key that types several, and once for each character an input method composes for the box
+// (dead keys, compose sequences). Text pasted by other means than the keyboard is not filtered.
 void OnKeyPress(QWidget& box, KeyPressHandler handler);
 
 // The character code a key press types, or -1 when it types none.

@@ -87,6 +87,7 @@ void frmKnown::cmdCheckAll_Click() {
     chkOut[k]->setChecked(check);
   }
   cmdCheckAll->setText(check ? QStringLiteral("Uncheck All") : QStringLiteral("Check All"));
+  RefitCaption(*cmdCheckAll);
   AllChecked = check;
 }
 

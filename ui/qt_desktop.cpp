@@ -9,12 +9,17 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "ui/window_placement.h"
 
 namespace grovix {
 namespace {
@@ -62,6 +67,28 @@ std::vector<BoxButton> BoxButtons(MsgButtons buttons) {
   return {{B::Ok, MsgAnswer::OK}};
 }
 
+// A dialog that lies wholly within the available area of the display it comes up on (the one
+// under the mouse pointer), however large its text or the display's scale: fitted each time it
+// has sized and placed itself (when shown, and again when a message box lays itself out anew).
+template <typename Dialog>
+class FittedDialog : public Dialog {
+ protected:
+  void showEvent(QShowEvent* event) override {
+    Dialog::showEvent(event);
+    Fit();
+  }
+  bool event(QEvent* event) override {
+    const bool handled = Dialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && this->isVisible()) {
+      Fit();
+    }
+    return handled;
+  }
+
+ private:
+  void Fit() { FitDialogToArea(*this, *this->screen()); }
+};
+
 // A box or dialog is no screen of the program: closing it while every screen is hidden (a failed
 // check hides its screen until the message is answered) must not end the program.
 void KeepProgramRunningOnClose(QWidget& dialog) {
@@ -70,7 +97,8 @@ void KeepProgramRunningOnClose(QWidget& dialog) {
 
 // The window manager draws the title beside its icon and buttons: a box no wider than a short
 // text ("All Done") would see its title shortened. A spacer as wide as the title and that room
-// keeps the box at least so wide. (Added last: the box lays itself out anew while it is set up.)
+// keeps the box at least so wide, within its display. (Added last: the box lays itself out anew
+// while it is set up.)
 void KeepTitleWhole(QMessageBox& box) {
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (grid == nullptr) {
@@ -79,7 +107,8 @@ void KeepTitleWhole(QMessageBox& box) {
   QFont titleFont = box.font();
   titleFont.setBold(true);
   const int width =
-      QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsRoom;
+      std::min(QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsRoom,
+               RoomOn(box, *box.screen()).width());
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
@@ -96,7 +125,7 @@ QString BoxText(const std::string& text) {
 MsgAnswer QtDialogs::ShowMessage(const Message& message) {
   const std::vector<BoxButton> buttons = BoxButtons(message.buttons);
   for (;;) {
-    QMessageBox box;
+    FittedDialog<QMessageBox> box;
     KeepProgramRunningOnClose(box);
     box.setWindowTitle(QString::fromStdString(message.title.empty() ? kAppTitle : message.title));
     box.setText(BoxText(message.text));
@@ -150,7 +179,7 @@ QStringList QtNameFilters(const std::string& filter) {
 }
 
 std::optional<std::string> QtDialogs::ChooseFile(const FileDialogRequest& request) {
-  QFileDialog dialog;
+  FittedDialog<QFileDialog> dialog;
   KeepProgramRunningOnClose(dialog);
   dialog.setWindowTitle(QString::fromStdString(request.title));
   const bool save = request.kind == FileDialogRequest::Kind::Save;

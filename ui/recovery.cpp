@@ -64,73 +64,6 @@ void ShowNumber(QLineEdit* box, double value) {
   ShowText(*box, BoxText(value));
 }
 
-// Selects option `chosen` of a group and clears the others; a selection runs the option's
-// handler even when the option was selected before (it is cleared first).
-template <typename Options, typename Handler>
-void SelectOnly(Options& options, int chosen, Handler handler) {
-  if (options[chosen]->isChecked()) {
-    handler(chosen);
-  } else {
-    options[chosen]->setChecked(true);
-  }
-}
-
-void FillStandScreen(frmKnown& known, const RunParameters& p) {
-  ShowNumber(known.txtStartAge, p.StartAge);
-  ShowNumber(known.txtFinalAge, p.FinalAge);
-  ShowNumber(known.txtHeight, p.HD);
-  ShowNumber(known.txtSiteIndex, p.SI);
-  const int baseAge = p.BaseAge == 25 ? 0 : 1;
-  known.optBaseAge[baseAge]->setChecked(true);
-  known.optBaseAge[1 - baseAge]->setChecked(false);
-  ShowNumber(known.txtSurvivingTrees, p.TS);
-  ShowNumber(known.txtBasalArea, p.BA);
-  ShowNumber(known.txtTreesPlanted, p.TP);
-  const int thinned = p.Thinned ? 0 : 1;
-  known.optThinned[thinned]->setChecked(true);
-  known.optThinned[1 - thinned]->setChecked(false);
-  ShowNumber(known.txtTimesPreThin, p.TimesPrevThin);
-  ShowNumber(known.txtAgeLastThinned, p.AgeThinned);
-  ShowNumber(known.txtBALast, p.ThinBA);
-  ShowNumber(known.txtTSLast, p.ThinTS);
-}
-
-void FillSchedule(frmNewThinnings& thinnings, const RunParameters& p) {
-  for (std::int16_t i = 0; i <= 8; ++i) {
-    ShowNumber(thinnings.txtTarget[i], p.ThinTarget[i]);
-  }
-  const std::int16_t kind = p.ThinTriggerMethod;
-  SelectOnly(thinnings.optThinTrigger, kind,
-             [&](int k) { thinnings.optThinTrigger_Click(static_cast<std::int16_t>(k)); });
-  thinnings.lblTrigger->setText(frmNewThinnings::TriggerCaption(kind));
-  if (kind >= kTriggerArkansas) {
-    thinnings.TriggerSet(kind);
-  } else {
-    for (std::int16_t i = 0; i <= 8; ++i) {
-      ShowNumber(thinnings.txtTrigger[i], p.ThinTrigger[i]);
-    }
-  }
-}
-
-void FillOutputs(frmKnown& known, const RunParameters& p) {
-  for (int k = 1; k <= 17; ++k) {
-    known.chkOut[k]->setChecked(p.DoVol[k]);
-  }
-  ShowText(*known.txtCuft, QString::number(p.CuftPerCord, 'g', 15));
-  known.UpdateCordControls();
-}
-
-void FillTargetKind(frmNewThinnings& thinnings, const RunParameters& p) {
-  thinnings.optThinType[p.ThinMethod]->setChecked(true);
-  thinnings.lblTarget->setText(frmNewThinnings::TargetCaption(p.ThinMethod));
-}
-
-void FillHazardScreen(frmSPB& spb, const HazardOptions& options) {
-  spb.chkAR->setChecked(options.AR);
-  spb.chkMS->setChecked(options.MS);
-  spb.chkTX->setChecked(options.TX);
-  spb.optLandform[options.landform]->setChecked(true);
-}
 }  // namespace
 
 void frmKnown::cmdRecover_Click() {
@@ -147,17 +80,81 @@ void frmKnown::cmdRecover_Click() {
   }
   RetrieveOptions(ctx);
   KeepKindsInRange(ctx);
-  FillStandScreen(*this, p);
+  ShowRecoveredStand(p);
   if (frmNewThinnings* thinnings = screens_.NewThinnings()) {
-    FillSchedule(*thinnings, p);
+    thinnings->ShowRecoveredSchedule(p);
   }
-  FillOutputs(*this, p);
+  ShowRecoveredOutputs(p);
   if (frmNewThinnings* thinnings = screens_.NewThinnings()) {
-    FillTargetKind(*thinnings, p);
+    thinnings->ShowRecoveredTargetKind(p);
   }
   if (frmSPB* spb = screens_.SPB()) {
-    FillHazardScreen(*spb, p.SPB);
+    spb->ShowRecoveredOptions(p.SPB);
   }
+}
+
+void frmKnown::ShowRecoveredStand(const RunParameters& p) {
+  ShowNumber(txtStartAge, p.StartAge);
+  ShowNumber(txtFinalAge, p.FinalAge);
+  ShowNumber(txtHeight, p.HD);
+  ShowNumber(txtSiteIndex, p.SI);
+  const int baseAge = p.BaseAge == 25 ? 0 : 1;
+  optBaseAge[baseAge]->setChecked(true);
+  optBaseAge[1 - baseAge]->setChecked(false);
+  ShowNumber(txtSurvivingTrees, p.TS);
+  ShowNumber(txtBasalArea, p.BA);
+  ShowNumber(txtTreesPlanted, p.TP);
+  const int thinned = p.Thinned ? 0 : 1;
+  optThinned[thinned]->setChecked(true);
+  optThinned[1 - thinned]->setChecked(false);
+  ShowNumber(txtTimesPreThin, p.TimesPrevThin);
+  ShowNumber(txtAgeLastThinned, p.AgeThinned);
+  ShowNumber(txtBALast, p.ThinBA);
+  ShowNumber(txtTSLast, p.ThinTS);
+}
+
+void frmKnown::ShowRecoveredOutputs(const RunParameters& p) {
+  for (int k = 1; k <= 17; ++k) {
+    chkOut[k]->setChecked(p.DoVol[k]);
+  }
+  ShowText(*txtCuft, QString::number(p.CuftPerCord, 'g', 15));
+  UpdateCordControls();
+}
+
+// The trigger option of the recovered kind is selected; its handler runs even when it was
+// selected before, as a selection would.
+void frmNewThinnings::ShowRecoveredSchedule(const RunParameters& p) {
+  for (std::int16_t i = 0; i <= 8; ++i) {
+    ShowNumber(txtTarget[i], p.ThinTarget[i]);
+  }
+  const std::int16_t kind = p.ThinTriggerMethod;
+  if (optThinTrigger[kind]->isChecked()) {
+    optThinTrigger_Click(kind);
+  } else {
+    optThinTrigger[kind]->setChecked(true);
+  }
+  lblTrigger->setText(TriggerCaption(kind));
+  RefitCaption(*lblTrigger);
+  if (kind >= kTriggerArkansas) {
+    TriggerSet(kind);
+  } else {
+    for (std::int16_t i = 0; i <= 8; ++i) {
+      ShowNumber(txtTrigger[i], p.ThinTrigger[i]);
+    }
+  }
+}
+
+void frmNewThinnings::ShowRecoveredTargetKind(const RunParameters& p) {
+  optThinType[p.ThinMethod]->setChecked(true);
+  lblTarget->setText(TargetCaption(p.ThinMethod));
+  RefitCaption(*lblTarget);
+}
+
+void frmSPB::ShowRecoveredOptions(const HazardOptions& options) {
+  chkAR->setChecked(options.AR);
+  chkMS->setChecked(options.MS);
+  chkTX->setChecked(options.TX);
+  optLandform[options.landform]->setChecked(true);
 }
 
 }  // namespace grovix

@@ -10,6 +10,7 @@
 #include "engine/checked_math.h"
 #include "engine/errors.h"
 #include "engine/program_context.h"
+#include "ui/caption_fit.h"
 #include "ui/twips.h"
 
 namespace grovix {
@@ -91,9 +92,7 @@ void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollectio
     PlaceControl(*widget, t);
     const double points = static_cast<double>(entry.FontSize) * static_cast<double>(yr);
     if (points > 0) {
-      QFont font = widget->font();
-      font.setPointSizeF(points);
-      widget->setFont(font);
+      FitCaption(*widget, points);
     }
   }
   LaidOut.Width = CurrentWidth;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include "engine/program_context.h"
 #include "engine/progress_log.h"
 #include "grovix_version.h"
+#include "ui/screen_event.h"
 #include "ui/screens.h"
 
 namespace grovix {
@@ -22,10 +24,16 @@ constexpr const char* kLegalNotice =
 constexpr const char* kContactLine =
     "For assistance, contact the Grovix maintainers through the project's issue tracker.";
 
+// A menu item runs its work as a screen event.
+void ConnectItem(QAction* item, Screens& screens, QMainWindow& screen, std::function<void()> work) {
+  QObject::connect(item, &QAction::triggered, &screen,
+                   [&screens, work] { ScreenEvent(screens.ctx, work); });
+}
+
 // A help item: its log line first (when it has one), then the help command.
 void ConnectHelpItem(QAction* item, Screens& screens, QMainWindow& screen, std::string line,
                      std::function<void()> call) {
-  QObject::connect(item, &QAction::triggered, &screen, [&screens, line, call] {
+  ConnectItem(item, screens, screen, [&screens, line, call] {
     if (!line.empty()) {
       WriteLog(screens.ctx, line);
     }
@@ -89,19 +97,18 @@ ScreenMenus AddScreenMenus(QMainWindow& screen, Screens& screens, const ScreenMe
   m.menu_quit = m.menu_file->addAction("&Quit");
   m.menu_quit->setObjectName("menu_quit");
   const std::string tag = setup.quitTag;
-  QObject::connect(m.menu_quit, &QAction::triggered, &screen,
-                   [&screens, tag] { QuitProgram(screens.ctx, tag); });
+  ConnectItem(m.menu_quit, screens, screen, [&screens, tag] { QuitProgram(screens.ctx, tag); });
   if (setup.withQuit2) {
     m.menu_Quit2 = bar->addAction("Quit");
     m.menu_Quit2->setObjectName("menu_Quit2");
-    QObject::connect(m.menu_Quit2, &QAction::triggered, &screen,
-                     [&screens, tag] { QuitProgram(screens.ctx, tag); });
+    ConnectItem(m.menu_Quit2, screens, screen, [&screens, tag] { QuitProgram(screens.ctx, tag); });
   }
 
   m.menu_help = bar->addMenu("Help");
   m.menu_help->setObjectName("menu_help");
   m.menu_help_screen = m.menu_help->addAction("Help with this screen");
   m.menu_help_screen->setObjectName("menu_help_screen");
+  m.menu_help_screen->setShortcut(QKeySequence(Qt::Key_F1));
   m.menu_help_contents = m.menu_help->addAction("&Contents");
   m.menu_help_contents->setObjectName("menu_help_contents");
   m.hlpSearch = m.menu_help->addAction("Search for Help on");

@@ -28,18 +28,6 @@ struct ScreenMenus {
   QAction* hlpAbout = nullptr;
 };
 
-// The menu items a screen keeps under their own names, as registered controls.
-struct ScreenMenuItems {
-  QAction* menu_file = nullptr;
-  QAction* menu_quit = nullptr;
-  QAction* menu_help = nullptr;
-  QAction* menu_help_screen = nullptr;
-  QAction* menu_help_contents = nullptr;
-  QAction* hlpSearch = nullptr;
-  QAction* hlpHow = nullptr;
-  QAction* hlpAbout = nullptr;
-};
-
 // What a screen's menus do: where its quit comes from, which help command its "&Contents" gives
 // and the log line (empty: none) each help item writes first.
 struct ScreenMenuSetup {
@@ -54,7 +42,8 @@ struct ScreenMenuSetup {
   bool withQuit2 = false;    // a top-level "Quit" between "File" and "Help"
 };
 
-// Builds the "File" and "Help" menus of a screen and connects their items.
+// Builds the "File" and "Help" menus of a screen and connects their items (not "&Run the
+// model", which is the screen's own). F1 anywhere on the screen is "Help with this screen".
 ScreenMenus AddScreenMenus(QMainWindow& screen, Screens& screens, const ScreenMenuSetup& setup);
 
 // One help command on behalf of a screen (served by the program's help viewer).

@@ -156,6 +156,7 @@ void frmNewThinnings::optThinTrigger_Click(std::int16_t Index) {
   WriteLog(screens_.ctx, "frmNewThinnings thinning trigger potentially changed.");
   screens_.ctx.params.ThinTriggerMethod = Index;
   lblTrigger->setText(kTriggerCaption[Index]);
+  RefitCaption(*lblTrigger);
   TriggerSet(Index);
 }
 
@@ -166,6 +167,7 @@ void frmNewThinnings::optThinType_Click(std::int16_t Index) {
     return;
   }
   lblTarget->setText(kTargetCaption[Index]);
+  RefitCaption(*lblTarget);
   p.ThinMethod = Index;
   for (QLineEdit* target : txtTarget) {
     SetTypingLimit(*target, kTargetLimit[Index]);

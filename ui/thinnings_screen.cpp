@@ -1,18 +1,15 @@
 #include "ui/thinnings_screen.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "engine/program_context.h"
 #include "ui/hazard_list.h"
 #include "ui/key_press.h"
-#include "ui/screen_event.h"
 #include "ui/screen_menus.h"
 #include "ui/twips.h"
 
@@ -43,9 +40,6 @@ QString AgeText(int i) {
   return QString::number(10 + 5 * i);
 }
 
-QString Indexed(const char* name, int i) {
-  return QString::fromLatin1(name) + QString::number(i);
-}
 }  // namespace
 
 frmNewThinnings::frmNewThinnings(Screens& screens) : InputScreen(screens) {
@@ -78,10 +72,6 @@ frmNewThinnings::~frmNewThinnings() {
 
 QWidget* LoadNewThinnings(Screens& screens) {
   return new frmNewThinnings(screens);
-}
-
-void frmNewThinnings::Event(const std::function<void()>& work) {
-  ScreenEvent(screens_.ctx, work);
 }
 
 void frmNewThinnings::BuildHeads() {
@@ -123,8 +113,12 @@ void frmNewThinnings::BuildRow(std::int16_t i) {
   if (i == 8) {
     target->setMaxLength(3);
   }
-  OnKeyPress(*trigger, [this, i](std::int16_t& KeyAscii) { txtTrigger_KeyPress(i, KeyAscii); });
-  OnKeyPress(*target, [this, i](std::int16_t& KeyAscii) { txtTarget_KeyPress(i, KeyAscii); });
+  OnKeyPress(*trigger, [this, i](std::int16_t& KeyAscii) {
+    Event([&] { txtTrigger_KeyPress(i, KeyAscii); });
+  });
+  OnKeyPress(*target, [this, i](std::int16_t& KeyAscii) {
+    Event([&] { txtTarget_KeyPress(i, KeyAscii); });
+  });
 
   btnClear[i] = Control(new QPushButton("Clear", frame), Indexed("btnClear", i));
   btnClear[i]->setToolTip("Clear the trigger and target values for age " + AgeText(i) + ".");
@@ -146,7 +140,7 @@ void frmNewThinnings::BuildRow(std::int16_t i) {
 }
 
 void frmNewThinnings::BuildKindGroups() {
-  auto* triggers = Control(new QGroupBox("Thinning Trigger is", Inner()), "FrameTrigger");
+  auto* triggers = Control(new QGroupBox("Thinning Trigger is", Inner()), "FrameTriggerKind");
   triggers->setToolTip("Selct the type of trigger for a thinning to occur.");
   PlaceControl(*triggers, 6000, 780, 4200, 2550);
   const char* triggerCaptions[6] = {"Basal area", "Trees per acre", "Stand Density Index",
@@ -163,7 +157,7 @@ void frmNewThinnings::BuildKindGroups() {
     });
   }
 
-  auto* targets = Control(new QGroupBox("Thinning target is ", Inner()), "FrameTarget");
+  auto* targets = Control(new QGroupBox("Thinning target is ", Inner()), "FrameTargetKind");
   targets->setToolTip("Select the units for the thinning target");
   PlaceControl(*targets, 6000, 3450, 4200, 1500);
   const char* targetCaptions[3] = {"Basal area (square feet/acre)", "Trees per acre",
@@ -206,7 +200,7 @@ void frmNewThinnings::BuildMenus() {
   setup.searchLine = "frmNewThinnings helpsearch requested.";
   setup.howLine = "frmNewThinnings helphow requested.";
   setup.aboutLine = "frmNewThinnings helpabout requested.";
-  RegisterMenuItems(*this, AddScreenMenus(*this, screens_, setup));
+  AddMenus(setup);
 }
 
 }  // namespace grovix

@@ -5,9 +5,7 @@
 
 #include "engine/based_array.h"
 #include "ui/input_screen.h"
-#include "ui/screen_menus.h"
 
-class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -18,10 +16,11 @@ class QRadioButton;
 namespace grovix {
 
 class HazardList;
+struct RunParameters;
 
 // The future thinnings screen: for each age of the projection span a thinning trigger and the
 // density to thin to, with one trigger kind and one target kind for the whole schedule.
-class frmNewThinnings : public InputScreen, public ThinningRowBoxes, public ScreenMenuItems {
+class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
   Q_OBJECT
 
  public:
@@ -41,11 +40,21 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes, public Scre
   bool ReadForm();
   void EmptyRowBoxes(std::int16_t i) override;
 
-  // Event handlers.
+  // Shows a recovered schedule: the targets, the trigger kind selected, and the triggers in the
+  // boxes or the lists of that kind; then the target kind.
+  void ShowRecoveredSchedule(const RunParameters& p);
+  void ShowRecoveredTargetKind(const RunParameters& p);
+
+  // Window events that no window system event starts.
+  void Form_Terminate();
+
+ protected:
   void Form_Activate() override;
   void Form_Resize() override;
   void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
-  void Form_Terminate();
+
+ private:
+  // Event handlers.
   void optThinTrigger_Click(std::int16_t Index);
   void optThinType_Click(std::int16_t Index);
   void btnClear_Click(std::int16_t Index);
@@ -55,6 +64,15 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes, public Scre
   void cmdSave_Click();
   void txtTrigger_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void txtTarget_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+
+  void BuildHeads();
+  void BuildRow(std::int16_t i);
+  void BuildKindGroups();
+  void BuildButtons();
+  void BuildMenus();
+  void Form_Load();
+  void SetBoxWidth(QWidget* box, double widthTwips);
+  double WidthRatio() const;
 
   // Controls: one row per age index 0..8 (ages 10 to 50); btnCopy(i) is the "Copy Above" of
   // row i + 1.
@@ -72,18 +90,6 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes, public Scre
   QPushButton* cmdSave;
   QPushButton* cmdRun;
   QPushButton* cmdGoBack;
-
- private:
-  void BuildHeads();
-  void BuildRow(std::int16_t i);
-  void BuildKindGroups();
-  void BuildButtons();
-  void BuildMenus();
-  void Form_Load();
-  void SetBoxWidth(QWidget* box, double widthTwips);
-  double WidthRatio() const;
-  // Runs one screen event; an error that nothing handled ends the program.
-  void Event(const std::function<void()>& work);
 };
 
 // The loader of the future thinnings screen for Screens.

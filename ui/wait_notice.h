@@ -22,9 +22,6 @@ class frmWait : public QWidget {
   explicit frmWait(Screens& screens);
   ~frmWait() override;
 
-  QFrame* Picture1;
-  QLabel* Label1;
-
  protected:
   // Shown smaller than its design on a small display, the notice scales its line.
   void resizeEvent(QResizeEvent* event) override;
@@ -32,6 +29,8 @@ class frmWait : public QWidget {
  private:
   Screens& screens_;
   std::unique_ptr<DesignGeometry> design_;
+  QFrame* Picture1;
+  QLabel* Label1;
 };
 
 // The loader of the wait notice for Screens.

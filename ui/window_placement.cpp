@@ -1,5 +1,7 @@
 #include "ui/window_placement.h"
 
+#include <algorithm>
+
 #include <QMargins>
 #include <QScreen>
 #include <QStyle>
@@ -31,6 +33,10 @@ QMargins FrameOf(const QWidget& window) {
 
 }  // namespace
 
+QSize RoomOn(const QWidget& window, const QScreen& display) {
+  return display.availableGeometry().size().shrunkBy(FrameOf(window));
+}
+
 void FitToAvailableArea(QWidget& window) {
   if ((window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
     return;
@@ -51,6 +57,31 @@ void FitToAvailableArea(QWidget& window) {
               area.top() + (area.height() - framed.height()) / 2);
 }
 
+void FitDialogToArea(QWidget& dialog, const QScreen& display) {
+  const QRect area = display.availableGeometry();
+  const QMargins frame = FrameOf(dialog);
+  const QSize room = area.size().shrunkBy(frame);
+  const QSize size = dialog.size().boundedTo(room);
+  if (dialog.minimumWidth() > room.width() || dialog.minimumHeight() > room.height()) {
+    dialog.setMinimumSize(dialog.minimumSize().boundedTo(room));
+  }
+  if (dialog.maximumSize() == dialog.minimumSize() ||
+      dialog.maximumSize().boundedTo(size) != size) {
+    dialog.setFixedSize(size);  // a box that sizes itself once, to its text
+  }
+  dialog.resize(size);
+  const QSize framed = dialog.size().grownBy(frame);
+  const QRect placed(dialog.frameGeometry().topLeft(), framed);
+  if (area.contains(placed)) {
+    return;
+  }
+  const int left = std::clamp(placed.left(), area.left(), area.right() + 1 - framed.width());
+  const int top = std::clamp(placed.top(), area.top(), area.bottom() + 1 - framed.height());
+  dialog.move(area.intersects(placed) ? QPoint(left, top)
+                                      : QPoint(area.left() + (area.width() - framed.width()) / 2,
+                                               area.top() + (area.height() - framed.height()) / 2));
+}
+
 namespace {
 
 // Set on a screen the program showed minimized until it is shown again.
@@ -59,28 +90,33 @@ constexpr const char* kMinimizedByProgram = "grovixMinimizedByProgram";
 // Qt asks the window system for a minimized window by giving it "minimized" as the state to
 // map it in, and leaves that in place when the window system restores the window (from a task
 // bar, say): a screen the program once minimized came back minimized every time it was hidden
-// and shown again (after Continue and Go Back). Setting the state anew on the hidden window, to
-// minimized and then to the state wanted, makes Qt write the state to map it in afresh.
-void ForgetMinimizedState(QWidget& window) {
-  if (!window.property(kMinimizedByProgram).toBool()) {
-    return;
-  }
-  window.setProperty(kMinimizedByProgram, false);
+// and shown again (after Continue and Go Back). Setting the state anew, to minimized and then to
+// the state wanted, makes Qt write the state to map it in afresh. Leaving the minimized state
+// maps the window, so this is done only once the window is shown: done on a hidden window, it
+// maps a window that Qt holds for unmapped, and Qt's own showing of it then finds it mapped.
+void RenewStateToMapIn(QWidget& window) {
   QWindow* handle = window.windowHandle();
-  if (handle == nullptr || window.isVisible()) {
+  if (handle == nullptr) {
     return;
   }
+  const Qt::WindowStates wanted = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive);
   handle->setWindowStates(Qt::WindowMinimized);
-  handle->setWindowStates(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
+  handle->setWindowStates(wanted);
 }
 
 }  // namespace
 
 void ShowOnView(QWidget& window) {
-  ForgetMinimizedState(window);
-  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  const bool renew = !window.isVisible() && window.property(kMinimizedByProgram).toBool();
+  if (renew) {
+    window.setProperty(kMinimizedByProgram, false);
+  }
   FitToAvailableArea(window);
   window.show();
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  if (renew) {
+    RenewStateToMapIn(window);
+  }
   window.raise();
   window.activateWindow();
 }

@@ -15,20 +15,21 @@ class HazardScreenTest : public ProgramScreensTest {
 
 TEST_F(HazardScreenTest, LoadSelectsRidgeWhileTheStartValueStaysOther) {
   frmSPB* s = Show();
-  EXPECT_TRUE(s->optLandform[0]->isChecked());
-  EXPECT_FALSE(s->optLandform[2]->isChecked());
+  EXPECT_TRUE(Option(s, "optLandform(0)")->isChecked());
+  EXPECT_FALSE(Option(s, "optLandform(2)")->isChecked());
   EXPECT_EQ(t.ctx.params.SPB.landform, 2);
   EXPECT_EQ(s->windowTitle(), "Southern Pine Beetle Models");
-  EXPECT_EQ(s->optLandform[1]->text(), "Bottom");
-  EXPECT_GT(s->optLandform[1]->x(), s->optLandform[2]->x());  // "Other" between the two
+  EXPECT_EQ(Option(s, "optLandform(1)")->text(), "Bottom");
+  EXPECT_GT(Option(s, "optLandform(1)")->x(),
+            Option(s, "optLandform(2)")->x());  // "Other" between the two
   EXPECT_TRUE(Logged("frmSPB form loaded."));
 }
 
 TEST_F(HazardScreenTest, ContinueStoresTheModelsAndTheTexasLandform) {
   frmSPB* s = Show();
-  s->chkTX->setChecked(true);
-  s->optLandform[2]->setChecked(true);
-  s->cmdEnter->click();
+  CheckBox(s, "chkTX")->setChecked(true);
+  Option(s, "optLandform(2)")->setChecked(true);
+  Button(s, "cmdEnter")->click();
   const HazardOptions& spb = t.ctx.params.SPB;
   EXPECT_FALSE(spb.AR);
   EXPECT_TRUE(spb.TX);
@@ -44,8 +45,8 @@ TEST_F(HazardScreenTest, ContinueStoresTheModelsAndTheTexasLandform) {
     const char* words;
   } cases[] = {{0, 0, " ridge"}, {1, 1, " bottom"}};
   for (const auto& c : cases) {
-    Show()->optLandform[c.option]->setChecked(true);
-    s->cmdEnter->click();
+    Option(Show(), At("optLandform", c.option))->setChecked(true);
+    Button(s, "cmdEnter")->click();
     EXPECT_EQ(spb.landform, c.landform);
     EXPECT_EQ(spb.LandformText, c.words);
   }
@@ -55,10 +56,10 @@ TEST_F(HazardScreenTest, WithoutTheTexasModelTheLandformIsKept) {
   t.ctx.params.SPB.landform = 1;
   t.ctx.params.SPB.LandformText = " bottom";
   frmSPB* s = Show();
-  s->chkAR->setChecked(true);
-  s->chkMS->setChecked(true);
-  s->optLandform[0]->setChecked(true);
-  s->cmdEnter->click();
+  CheckBox(s, "chkAR")->setChecked(true);
+  CheckBox(s, "chkMS")->setChecked(true);
+  Option(s, "optLandform(0)")->setChecked(true);
+  Button(s, "cmdEnter")->click();
   EXPECT_TRUE(t.ctx.params.SPB.AR);
   EXPECT_TRUE(t.ctx.params.SPB.MS);
   EXPECT_FALSE(t.ctx.params.SPB.TX);
@@ -69,9 +70,9 @@ TEST_F(HazardScreenTest, WithoutTheTexasModelTheLandformIsKept) {
 TEST_F(HazardScreenTest, GoBackStoresNothing) {
   t.ctx.params.SPB.TX = true;
   frmSPB* s = Show();
-  s->chkAR->setChecked(true);
-  s->chkTX->setChecked(false);
-  s->cmdGoBack->click();
+  CheckBox(s, "chkAR")->setChecked(true);
+  CheckBox(s, "chkTX")->setChecked(false);
+  Button(s, "cmdGoBack")->click();
   EXPECT_FALSE(t.ctx.params.SPB.AR);
   EXPECT_TRUE(t.ctx.params.SPB.TX);
   EXPECT_FALSE(s->isVisible());

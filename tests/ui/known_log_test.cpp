@@ -28,7 +28,7 @@ class KnownLogTest : public KnownScreenTest {
 
 TEST_F(KnownLogTest, ContinueLogsTheButtonThenTheCheck) {
   EnterValidStand();
-  known->cmdRun->click();
+  Button(known, "cmdRun")->click();
   EXPECT_EQ(Messages(), (std::vector<std::string>{"frmKnown continue selected.",
                                                   "frmKnown Continue subroutine started."}));
 }
@@ -71,10 +71,16 @@ TEST_F(KnownLogTest, WindowEventsDuringActivateDoNotActivateItAgain) {
                                       "frmKnown Activate completed. "}));
 }
 
-TEST_F(KnownLogTest, QuitMenuEndsWithTheTwoClosingLines) {
-  EXPECT_THROW(known->menu_quit_Click(), ProgramEnded);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Quit called from frmKnown menu",
-                                                  "GROVIX execution ended normally:"}));
+TEST_F(KnownLogTest, QuitMenusEndWithTheTwoClosingLines) {
+  for (const char* item : {"menu_quit", "menu_Quit2"}) {
+    SCOPED_TRACE(item);
+    WriteLog(t.ctx, "GROVIX execution begins.", true);  // a fresh log for each
+    MenuItem(known, item)->trigger();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Quit called from frmKnown menu",
+                                                    "GROVIX execution ended normally:"}));
+  }
+  EXPECT_EQ(t.ending.ended, 2);
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(KnownLogTest, ClosingTheWindowAsksAndNoKeepsTheScreen) {
@@ -86,8 +92,11 @@ TEST_F(KnownLogTest, ClosingTheWindowAsksAndNoKeepsTheScreen) {
   EXPECT_EQ(Shown()[0].buttons, MsgButtons::YesNo);
   EXPECT_TRUE(Messages().empty());
 
-  bool Cancel = false;
-  EXPECT_THROW(known->Form_QueryUnload(Cancel, 0), ProgramEnded);
+  EXPECT_EQ(t.ending.ended, 0);
+
+  t.dialogs.answers = {MsgAnswer::Yes};
+  known->close();
+  EXPECT_EQ(t.ending.ended, 1);
   EXPECT_EQ(Messages().front(), "Quit called from frmKnown Query unload");
 }
 

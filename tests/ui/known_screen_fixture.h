@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "tests/support/test_desktop.h"
+#include "tests/ui/screen_controls.h"
 #include "ui/frm_known.h"
 #include "ui/screens.h"
 
@@ -42,10 +43,10 @@ class KnownScreenTest : public ::testing::Test {
 
   // Fills the stand boxes with a stand that passes every rule.
   void EnterValidStand() {
-    known->txtStartAge->setText("15");
-    known->txtFinalAge->setText("35");
-    known->txtSiteIndex->setText("60");
-    known->txtSurvivingTrees->setText("600");
+    SetText(known, "txtStartAge", "15");
+    SetText(known, "txtFinalAge", "35");
+    SetText(known, "txtSiteIndex", "60");
+    SetText(known, "txtSurvivingTrees", "600");
   }
 
   const std::vector<Message>& Shown() const { return t.dialogs.shown; }

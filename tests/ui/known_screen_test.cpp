@@ -1,3 +1,6 @@
+#include <QInputMethodEvent>
+#include <QTest>
+
 #include "tests/ui/known_screen_fixture.h"
 
 // The stand description screen: its state after start-up, the cord rule, "Check All" and
@@ -7,31 +10,34 @@ namespace {
 
 TEST_F(KnownScreenTest, StartsEmptyWithBaseAge25NotThinnedAndCordControlsOff) {
   for (QLineEdit* box :
-       {known->txtStartAge, known->txtFinalAge, known->txtSiteIndex, known->txtHeight,
-        known->txtSurvivingTrees, known->txtBasalArea, known->txtTreesPlanted, known->txtTSLast,
-        known->txtBALast, known->txtTimesPreThin, known->txtAgeLastThinned}) {
+       {Box(known, "txtStartAge"), Box(known, "txtFinalAge"), Box(known, "txtSiteIndex"),
+        Box(known, "txtHeight"), Box(known, "txtSurvivingTrees"), Box(known, "txtBasalArea"),
+        Box(known, "txtTreesPlanted"), Box(known, "txtTSLast"), Box(known, "txtBALast"),
+        Box(known, "txtTimesPreThin"), Box(known, "txtAgeLastThinned")}) {
     EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
   }
-  EXPECT_EQ(known->txtCuft->text(), "86");
-  EXPECT_TRUE(known->optBaseAge[0]->isChecked());
-  EXPECT_FALSE(known->optBaseAge[1]->isChecked());
-  EXPECT_TRUE(known->optThinned[1]->isChecked());
-  EXPECT_FALSE(known->optThinned[0]->isChecked());
+  EXPECT_EQ(Box(known, "txtCuft")->text(), "86");
+  EXPECT_TRUE(Option(known, "optBaseAge(0)")->isChecked());
+  EXPECT_FALSE(Option(known, "optBaseAge(1)")->isChecked());
+  EXPECT_TRUE(Option(known, "optThinned(1)")->isChecked());
+  EXPECT_FALSE(Option(known, "optThinned(0)")->isChecked());
   for (QWidget* history : std::initializer_list<QWidget*>{
-           known->txtTimesPreThin, known->txtAgeLastThinned, known->txtBALast, known->txtTSLast,
-           known->lblTimesPrevThin, known->lblAgeLastThinned, known->lblBaLast, known->lblTSLast}) {
+           Box(known, "txtTimesPreThin"), Box(known, "txtAgeLastThinned"), Box(known, "txtBALast"),
+           Box(known, "txtTSLast"), Label(known, "lblTimesPrevThin"),
+           Label(known, "lblAgeLastThinned"), Label(known, "lblBaLast"),
+           Label(known, "lblTSLast")}) {
     EXPECT_FALSE(history->isEnabled()) << history->objectName().toStdString();
   }
   for (int k = 1; k <= 17; ++k) {
-    EXPECT_FALSE(known->chkOut[k]->isChecked()) << k;
+    EXPECT_FALSE(CheckBox(known, At("chkOut", k))->isChecked()) << k;
   }
-  EXPECT_FALSE(known->chkOut[17]->isEnabled());
-  EXPECT_FALSE(known->lblCuft->isEnabled());
-  EXPECT_FALSE(known->txtCuft->isEnabled());
+  EXPECT_FALSE(CheckBox(known, "chkOut(17)")->isEnabled());
+  EXPECT_FALSE(Label(known, "lblCuft")->isEnabled());
+  EXPECT_FALSE(Box(known, "txtCuft")->isEnabled());
   EXPECT_EQ(t.ctx.params.BaseAge, 25);
   EXPECT_FALSE(t.ctx.params.StandIsThinned);
   EXPECT_EQ(known->windowTitle(), "Supply values for simulation number 1");
-  EXPECT_EQ(known->txtSiteIndex->toolTip(),
+  EXPECT_EQ(Box(known, "txtSiteIndex")->toolTip(),
             "Enter the expected average height of dominant and codominant trees at age 25.");
 }
 
@@ -45,55 +51,54 @@ TEST_F(KnownScreenTest, LoadingClearsEveryFutureThinningRow) {
 }
 
 TEST_F(KnownScreenTest, CordControlsFollowTheCubicVolumesAndTheCordsBox) {
-  known->chkOut[2]->setChecked(true);
-  EXPECT_TRUE(known->chkOut[17]->isEnabled());
-  EXPECT_FALSE(known->lblCuft->isEnabled());
-  EXPECT_FALSE(known->txtCuft->isEnabled());
+  CheckBox(known, "chkOut(2)")->setChecked(true);
+  EXPECT_TRUE(CheckBox(known, "chkOut(17)")->isEnabled());
+  EXPECT_FALSE(Label(known, "lblCuft")->isEnabled());
+  EXPECT_FALSE(Box(known, "txtCuft")->isEnabled());
 
-  known->chkOut[17]->setChecked(true);
-  EXPECT_TRUE(known->lblCuft->isEnabled());
-  EXPECT_TRUE(known->txtCuft->isEnabled());
+  CheckBox(known, "chkOut(17)")->setChecked(true);
+  EXPECT_TRUE(Label(known, "lblCuft")->isEnabled());
+  EXPECT_TRUE(Box(known, "txtCuft")->isEnabled());
 
-  known->chkOut[2]->setChecked(false);
-  EXPECT_FALSE(known->chkOut[17]->isEnabled());
-  EXPECT_FALSE(known->lblCuft->isEnabled());
-  EXPECT_FALSE(known->txtCuft->isEnabled());
-  EXPECT_TRUE(known->chkOut[17]->isChecked());
+  CheckBox(known, "chkOut(2)")->setChecked(false);
+  EXPECT_FALSE(CheckBox(known, "chkOut(17)")->isEnabled());
+  EXPECT_FALSE(Label(known, "lblCuft")->isEnabled());
+  EXPECT_FALSE(Box(known, "txtCuft")->isEnabled());
+  EXPECT_TRUE(CheckBox(known, "chkOut(17)")->isChecked());
 }
 
 TEST_F(KnownScreenTest, ClearingTheCordsBoxDisablesTheConversion) {
-  known->chkOut[1]->setChecked(true);
-  known->chkOut[17]->setChecked(true);
-  ASSERT_TRUE(known->txtCuft->isEnabled());
-  known->chkOut[17]->setChecked(false);
-  EXPECT_TRUE(known->chkOut[17]->isEnabled());
-  EXPECT_FALSE(known->lblCuft->isEnabled());
-  EXPECT_FALSE(known->txtCuft->isEnabled());
+  CheckBox(known, "chkOut(1)")->setChecked(true);
+  CheckBox(known, "chkOut(17)")->setChecked(true);
+  ASSERT_TRUE(Box(known, "txtCuft")->isEnabled());
+  CheckBox(known, "chkOut(17)")->setChecked(false);
+  EXPECT_TRUE(CheckBox(known, "chkOut(17)")->isEnabled());
+  EXPECT_FALSE(Label(known, "lblCuft")->isEnabled());
+  EXPECT_FALSE(Box(known, "txtCuft")->isEnabled());
 }
 
 TEST_F(KnownScreenTest, CheckAllThenClearAllThenCheckAllAgain) {
-  known->cmdCheckAll->click();
+  Button(known, "cmdCheckAll")->click();
   for (int k = 1; k <= 17; ++k) {
-    EXPECT_TRUE(known->chkOut[k]->isChecked()) << k;
+    EXPECT_TRUE(CheckBox(known, At("chkOut", k))->isChecked()) << k;
   }
-  EXPECT_TRUE(known->txtCuft->isEnabled());
-  EXPECT_EQ(known->cmdCheckAll->text(), "Uncheck All");
+  EXPECT_TRUE(Box(known, "txtCuft")->isEnabled());
+  EXPECT_EQ(Button(known, "cmdCheckAll")->text(), "Uncheck All");
 
-  known->cmdClear->click();
+  Button(known, "cmdClear")->click();
   for (int k = 1; k <= 16; ++k) {
-    EXPECT_FALSE(known->chkOut[k]->isChecked()) << k;
+    EXPECT_FALSE(CheckBox(known, At("chkOut", k))->isChecked()) << k;
   }
-  EXPECT_TRUE(known->chkOut[17]->isChecked());
-  EXPECT_FALSE(known->chkOut[17]->isEnabled());
-  EXPECT_FALSE(known->txtCuft->isEnabled());
-  EXPECT_EQ(known->cmdCheckAll->text(), "Uncheck All");
-  EXPECT_TRUE(known->AllChecked);
+  EXPECT_TRUE(CheckBox(known, "chkOut(17)")->isChecked());
+  EXPECT_FALSE(CheckBox(known, "chkOut(17)")->isEnabled());
+  EXPECT_FALSE(Box(known, "txtCuft")->isEnabled());
+  EXPECT_EQ(Button(known, "cmdCheckAll")->text(), "Uncheck All");
 
-  known->cmdCheckAll->click();
+  Button(known, "cmdCheckAll")->click();
   for (int k = 1; k <= 17; ++k) {
-    EXPECT_FALSE(known->chkOut[k]->isChecked()) << k;
+    EXPECT_FALSE(CheckBox(known, At("chkOut", k))->isChecked()) << k;
   }
-  EXPECT_EQ(known->cmdCheckAll->text(), "Check All");
+  EXPECT_EQ(Button(known, "cmdCheckAll")->text(), "Check All");
 }
 
 TEST_F(KnownScreenTest, ClearAllKeepsOutputFlagsCordsHazardOptionsAndThinningKinds) {
@@ -105,11 +110,11 @@ TEST_F(KnownScreenTest, ClearAllKeepsOutputFlagsCordsHazardOptionsAndThinningKin
   p.ThinTriggerMethod = 3;
   p.ThinMethod = 1;
   p.Thinned = true;
-  known->txtCuft->setText("90");
-  known->txtStartAge->setText("20");
-  known->optBaseAge[1]->setChecked(true);
-  known->optThinned[0]->setChecked(true);
-  known->cmdClear->click();
+  Box(known, "txtCuft")->setText("90");
+  Box(known, "txtStartAge")->setText("20");
+  Option(known, "optBaseAge(1)")->setChecked(true);
+  Option(known, "optThinned(0)")->setChecked(true);
+  Button(known, "cmdClear")->click();
   EXPECT_TRUE(p.DoVol[4]);
   EXPECT_EQ(p.CuftPerCord, 90);
   EXPECT_TRUE(p.SPB.TX);
@@ -117,34 +122,36 @@ TEST_F(KnownScreenTest, ClearAllKeepsOutputFlagsCordsHazardOptionsAndThinningKin
   EXPECT_EQ(p.ThinTriggerMethod, 3);
   EXPECT_EQ(p.ThinMethod, 1);
   EXPECT_TRUE(p.Thinned);
-  EXPECT_EQ(known->txtCuft->text(), "90");
-  EXPECT_TRUE(known->txtStartAge->text().isEmpty());
+  EXPECT_EQ(Box(known, "txtCuft")->text(), "90");
+  EXPECT_TRUE(Box(known, "txtStartAge")->text().isEmpty());
   EXPECT_EQ(p.BaseAge, 25);
-  EXPECT_TRUE(known->optBaseAge[0]->isChecked());
+  EXPECT_TRUE(Option(known, "optBaseAge(0)")->isChecked());
   EXPECT_FALSE(p.StandIsThinned);
-  EXPECT_FALSE(known->txtTSLast->isEnabled());
+  EXPECT_FALSE(Box(known, "txtTSLast")->isEnabled());
 }
 
 TEST_F(KnownScreenTest, FilteredBoxesDropLettersWithABeepOthersTakeThem) {
-  known->optThinned[0]->setChecked(true);  // the history boxes take keys only when enabled
-  TypeKey(known->txtSurvivingTrees, Qt::Key_5, "5");
-  TypeKey(known->txtSurvivingTrees, Qt::Key_A, "a");
-  EXPECT_EQ(known->txtSurvivingTrees->text(), "5");
+  Option(known, "optThinned(0)")
+      ->setChecked(true);  // the history boxes take keys only when enabled
+  TypeKey(Box(known, "txtSurvivingTrees"), Qt::Key_5, "5");
+  TypeKey(Box(known, "txtSurvivingTrees"), Qt::Key_A, "a");
+  EXPECT_EQ(Box(known, "txtSurvivingTrees")->text(), "5");
   EXPECT_EQ(beeps, 1);
-  for (QLineEdit* open : {known->txtStartAge, known->txtFinalAge, known->txtBALast}) {
+  for (QLineEdit* open :
+       {Box(known, "txtStartAge"), Box(known, "txtFinalAge"), Box(known, "txtBALast")}) {
     TypeKey(open, Qt::Key_A, "a");
     EXPECT_EQ(open->text(), "a") << open->objectName().toStdString();
   }
-  known->chkOut[1]->setChecked(true);
-  known->chkOut[17]->setChecked(true);
-  known->txtCuft->clear();
-  TypeKey(known->txtCuft, Qt::Key_A, "a");
-  EXPECT_EQ(known->txtCuft->text(), "a");
+  CheckBox(known, "chkOut(1)")->setChecked(true);
+  CheckBox(known, "chkOut(17)")->setChecked(true);
+  Box(known, "txtCuft")->clear();
+  TypeKey(Box(known, "txtCuft"), Qt::Key_A, "a");
+  EXPECT_EQ(Box(known, "txtCuft")->text(), "a");
   EXPECT_EQ(beeps, 1);
 }
 
 TEST_F(KnownScreenTest, FilterPassesDigitsPointsAndBackspaceOnly) {
-  QLineEdit* box = known->txtSiteIndex;
+  QLineEdit* box = Box(known, "txtSiteIndex");
   TypeKey(box, Qt::Key_1, "1");
   TypeKey(box, Qt::Key_Period, ".");
   TypeKey(box, Qt::Key_2, "2");
@@ -164,7 +171,7 @@ TEST_F(KnownScreenTest, FilterPassesDigitsPointsAndBackspaceOnly) {
 }
 
 TEST_F(KnownScreenTest, DeleteKeyEditsAFilteredBoxWithoutABeep) {
-  QLineEdit* box = known->txtBasalArea;
+  QLineEdit* box = Box(known, "txtBasalArea");
   box->setText("125");
   box->setCursorPosition(1);
   TypeKey(box, Qt::Key_Delete, "\x7f");  // the text an X11 keyboard gives the Delete key
@@ -174,34 +181,78 @@ TEST_F(KnownScreenTest, DeleteKeyEditsAFilteredBoxWithoutABeep) {
 
 TEST_F(KnownScreenTest, PastingIntoAFilteredBoxBeepsAndPastesNothing) {
   QApplication::clipboard()->setText("abc");
-  TypeKey(known->txtBasalArea, Qt::Key_V, "\x16", Qt::ControlModifier);
-  EXPECT_TRUE(known->txtBasalArea->text().isEmpty());
+  TypeKey(Box(known, "txtBasalArea"), Qt::Key_V, "\x16", Qt::ControlModifier);
+  EXPECT_TRUE(Box(known, "txtBasalArea")->text().isEmpty());
   EXPECT_EQ(beeps, 1);
 }
 
+// A character reaches a box by a key with Alt or AltGr held, by a key that types several at once,
+// or from an input method (a dead key, a compose sequence): every one goes through the filter.
+TEST_F(KnownScreenTest, EveryTypedCharacterGoesThroughTheFilter) {
+  QLineEdit* box = Box(known, "txtSiteIndex");
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_1);
+  QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
+  TypeKey(box, Qt::Key_Q, "@", Qt::GroupSwitchModifier);  // AltGr+Q on a German keyboard
+  EXPECT_EQ(box->text(), "1");
+  EXPECT_EQ(beeps, 2);
+
+  TypeKey(box, Qt::Key_unknown, "2h");  // one key typing two characters
+  EXPECT_EQ(box->text(), "12");
+  EXPECT_EQ(beeps, 3);
+
+  const auto compose = [box](const QString& text) {
+    QInputMethodEvent composed;
+    composed.setCommitString(text);
+    QApplication::sendEvent(box, &composed);
+  };
+  compose(QStringLiteral("\u00e9"));  // e with an acute accent, from a dead key
+  EXPECT_EQ(box->text(), "12");
+  EXPECT_EQ(beeps, 4);
+  compose(".5");
+  EXPECT_EQ(box->text(), "12.5");
+  EXPECT_EQ(beeps, 4);
+  box->clear();
+  compose("7x8");
+  EXPECT_EQ(box->text(), "78");
+  EXPECT_EQ(beeps, 5);
+
+  // A box without the filter takes them all, as it takes a plain letter.
+  QLineEdit* open = Box(known, "txtStartAge");
+  open->setFocus();
+  QTest::keyClick(open, Qt::Key_H, Qt::AltModifier);
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("\u00e9"));
+  QApplication::sendEvent(open, &composed);
+  EXPECT_EQ(open->text(), QStringLiteral("h\u00e9"));
+  EXPECT_EQ(beeps, 5);
+}
+
 TEST_F(KnownScreenTest, BaseAge50SetsTheParameterAndToolTipAtOnce) {
-  known->optBaseAge[1]->setChecked(true);
+  Option(known, "optBaseAge(1)")->setChecked(true);
   EXPECT_EQ(t.ctx.params.BaseAge, 50);
-  EXPECT_FALSE(known->optBaseAge[0]->isChecked());
-  EXPECT_EQ(known->txtSiteIndex->toolTip(),
+  EXPECT_FALSE(Option(known, "optBaseAge(0)")->isChecked());
+  EXPECT_EQ(Box(known, "txtSiteIndex")->toolTip(),
             "Enter the expected average height of dominant and codominant trees at age 50.");
-  known->optBaseAge[0]->setChecked(true);
+  Option(known, "optBaseAge(0)")->setChecked(true);
   EXPECT_EQ(t.ctx.params.BaseAge, 25);
 }
 
 TEST_F(KnownScreenTest, ThinningHistoryBoxesFollowTheYesAndNoOptions) {
-  known->txtTSLast->setText("300");
-  known->optThinned[0]->setChecked(true);
+  Box(known, "txtTSLast")->setText("300");
+  Option(known, "optThinned(0)")->setChecked(true);
   EXPECT_TRUE(t.ctx.params.StandIsThinned);
   for (QWidget* history : std::initializer_list<QWidget*>{
-           known->txtTimesPreThin, known->txtAgeLastThinned, known->txtBALast, known->txtTSLast,
-           known->lblTimesPrevThin, known->lblAgeLastThinned, known->lblBaLast, known->lblTSLast}) {
+           Box(known, "txtTimesPreThin"), Box(known, "txtAgeLastThinned"), Box(known, "txtBALast"),
+           Box(known, "txtTSLast"), Label(known, "lblTimesPrevThin"),
+           Label(known, "lblAgeLastThinned"), Label(known, "lblBaLast"),
+           Label(known, "lblTSLast")}) {
     EXPECT_TRUE(history->isEnabled()) << history->objectName().toStdString();
   }
-  known->optThinned[1]->setChecked(true);
+  Option(known, "optThinned(1)")->setChecked(true);
   EXPECT_FALSE(t.ctx.params.StandIsThinned);
-  EXPECT_FALSE(known->txtTSLast->isEnabled());
-  EXPECT_EQ(known->txtTSLast->text(), "300");
+  EXPECT_FALSE(Box(known, "txtTSLast")->isEnabled());
+  EXPECT_EQ(Box(known, "txtTSLast")->text(), "300");
 }
 
 TEST_F(KnownScreenTest, CaptionShowsTheSimulationNumberAtActivation) {

@@ -13,6 +13,7 @@
 
 #include "engine/progress_log.h"
 #include "tests/support/test_desktop.h"
+#include "tests/ui/screen_controls.h"
 #include "ui/frm_known.h"
 #include "ui/hazard_list.h"
 #include "ui/hazard_screen.h"

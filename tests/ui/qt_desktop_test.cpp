@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -172,6 +174,66 @@ TEST(QtDialogsTest, CancellingAFileDialogWhileTheScreensAreHiddenLeavesTheProgra
   EXPECT_FALSE(chosen.has_value());
   EXPECT_FALSE(lastClosed);
   EXPECT_EQ(code, 7);
+}
+
+// The display with the given name (the widget tests' platform has "Desktop", "Small" and
+// "Tiny"); nullptr on a display of another kind.
+QScreen* Display(const QString& name) {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen->name() == name) {
+      return screen;
+    }
+  }
+  return nullptr;
+}
+
+// Where the dialog that comes up lies, frame included; it is then closed.
+QRect DialogPlace(const std::function<void()>& show) {
+  QRect place;
+  std::function<void()> close = [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      QTimer::singleShot(10, close);
+      return;
+    }
+    place = dialog->frameGeometry();
+    dialog->reject();
+  };
+  QTimer::singleShot(0, close);
+  show();
+  return place;
+}
+
+// On a display of 400 by 300 (800 by 600 at scale factor 2) every dialog lies within the
+// available area.
+TEST(QtDialogsTest, DialogsFitTheAvailableAreaOfTheirDisplay) {
+  QScreen* tiny = Display("Tiny");
+  if (tiny == nullptr) {
+    GTEST_SKIP() << "needs the widget tests' own displays";
+  }
+  const QPoint pointer = QCursor::pos();
+  QCursor::setPos(tiny->geometry().center());  // dialogs come up where the user is
+  const QRect area = tiny->availableGeometry();
+  QtDialogs dialogs;
+
+  Message about;
+  about.title = "Error 6 in CalculateStemDetails at StemDetails.CellWrite (a long title)";
+  about.text =
+      "A stand previously thinned must be thinned before the first age of the projection.  If "
+      "it is thinned later then the thinning should be included as a new thinning.";
+  about.buttons = MsgButtons::YesNoCancel;
+  const QRect box = DialogPlace([&] { dialogs.ShowMessage(about); });
+  EXPECT_TRUE(area.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x"
+                                  << box.height();
+
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Save;
+  request.title = "Save simulation parameters as... ";
+  request.filter = "Initialization Files (*.ini)|*.ini";
+  const QRect file = DialogPlace([&] { dialogs.ChooseFile(request); });
+  EXPECT_TRUE(area.contains(file))
+      << file.x() << "," << file.y() << " " << file.width() << "x" << file.height();
+  QCursor::setPos(pointer);
 }
 
 TEST(QtDialogsTest, FilterPairsBecomeNameFilters) {

@@ -31,7 +31,7 @@ class RecoveryTest : public ProgramScreensTest {
   }
   void Recover(const std::string& path) {
     t.dialogs.files = {path};
-    known->cmdRecover->click();
+    Button(known, "cmdRecover")->click();
   }
   frmNewThinnings* Thinnings() { return screens.NewThinnings(); }
   frmSPB* Hazard() { return screens.SPB(); }
@@ -48,17 +48,17 @@ TEST_F(RecoveryTest, StandBoxesShowTheSavedNumbersAndBlanksForZero) {
     p.TS = 600;
     p.BA = 82.5;
   }));
-  EXPECT_EQ(known->txtStartAge->text(), "20");
-  EXPECT_EQ(known->txtFinalAge->text(), "40");
-  EXPECT_EQ(known->txtSiteIndex->text(), "70");
-  EXPECT_EQ(known->txtHeight->text(), " ");
-  EXPECT_EQ(known->txtSurvivingTrees->text(), "600");
-  EXPECT_EQ(known->txtBasalArea->text(), "82.5");
-  EXPECT_EQ(known->txtTreesPlanted->text(), " ");
-  EXPECT_EQ(known->txtCuft->text(), "0");
-  EXPECT_TRUE(known->optBaseAge[1]->isChecked());
-  EXPECT_FALSE(known->optBaseAge[0]->isChecked());
-  EXPECT_EQ(known->txtSiteIndex->toolTip(),
+  EXPECT_EQ(Box(known, "txtStartAge")->text(), "20");
+  EXPECT_EQ(Box(known, "txtFinalAge")->text(), "40");
+  EXPECT_EQ(Box(known, "txtSiteIndex")->text(), "70");
+  EXPECT_EQ(Box(known, "txtHeight")->text(), " ");
+  EXPECT_EQ(Box(known, "txtSurvivingTrees")->text(), "600");
+  EXPECT_EQ(Box(known, "txtBasalArea")->text(), "82.5");
+  EXPECT_EQ(Box(known, "txtTreesPlanted")->text(), " ");
+  EXPECT_EQ(Box(known, "txtCuft")->text(), "0");
+  EXPECT_TRUE(Option(known, "optBaseAge(1)")->isChecked());
+  EXPECT_FALSE(Option(known, "optBaseAge(0)")->isChecked());
+  EXPECT_EQ(Box(known, "txtSiteIndex")->toolTip(),
             "Enter the expected average height of dominant and codominant trees at age 50.");
   EXPECT_EQ(t.ctx.params.BaseAge, 50);
   EXPECT_TRUE(Shown().empty());
@@ -76,7 +76,7 @@ TEST_F(RecoveryTest, ABlankTreesPlantedBoxCountsAsFilledInForAThinnedStand) {
     p.AgeThinned = 10;
     p.ThinBA = 60;
   }));
-  known->cmdRun->click();
+  Button(known, "cmdRun")->click();
   EXPECT_TRUE(Shown().empty());  // no "Surviving trees or basal area or trees planted" message
   EXPECT_TRUE(Hazard()->isVisible());
 }
@@ -88,14 +88,14 @@ TEST_F(RecoveryTest, AnUnthinnedStandRecoveredWithoutAnyTreesIsStoppedAtContinue
     p.SI = 60;
     p.BaseAge = 25;
   }));
-  known->cmdRun->click();
+  Button(known, "cmdRun")->click();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "Surviving trees or basal area or trees planted must be known");
   EXPECT_FALSE(Hazard()->isVisible());
 }
 
 TEST_F(RecoveryTest, HazardTriggerKindShowsTheListsScrolledAndLeavesTheNumberBoxes) {
-  Thinnings()->txtTrigger[1]->setText("99");
+  Box(Thinnings(), "txtTrigger(1)")->setText("99");
   Recover(SavedFile([](RunParameters& p) {
     p.SPB.TX = true;
     p.ThinTriggerMethod = 4;
@@ -106,16 +106,16 @@ TEST_F(RecoveryTest, HazardTriggerKindShowsTheListsScrolledAndLeavesTheNumberBox
     p.ThinMethod = 0;
   }));
   frmNewThinnings* n = Thinnings();
-  EXPECT_TRUE(n->optThinTrigger[4]->isChecked());
-  EXPECT_EQ(n->lblTrigger->text(), "Hazard Rating");
-  EXPECT_EQ(n->ListTrigger[1]->topText(), "low");
-  EXPECT_EQ(n->ListTrigger[2]->topText(), "high");
-  EXPECT_EQ(n->ListTrigger[0]->topText(), "no thinning");
-  EXPECT_EQ(n->txtTrigger[1]->text(), "99");
-  EXPECT_EQ(n->txtTarget[1]->text(), "70");
-  EXPECT_EQ(n->txtTarget[2]->text(), "60.5");
-  EXPECT_EQ(n->txtTarget[0]->text(), " ");
-  EXPECT_TRUE(Hazard()->chkTX->isChecked());
+  EXPECT_TRUE(Option(n, "optThinTrigger(4)")->isChecked());
+  EXPECT_EQ(Label(n, "lblTrigger")->text(), "Hazard Rating");
+  EXPECT_EQ(List(n, "ListTrigger(1)")->topText(), "low");
+  EXPECT_EQ(List(n, "ListTrigger(2)")->topText(), "high");
+  EXPECT_EQ(List(n, "ListTrigger(0)")->topText(), "no thinning");
+  EXPECT_EQ(Box(n, "txtTrigger(1)")->text(), "99");
+  EXPECT_EQ(Box(n, "txtTarget(1)")->text(), "70");
+  EXPECT_EQ(Box(n, "txtTarget(2)")->text(), "60.5");
+  EXPECT_EQ(Box(n, "txtTarget(0)")->text(), " ");
+  EXPECT_TRUE(CheckBox(Hazard(), "chkTX")->isChecked());
 }
 
 TEST_F(RecoveryTest, LandformIsKeptThroughContinue) {
@@ -124,12 +124,12 @@ TEST_F(RecoveryTest, LandformIsKeptThroughContinue) {
     p.SPB.landform = 1;
   }));
   frmSPB* s = Hazard();
-  EXPECT_TRUE(s->chkTX->isChecked());
-  EXPECT_TRUE(s->optLandform[1]->isChecked());
-  EXPECT_FALSE(s->optLandform[0]->isChecked());
-  EXPECT_FALSE(s->optLandform[2]->isChecked());
+  EXPECT_TRUE(CheckBox(s, "chkTX")->isChecked());
+  EXPECT_TRUE(Option(s, "optLandform(1)")->isChecked());
+  EXPECT_FALSE(Option(s, "optLandform(0)")->isChecked());
+  EXPECT_FALSE(Option(s, "optLandform(2)")->isChecked());
   EXPECT_EQ(t.ctx.params.SPB.LandformText, "");  // set only by "&Continue"
-  s->cmdEnter->click();
+  Button(s, "cmdEnter")->click();
   EXPECT_EQ(t.ctx.params.SPB.landform, 1);
   EXPECT_EQ(t.ctx.params.SPB.LandformText, " bottom");
 }
@@ -140,23 +140,23 @@ TEST_F(RecoveryTest, CordsWithoutACubicVolumeStayCheckedButDisabled) {
     p.DoVol[5] = true;
     p.CuftPerCord = 80;
   }));
-  EXPECT_TRUE(known->chkOut[17]->isChecked());
-  EXPECT_FALSE(known->chkOut[17]->isEnabled());
-  EXPECT_FALSE(known->lblCuft->isEnabled());
-  EXPECT_FALSE(known->txtCuft->isEnabled());
-  EXPECT_TRUE(known->chkOut[5]->isChecked());
-  EXPECT_EQ(known->txtCuft->text(), "80");
+  EXPECT_TRUE(CheckBox(known, "chkOut(17)")->isChecked());
+  EXPECT_FALSE(CheckBox(known, "chkOut(17)")->isEnabled());
+  EXPECT_FALSE(Label(known, "lblCuft")->isEnabled());
+  EXPECT_FALSE(Box(known, "txtCuft")->isEnabled());
+  EXPECT_TRUE(CheckBox(known, "chkOut(5)")->isChecked());
+  EXPECT_EQ(Box(known, "txtCuft")->text(), "80");
 }
 
 TEST_F(RecoveryTest, ACancelledDialogChangesNothingButTheParameterFile) {
   t.ctx.params.ParameterFile = "earlier.ini";
   t.ctx.params.SI = 65;
-  known->txtSiteIndex->setText("65");
+  Box(known, "txtSiteIndex")->setText("65");
   t.dialogs.files = {std::nullopt};
-  known->cmdRecover->click();
+  Button(known, "cmdRecover")->click();
   EXPECT_EQ(t.ctx.params.ParameterFile, "");
   EXPECT_EQ(t.ctx.params.SI, 65);
-  EXPECT_EQ(known->txtSiteIndex->text(), "65");
+  EXPECT_EQ(Box(known, "txtSiteIndex")->text(), "65");
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"Simulation parameters will not be read."}));
   EXPECT_TRUE(Logged("frmKnown parameters recovered."));
 }
@@ -164,13 +164,13 @@ TEST_F(RecoveryTest, ACancelledDialogChangesNothingButTheParameterFile) {
 TEST_F(RecoveryTest, AFileWithoutTheSectionIsRefused) {
   const std::string path = folder.File("other.ini");
   std::ofstream(path) << "[grovix]\r\nStartAge=20\r\n";
-  known->txtStartAge->setText("35");
+  Box(known, "txtStartAge")->setText("35");
   Recover(path);
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "Parameters for GROVIX are not stored in " + path);
   EXPECT_EQ(Shown()[0].icon, MsgIcon::Critical);
   EXPECT_EQ(Shown()[0].title, "");
-  EXPECT_EQ(known->txtStartAge->text(), "35");
+  EXPECT_EQ(Box(known, "txtStartAge")->text(), "35");
   EXPECT_EQ(t.ctx.params.StartAge, 0);
 }
 
@@ -181,20 +181,20 @@ TEST_F(RecoveryTest, KindsOutsideTheirRangesAreShownAsTheirStartValues) {
     p.SPB.landform = 7;
     p.SPB.TX = true;
   });
-  Thinnings()->optThinType[1]->setChecked(true);
+  Option(Thinnings(), "optThinType(1)")->setChecked(true);
   Recover(path);
   EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 0);
   EXPECT_EQ(t.ctx.params.ThinMethod, 0);
   EXPECT_EQ(t.ctx.params.SPB.landform, 2);
-  EXPECT_TRUE(Thinnings()->optThinTrigger[0]->isChecked());
-  EXPECT_TRUE(Thinnings()->optThinType[0]->isChecked());
-  EXPECT_TRUE(Hazard()->optLandform[2]->isChecked());
+  EXPECT_TRUE(Option(Thinnings(), "optThinTrigger(0)")->isChecked());
+  EXPECT_TRUE(Option(Thinnings(), "optThinType(0)")->isChecked());
+  EXPECT_TRUE(Option(Hazard(), "optLandform(2)")->isChecked());
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "Some settings in " + path +
                                  " are outside the choices of the screens; they are shown as the "
                                  "thinning trigger by basal area, the thinning target by basal "
                                  "area and the landform Other.");
-  Hazard()->cmdEnter->click();
+  Button(Hazard(), "cmdEnter")->click();
   EXPECT_EQ(t.ctx.params.SPB.LandformText, "n other");
 }
 
@@ -203,8 +203,8 @@ TEST_F(RecoveryTest, ANumberLongerThanABoxsLimitIsShownWhole) {
     p.SI = 72.125;
     p.ThinTarget[3] = 85.25;
   }));
-  EXPECT_EQ(known->txtSiteIndex->text(), "72.125");
-  EXPECT_EQ(Thinnings()->txtTarget[3]->text(), "85.25");
+  EXPECT_EQ(Box(known, "txtSiteIndex")->text(), "72.125");
+  EXPECT_EQ(Box(Thinnings(), "txtTarget(3)")->text(), "85.25");
 }
 
 // The 55 saved values of the run parameters, in the order of the settings file.
@@ -237,40 +237,40 @@ std::vector<std::string> SavedValues(const RunParameters& p) {
 
 TEST_F(RecoveryTest, SavedSettingsComeBackOnAllThreeScreens) {
   // The user's entries on the three screens.
-  known->txtStartAge->setText("15");
-  known->txtFinalAge->setText("45");
-  known->optBaseAge[1]->setChecked(true);
-  known->txtSiteIndex->setText("62.5");
-  known->txtSurvivingTrees->setText("650");
-  known->txtBasalArea->setText("95");
-  known->txtTreesPlanted->setText("800");
-  known->optThinned[0]->setChecked(true);
-  known->txtTimesPreThin->setText("1");
-  known->txtAgeLastThinned->setText("12");
-  known->txtBALast->setText("75");
-  known->txtTSLast->setText("700");
+  Box(known, "txtStartAge")->setText("15");
+  Box(known, "txtFinalAge")->setText("45");
+  Option(known, "optBaseAge(1)")->setChecked(true);
+  Box(known, "txtSiteIndex")->setText("62.5");
+  Box(known, "txtSurvivingTrees")->setText("650");
+  Box(known, "txtBasalArea")->setText("95");
+  Box(known, "txtTreesPlanted")->setText("800");
+  Option(known, "optThinned(0)")->setChecked(true);
+  Box(known, "txtTimesPreThin")->setText("1");
+  Box(known, "txtAgeLastThinned")->setText("12");
+  Box(known, "txtBALast")->setText("75");
+  Box(known, "txtTSLast")->setText("700");
   for (int k : {1, 3, 4, 7, 12, 16, 17}) {
-    known->chkOut[k]->setChecked(true);
+    CheckBox(known, At("chkOut", k))->setChecked(true);
   }
-  known->txtCuft->setText("85");
-  known->cmdRun->click();
+  Box(known, "txtCuft")->setText("85");
+  Button(known, "cmdRun")->click();
   frmSPB* s = Hazard();
   ASSERT_TRUE(s->isVisible());
-  s->chkAR->setChecked(true);
-  s->chkTX->setChecked(true);
-  s->optLandform[1]->setChecked(true);
-  s->cmdEnter->click();
+  CheckBox(s, "chkAR")->setChecked(true);
+  CheckBox(s, "chkTX")->setChecked(true);
+  Option(s, "optLandform(1)")->setChecked(true);
+  Button(s, "cmdEnter")->click();
   frmNewThinnings* n = Thinnings();
   ASSERT_TRUE(n->isVisible());
-  n->optThinTrigger[3]->setChecked(true);
-  n->optThinType[1]->setChecked(true);
-  n->ListTrigger[2]->setTopIndex(5);
-  n->txtTarget[2]->setText("300");
-  n->ListTrigger[4]->setTopIndex(3);
-  n->txtTarget[4]->setText("250");
-  n->txtTarget[8]->setText("12.5");
+  Option(n, "optThinTrigger(3)")->setChecked(true);
+  Option(n, "optThinType(1)")->setChecked(true);
+  List(n, "ListTrigger(2)")->setTopIndex(5);
+  Box(n, "txtTarget(2)")->setText("300");
+  List(n, "ListTrigger(4)")->setTopIndex(3);
+  Box(n, "txtTarget(4)")->setText("250");
+  Box(n, "txtTarget(8)")->setText("12.5");
   t.dialogs.files = {folder.File("round.ini")};
-  n->cmdSave->click();
+  Button(n, "cmdSave")->click();
   ASSERT_EQ(ShownTexts(),
             (std::vector<std::string>{"Options saved in " + folder.File("round.ini")}));
   EXPECT_TRUE(Logged("Simulation parameters are stored."));
@@ -279,13 +279,13 @@ TEST_F(RecoveryTest, SavedSettingsComeBackOnAllThreeScreens) {
   EXPECT_EQ(saved[34], "4");  // ThinTrigger2: "high" of the Arkansas kind
 
   // Everything changed, then recovered.
-  n->optThinTrigger[0]->setChecked(true);
-  n->optThinType[0]->setChecked(true);
-  s->chkAR->setChecked(false);
-  s->optLandform[0]->setChecked(true);
+  Option(n, "optThinTrigger(0)")->setChecked(true);
+  Option(n, "optThinType(0)")->setChecked(true);
+  CheckBox(s, "chkAR")->setChecked(false);
+  Option(s, "optLandform(0)")->setChecked(true);
   known->cmdClear_Click();
   for (int k = 1; k <= 17; ++k) {
-    known->chkOut[k]->setChecked(false);
+    CheckBox(known, At("chkOut", k))->setChecked(false);
   }
   t.ctx.params = RunParameters{};
   t.dialogs.shown.clear();
@@ -293,14 +293,14 @@ TEST_F(RecoveryTest, SavedSettingsComeBackOnAllThreeScreens) {
   known->show();
   Recover(folder.File("round.ini"));
   EXPECT_TRUE(Shown().empty());
-  EXPECT_EQ(known->txtSiteIndex->text(), "62.5");
-  EXPECT_EQ(n->ListTrigger[2]->topText(), "high");
-  EXPECT_EQ(n->lblTarget->text(), "Trees/Acre");
+  EXPECT_EQ(Box(known, "txtSiteIndex")->text(), "62.5");
+  EXPECT_EQ(List(n, "ListTrigger(2)")->topText(), "high");
+  EXPECT_EQ(Label(n, "lblTarget")->text(), "Trees/Acre");
 
   // Stored again the way a user stores them: every screen's "Continue".
-  known->cmdRun->click();
+  Button(known, "cmdRun")->click();
   ASSERT_TRUE(s->isVisible());
-  s->cmdEnter->click();
+  Button(s, "cmdEnter")->click();
   ASSERT_TRUE(n->isVisible());
   EXPECT_FALSE(n->ReadForm());
   EXPECT_EQ(SavedValues(t.ctx.params), saved);
@@ -309,16 +309,16 @@ TEST_F(RecoveryTest, SavedSettingsComeBackOnAllThreeScreens) {
 
 TEST_F(RecoveryTest, SaveSettingsNeedsACompleteScheduleAndAFile) {
   frmNewThinnings* n = Thinnings();
-  n->txtTrigger[0]->setText("100");
-  n->cmdSave->click();  // a trigger without a target: no dialog
+  Box(n, "txtTrigger(0)")->setText("100");
+  Button(n, "cmdSave")->click();  // a trigger without a target: no dialog
   EXPECT_TRUE(t.dialogs.fileRequests.empty());
   EXPECT_EQ(Shown().size(), 1u);
   EXPECT_TRUE(Logged("Simulation parameters are stored."));
 
-  n->txtTarget[0]->setText("70");
+  Box(n, "txtTarget(0)")->setText("70");
   t.ctx.params.ParameterFile = "earlier.ini";
   t.dialogs.files = {std::nullopt};
-  n->cmdSave->click();
+  Button(n, "cmdSave")->click();
   EXPECT_EQ(t.ctx.params.ParameterFile, "");
   EXPECT_EQ(ShownTexts().back(), "Simulation parameters not saved.");
   EXPECT_FALSE(std::filesystem::exists(folder.File("earlier.ini")));

@@ -19,7 +19,7 @@ class SmallScreen : public ::testing::Test {
  protected:
   SmallScreen() {
     PlaceControl(screen, 0, 0, 1000, 1000);
-    label = new QLabel("Age", &screen);
+    label = new QLabel("10", &screen);
     label->setObjectName("lblAge");
     PlaceControl(*label, 120, 240, 500, 300);
     QFont font = label->font();
@@ -83,6 +83,26 @@ TEST_F(SmallScreen, OneAndAHalfTimesAsHighScalesFontsAndVerticalsOnly) {
   EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 14.625);
 }
 
+// The font follows the height and the box the width: a caption that no longer fits its box at the
+// scaled size is drawn at the largest size at which it fits; positions and sizes stay as scaled.
+TEST_F(SmallScreen, ACaptionThatOutgrowsItsBoxTakesTheLargestSizeThatFits) {
+  label->setText("Age");
+  Resize(1000, 1500);
+  const TwipsRect r = ControlTwips(*label);
+  EXPECT_EQ(r.Width, 500);
+  EXPECT_EQ(r.Height, 450);
+  const double points = label->font().pointSizeF();
+  EXPECT_LT(points, 14.625);
+  EXPECT_LE(label->fontMetrics().horizontalAdvance("Age"), label->contentsRect().width());
+  EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height());
+  QFont larger = label->font();
+  larger.setPointSizeF(points + 0.25);
+  EXPECT_GT(QFontMetrics(larger, label).horizontalAdvance("Age"), label->contentsRect().width());
+
+  Resize(1000, 1000);
+  EXPECT_EQ(label->font().pointSizeF(), 9.75);
+}
+
 TEST_F(SmallScreen, EveryResizeScalesFromTheLoadTimeLayoutBackToItAtTheLoadSize) {
   Resize(1000, 1000);  // first shown at the load-time size: nothing to do
   EXPECT_EQ(t.events.count, 0);
@@ -100,18 +120,15 @@ TEST_F(SmallScreen, EveryResizeScalesFromTheLoadTimeLayoutBackToItAtTheLoadSize)
 }
 
 TEST_F(KnownScreenTest, DoublingTheWidthDoublesLeftEdgesAndWidthsOnly) {
-  const int width = known->OldWidth;
-  const int height = known->OldHeight;
-  ResizeControls(t.ctx, *known, known->Controls(), 2 * width, height, known->OldWidth,
-                 known->OldHeight, known->ControlLayout, known->LaidOut);
+  SizeScreen(*known, 2 * known->OldWidth, known->OldHeight);
+  QApplication::processEvents();
   int widgets = 0;
-  for (std::size_t i = 0; i < known->Controls().size(); ++i) {
-    const auto* control = qobject_cast<QWidget*>(known->Controls()[i]);
-    if (control == nullptr) {
-      continue;
+  for (const ControlPosition& load : known->ControlLayout) {
+    if (load.FontSize == 0) {
+      continue;  // a menu item, or no control
     }
+    const auto* control = Named<QWidget>(known, QString::fromStdString(load.Name));
     ++widgets;
-    const ControlPosition& load = known->ControlLayout[static_cast<long>(i)];
     const TwipsRect now = ControlTwips(*control);
     SCOPED_TRACE(load.Name);
     EXPECT_EQ(now.Left, 2 * load.Left);
@@ -124,10 +141,10 @@ TEST_F(KnownScreenTest, DoublingTheWidthDoublesLeftEdgesAndWidthsOnly) {
 }
 
 TEST_F(KnownScreenTest, ResizingTheWindowScalesTheControls) {
-  const TwipsRect before = ControlTwips(*known->cmdRun);
+  const TwipsRect before = ControlTwips(*Button(known, "cmdRun"));
   known->resize(known->width() * 2, known->height());
   QApplication::processEvents();
-  const TwipsRect after = ControlTwips(*known->cmdRun);
+  const TwipsRect after = ControlTwips(*Button(known, "cmdRun"));
   EXPECT_NEAR(after.Left, 2 * before.Left, 30);
   EXPECT_NEAR(after.Width, 2 * before.Width, 30);
   EXPECT_EQ(after.Top, before.Top);
@@ -135,10 +152,11 @@ TEST_F(KnownScreenTest, ResizingTheWindowScalesTheControls) {
 
 TEST_F(KnownScreenTest, MinimizedScreenIsNotScaled) {
   known->showMinimized();
-  const TwipsRect before = ControlTwips(*known->cmdRun);
-  ResizeControls(t.ctx, *known, known->Controls(), 100, 100, known->OldWidth, known->OldHeight,
-                 known->ControlLayout, known->LaidOut);
-  EXPECT_EQ(ControlTwips(*known->cmdRun).Left, before.Left);
+  const TwipsRect before = ControlTwips(*Button(known, "cmdRun"));
+  SizeScreen(*known, known->OldWidth / 2, known->OldHeight / 2);
+  QApplication::processEvents();
+  EXPECT_EQ(ControlTwips(*Button(known, "cmdRun")).Left, before.Left);
+  EXPECT_EQ(ControlTwips(*Button(known, "cmdRun")).Width, before.Width);
 }
 
 }  // namespace

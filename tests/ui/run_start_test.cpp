@@ -1,13 +1,16 @@
 // "Continue" of the future thinnings screen: the output file, the run under the wait notice, and
 // the stand screen back for the next simulation; and a user's whole road through the screens.
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 
 #include "tests/ui/program_screens_fixture.h"
+#include "ui/qt_desktop.h"
 
 namespace grovix::testing {
 namespace {
@@ -38,23 +41,23 @@ class RunStartTest : public ProgramScreensTest {
   // through the stand and hazard screens.
   frmNewThinnings* EnterStandAndHazard() {
     known->show();
-    known->txtStartAge->setText("15");
-    known->txtFinalAge->setText("30");
-    known->txtSiteIndex->setText("60");
-    known->txtSurvivingTrees->setText("600");
-    known->chkOut[1]->setChecked(true);
-    known->cmdRun->click();
+    Box(known, "txtStartAge")->setText("15");
+    Box(known, "txtFinalAge")->setText("30");
+    Box(known, "txtSiteIndex")->setText("60");
+    Box(known, "txtSurvivingTrees")->setText("600");
+    CheckBox(known, "chkOut(1)")->setChecked(true);
+    Button(known, "cmdRun")->click();
     frmSPB* s = screens.SPB();
     EXPECT_TRUE(s->isVisible());
-    s->chkAR->setChecked(true);
-    s->cmdEnter->click();
+    CheckBox(s, "chkAR")->setChecked(true);
+    Button(s, "cmdEnter")->click();
     frmNewThinnings* n = screens.NewThinnings();
     EXPECT_TRUE(n->isVisible());
     return n;
   }
   void RunTo(frmNewThinnings* n, const std::string& path) {
     t.dialogs.files = {path};
-    n->cmdRun->click();
+    Button(n, "cmdRun")->click();
   }
   // The screen the program handed over to: on view, in its normal state and the active window.
   // (Without a display, a window that was active, hidden and shown again is not made active
@@ -87,8 +90,8 @@ class RunStartTest : public ProgramScreensTest {
 
 TEST_F(RunStartTest, ATriggerWithoutTargetStopsBeforeTheOutputFile) {
   frmNewThinnings* n = EnterStandAndHazard();
-  n->txtTrigger[2]->setText("90");
-  n->cmdRun->click();
+  Box(n, "txtTrigger(2)")->setText("90");
+  Button(n, "cmdRun")->click();
   EXPECT_EQ(CountOf("If you are setting a thinning trigger then you must set a thinning target "
                     "greater than zero.  If you intend to clearcut, just end the simulation at "
                     "this age since there is no regeneration component."),
@@ -101,7 +104,7 @@ TEST_F(RunStartTest, ATriggerWithoutTargetStopsBeforeTheOutputFile) {
 TEST_F(RunStartTest, NoOutputFileShowsTheThinningsScreenAgain) {
   frmNewThinnings* n = EnterStandAndHazard();
   t.dialogs.files = {std::nullopt};
-  n->cmdRun->click();
+  Button(n, "cmdRun")->click();
   EXPECT_TRUE(n->isVisible());
   EXPECT_EQ(t.ctx.params.OutputFile, "");
   EXPECT_EQ(screens.wait, nullptr);  // the wait notice was never needed
@@ -136,10 +139,10 @@ TEST_F(RunStartTest, AfterAFinishedRunGoBackShowsTheStandScreenNormalAndActive) 
   EXPECT_EQ(known->windowTitle(), "Supply values for simulation number 2");
   // The window system put the minimized stand screen back on view without telling the program
   // (or never minimized it): the user goes on from it, then comes back.
-  known->cmdRun->click();
+  Button(known, "cmdRun")->click();
   frmSPB* s = screens.SPB();
   ExpectOnView(s);
-  s->cmdGoBack->click();
+  Button(s, "cmdGoBack")->click();
   ExpectOnView(known);
   EXPECT_FALSE(s->isVisible());
 }
@@ -147,20 +150,82 @@ TEST_F(RunStartTest, AfterAFinishedRunGoBackShowsTheStandScreenNormalAndActive) 
 TEST_F(RunStartTest, EveryHandOverShowsItsScreenNormalAndActive) {
   frmNewThinnings* n = EnterStandAndHazard();
   frmSPB* s = screens.SPB();
-  HandOver("Go Back of the thinnings screen", s, [&] { n->cmdGoBack->click(); });
-  HandOver("Continue of the hazard screen", n, [&] { s->cmdEnter->click(); });
+  HandOver("Go Back of the thinnings screen", s, [&] { Button(n, "cmdGoBack")->click(); });
+  HandOver("Continue of the hazard screen", n, [&] { Button(s, "cmdEnter")->click(); });
   HandOver("no output file chosen", n, [&] {
     t.dialogs.files = {std::nullopt};
-    n->cmdRun->click();
+    Button(n, "cmdRun")->click();
   });
   HandOver("a failed run", known, [&] { RunTo(n, folder.File("no-such-folder/run.txt")); });
   HandOver("a rule that failed", known, [&] {
-    known->txtFinalAge->setText("60");
-    known->cmdRun->click();
+    Box(known, "txtFinalAge")->setText("60");
+    Button(known, "cmdRun")->click();
   });
-  known->txtFinalAge->setText("30");
-  HandOver("Continue of the stand screen", s, [&] { known->cmdRun->click(); });
-  HandOver("Go Back of the hazard screen", known, [&] { s->cmdGoBack->click(); });
+  Box(known, "txtFinalAge")->setText("30");
+  HandOver("Continue of the stand screen", s, [&] { Button(known, "cmdRun")->click(); });
+  HandOver("Go Back of the hazard screen", known, [&] { Button(s, "cmdGoBack")->click(); });
+}
+
+// Warnings of Qt's window-system layer while it lives: what the platform rejects of the program's
+// requests (a window state set on a window in the wrong mapping, say).
+class WindowSystemWarnings {
+ public:
+  WindowSystemWarnings() { previous_ = qInstallMessageHandler(&Record); }
+  ~WindowSystemWarnings() {
+    qInstallMessageHandler(previous_);
+    seen().clear();
+  }
+  const std::vector<std::string>& Seen() const { return seen(); }
+
+ private:
+  static std::vector<std::string>& seen() {
+    static std::vector<std::string> messages;
+    return messages;
+  }
+  static void Record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg && context.category != nullptr &&
+        QLatin1String(context.category).startsWith(QLatin1String("qt.qpa"))) {
+      seen().push_back(text.toStdString());
+    }
+  }
+  QtMessageHandler previous_;
+};
+
+// After a run the program shows the stand screen minimized; the user restores it from the window
+// system, goes on to the hazard screen and back. The stand screen comes back on view, and the
+// window system is asked nothing it rejects. (Without a display the window system's restore is
+// stood in for by the program's own; under a window manager the user's restore is its own.)
+TEST_F(RunStartTest, AStandScreenTheUserRestoredComesBackOnViewFromTheHazardScreen) {
+  WindowSystemWarnings warnings;
+  QtEventPump qtEvents;  // window events run during the log lines, as in the program
+  frmNewThinnings* n = EnterStandAndHazard();
+  RunTo(n, folder.File("first.txt"));
+  ASSERT_TRUE(known->isMinimized());
+  t.ctx.desktop.events = &qtEvents;
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    known->setWindowState(known->windowState() & ~Qt::WindowMinimized);
+  } else {
+    // A window manager restores a minimized window it is asked to activate (once it has taken
+    // the window in: the request is repeated until it has).
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      if (known->isMinimized()) {
+        known->activateWindow();
+      }
+      return !known->isMinimized();
+    }));
+  }
+  Button(known, "cmdRun")->click();
+  frmSPB* s = screens.SPB();
+  ASSERT_TRUE(s->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(s));
+  Button(s, "cmdGoBack")->click();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(known));
+  QApplication::processEvents();
+  EXPECT_TRUE(known->isVisible());
+  EXPECT_FALSE(known->isMinimized());
+  EXPECT_FALSE(s->isVisible());
+  EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
+  t.ctx.desktop.events = &events;
 }
 
 // The notice has no caption: it shows no title bar at all, so no title (the window system would
@@ -177,16 +242,16 @@ TEST_F(RunStartTest, OnlyRunsWithoutFailureCountTheSimulation) {
   EXPECT_EQ(t.ctx.params.SimulationNumber, 2);
 
   known->showNormal();
-  known->cmdRun->click();
-  screens.SPB()->cmdEnter->click();
+  Button(known, "cmdRun")->click();
+  Button(screens.SPB(), "cmdEnter")->click();
   RunTo(n, folder.File("no-such-folder/second.txt"));  // the report cannot be created
   EXPECT_EQ(t.ctx.params.SimulationNumber, 2);
   EXPECT_TRUE(known->isVisible());
   EXPECT_FALSE(known->isMinimized());
   EXPECT_EQ(CountOf("All Done"), 1);
 
-  known->cmdRun->click();
-  screens.SPB()->cmdEnter->click();
+  Button(known, "cmdRun")->click();
+  Button(screens.SPB(), "cmdEnter")->click();
   RunTo(n, folder.File("third.txt"));
   EXPECT_EQ(t.ctx.params.SimulationNumber, 3);
   EXPECT_EQ(CountOf("All Done"), 2);
@@ -194,15 +259,15 @@ TEST_F(RunStartTest, OnlyRunsWithoutFailureCountTheSimulation) {
 
 TEST_F(RunStartTest, FromTheStandScreenToAFinishedReportAndWorkbook) {
   frmNewThinnings* n = EnterStandAndHazard();
-  n->txtTrigger[3]->setText("90");  // age 25: thin above 90 square feet to 70
-  n->txtTarget[3]->setText("70");
+  Box(n, "txtTrigger(3)")->setText("90");  // age 25: thin above 90 square feet to 70
+  Box(n, "txtTarget(3)")->setText("70");
   RunTo(n, folder.File("stand.txt"));
   const std::string report = ReadFile(folder.File("stand.txt"));
   EXPECT_NE(report.find("N = No Thin"), std::string::npos);
   EXPECT_EQ(t.ctx.params.ThinTrigger[3], 90);
 
-  known->cmdRun->click();
-  screens.SPB()->cmdEnter->click();
+  Button(known, "cmdRun")->click();
+  Button(screens.SPB(), "cmdEnter")->click();
   RunTo(n, folder.File("stand.XLSX"));
   EXPECT_TRUE(t.ctx.params.ExcelOutput);
   EXPECT_GT(std::filesystem::file_size(folder.File("stand.XLSX")), 0u);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -43,33 +44,34 @@ TEST_F(ScreenMenusTest, ClosingWithYesQuitsWithTheScreensTag) {
     const char* tag;
   } cases[] = {{ScreenId::SPB, "Form SPB query unload"},
                {ScreenId::NewThinnings, "frmNewThinnings Query unload"}};
+  int ended = 0;
   for (const auto& c : cases) {
-    InputScreen* s = static_cast<InputScreen*>(screens.Window(c.screen));
-    bool cancel = false;
+    SCOPED_TRACE(c.tag);
+    screens.Show(c.screen);
     t.dialogs.answers = {MsgAnswer::Yes};
-    if (c.screen == ScreenId::SPB) {
-      EXPECT_THROW(screens.SPB()->Form_QueryUnload(cancel, 0), ProgramEnded);
-    } else {
-      EXPECT_THROW(screens.NewThinnings()->Form_QueryUnload(cancel, 0), ProgramEnded);
-    }
-    (void)s;
+    screens.Window(c.screen)->close();
+    EXPECT_EQ(t.ending.ended, ++ended);
     EXPECT_EQ(LastLines(2), (std::vector<std::string>{std::string("Quit called from ") + c.tag,
                                                       "GROVIX execution ended normally:"}));
     WriteLog(t.ctx, "GROVIX execution begins.", true);  // a fresh log for the next case
   }
 }
 
+// The end of the program is observed through the desktop's ending: nothing unwinds through the
+// menu's dispatch.
 TEST_F(ScreenMenusTest, QuitMenusQuitAtOnce) {
   const struct {
     ScreenId screen;
     const char* tag;
   } cases[] = {{ScreenId::SPB, "Form SPB menu"},
                {ScreenId::NewThinnings, "Form new thinnings menu"}};
+  int ended = 0;
   for (const auto& c : cases) {
-    QAction* quit =
-        c.screen == ScreenId::SPB ? screens.SPB()->menu_quit : screens.NewThinnings()->menu_quit;
+    SCOPED_TRACE(c.tag);
+    QAction* quit = MenuItem(screens.Window(c.screen), "menu_quit");
     EXPECT_EQ(quit->text(), "&Quit");
-    EXPECT_THROW(quit->trigger(), ProgramEnded);
+    quit->trigger();
+    EXPECT_EQ(t.ending.ended, ++ended);
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(LastLines(2), (std::vector<std::string>{std::string("Quit called from ") + c.tag,
                                                       "GROVIX execution ended normally:"}));
@@ -88,32 +90,85 @@ TEST_F(ScreenMenusTest, TerminatingAScreenQuitsWithoutAsking) {
 }
 
 TEST_F(ScreenMenusTest, HelpWithThisScreenOpensItsTopic) {
-  screens.Known()->menu_help_screen->trigger();
+  MenuItem(screens.Known(), "menu_help_screen")->trigger();
   EXPECT_EQ(help.CurrentTopic(), "ctx30");
-  screens.SPB()->menu_help_screen->trigger();
+  MenuItem(screens.SPB(), "menu_help_screen")->trigger();
   EXPECT_EQ(help.CurrentTopic(), "ctx40");
-  screens.NewThinnings()->menu_help_screen->trigger();
+  MenuItem(screens.NewThinnings(), "menu_help_screen")->trigger();
   EXPECT_EQ(help.CurrentTopic(), "ctx80");
   EXPECT_TRUE(help.isVisible());
-  EXPECT_TRUE(help.Browser()->toPlainText().contains("Future Thinnings screen"));
+  EXPECT_TRUE(
+      Named<QTextBrowser>(&help, "helpBrowser")->toPlainText().contains("Future Thinnings screen"));
   EXPECT_TRUE(Shown().empty());
+}
+
+// F1 is "Help with this screen" on every input screen, whatever control has the focus; the menu
+// shows it beside the item.
+TEST_F(ScreenMenusTest, F1OpensTheHelpOfTheScreenWhateverHasTheFocus) {
+  const struct {
+    ScreenId screen;
+    const char* topic;
+    std::vector<const char*> focused;
+  } cases[] = {
+      {ScreenId::Known, "ctx30", {"txtStartAge", "txtSiteIndex", "chkOut(3)", "cmdRun"}},
+      {ScreenId::SPB, "ctx40", {"chkAR", "optLandform(1)", "cmdEnter"}},
+      {ScreenId::NewThinnings, "ctx80", {"txtTrigger(0)", "txtTarget(3)", "optThinType(1)"}},
+  };
+  t.ctx.params.StartAge = 10;
+  t.ctx.params.FinalAge = 50;
+  for (const auto& c : cases) {
+    QWidget* s = screens.Window(c.screen);
+    const QAction* item = MenuItem(s, "menu_help_screen");
+    EXPECT_EQ(item->text(), "Help with this screen");
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F1));
+    for (const char* name : c.focused) {
+      SCOPED_TRACE(std::string(c.topic) + " " + name);
+      help.close();
+      help.ShowSearch();  // the search pane used last
+      help.close();
+      screens.Show(c.screen);
+      QApplication::processEvents();
+      QWidget* control = Named<QWidget>(s, name);
+      control->setFocus();
+      QTest::keyClick(control, Qt::Key_F1);
+      EXPECT_TRUE(help.isVisible());
+      EXPECT_EQ(help.CurrentTopic(), c.topic);
+      EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Contents);
+    }
+    screens.Hide(c.screen);
+  }
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(ScreenMenusTest, EscClosesTheHelp) {
+  MenuItem(screens.SPB(), "menu_help_screen")->trigger();
+  ASSERT_TRUE(help.isVisible());
+  QApplication::processEvents();
+  for (QWidget* inside : std::initializer_list<QWidget*>{
+           Named<QTextBrowser>(&help, "helpBrowser"), Named<QLineEdit>(&help, "helpSearchBox")}) {
+    help.ShowContext(40);
+    QApplication::processEvents();
+    inside->setFocus();
+    QTest::keyClick(inside, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+  }
 }
 
 TEST_F(ScreenMenusTest, HelpItemsLogTheirLineThenServeTheirCommand) {
   frmNewThinnings* n = screens.NewThinnings();
   frmSPB* s = screens.SPB();
-  help.SearchBox()->setText("landform");
+  Named<QLineEdit>(&help, "helpSearchBox")->setText("landform");
   help.ShowContents();  // the contents pane is used last
-  s->hlpSearch->trigger();
+  MenuItem(s, "hlpSearch")->trigger();
   EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Search);
-  s->menu_help_contents->trigger();  // the finder keeps the pane used last
+  MenuItem(s, "menu_help_contents")->trigger();  // the finder keeps the pane used last
   EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Search);
-  n->menu_help_contents->trigger();  // the contents
+  MenuItem(n, "menu_help_contents")->trigger();  // the contents
   EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Contents);
-  n->hlpHow->trigger();
+  MenuItem(n, "hlpHow")->trigger();
   EXPECT_EQ(help.CurrentTopic(), "help-on-help");
-  s->hlpHow->trigger();
-  n->hlpSearch->trigger();
+  MenuItem(s, "hlpHow")->trigger();
+  MenuItem(n, "hlpSearch")->trigger();
   EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Search);
   const std::vector<std::string> expected = {
       "frmSPB help search requested.",           "frmSPB help contents requested.",
@@ -130,8 +185,8 @@ TEST_F(ScreenMenusTest, HelpItemsLogTheirLineThenServeTheirCommand) {
 }
 
 TEST_F(ScreenMenusTest, AboutShowsSixLines) {
-  screens.SPB()->hlpAbout->trigger();
-  screens.NewThinnings()->hlpAbout->trigger();
+  MenuItem(screens.SPB(), "hlpAbout")->trigger();
+  MenuItem(screens.NewThinnings(), "hlpAbout")->trigger();
   ASSERT_EQ(Shown().size(), 2u);
   const Message& about = Shown()[0];
   EXPECT_EQ(about.title, "About");
@@ -157,23 +212,25 @@ TEST_F(ScreenMenusTest, MessageTopicsAndSearchFindTheirPages) {
   help.ShowContext(12345);
   EXPECT_EQ(help.CurrentTopic(), "contents");
   help.Search("negative minimum diameter");
-  ASSERT_GE(help.SearchResults()->count(), 1);
-  EXPECT_EQ(help.SearchResults()->item(0)->data(Qt::UserRole).toString(), "ctx1010");
-  help.SearchResults()->item(0)->setSelected(true);
+  ASSERT_GE(Named<QListWidget>(&help, "helpSearchResults")->count(), 1);
+  EXPECT_EQ(Named<QListWidget>(&help, "helpSearchResults")->item(0)->data(Qt::UserRole).toString(),
+            "ctx1010");
+  Named<QListWidget>(&help, "helpSearchResults")->item(0)->setSelected(true);
   // Both message pages tell what a stopped run leaves of either kind of output.
   help.Search("text report keeps workbook empty");
   std::vector<QString> found;
-  for (int k = 0; k < help.SearchResults()->count(); ++k) {
-    found.push_back(help.SearchResults()->item(k)->data(Qt::UserRole).toString());
+  for (int k = 0; k < Named<QListWidget>(&help, "helpSearchResults")->count(); ++k) {
+    found.push_back(
+        Named<QListWidget>(&help, "helpSearchResults")->item(k)->data(Qt::UserRole).toString());
   }
   EXPECT_EQ(found, (std::vector<QString>{"ctx1000", "ctx1010"}));
-  EXPECT_GE(help.ContentsList()->count(), 10);
+  EXPECT_GE(Named<QListWidget>(&help, "helpContents")->count(), 10);
 }
 
 TEST_F(ScreenMenusTest, TheContentsShowEveryTopicTitleWhole) {
   help.Command(kHelpCommandContents, 0);
   QApplication::processEvents();
-  QListWidget* list = help.ContentsList();
+  QListWidget* list = Named<QListWidget>(&help, "helpContents");
   ASSERT_GE(list->count(), 10);
   EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
   for (int k = 0; k < list->count(); ++k) {
@@ -186,19 +243,19 @@ TEST_F(ScreenMenusTest, TheContentsShowEveryTopicTitleWhole) {
 // The first help shown fits the contents pane to its titles, which narrows the reader and moves
 // the page: the topic asked for must still stand at the top of the reader.
 TEST_F(ScreenMenusTest, TheFirstHelpShownStandsAtItsTopic) {
-  screens.NewThinnings()->menu_help_screen->trigger();
+  MenuItem(screens.NewThinnings(), "menu_help_screen")->trigger();
   QApplication::processEvents();
-  QScrollBar* bar = help.Browser()->verticalScrollBar();
+  QScrollBar* bar = Named<QTextBrowser>(&help, "helpBrowser")->verticalScrollBar();
   const int shown = bar->value();
   ASSERT_GT(shown, 0);
-  help.Browser()->scrollToAnchor("ctx80");
+  Named<QTextBrowser>(&help, "helpBrowser")->scrollToAnchor("ctx80");
   EXPECT_EQ(bar->value(), shown);
 }
 
 TEST_F(ScreenMenusTest, AMissingHelpDocumentIsTold) {
   help.SetHelpFile(folder.File("nowhere.html").c_str());
   screens.HelpFile = folder.File("nowhere.html");
-  screens.SPB()->menu_help_screen->trigger();
+  MenuItem(screens.SPB(), "menu_help_screen")->trigger();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text,
             "The help file " + folder.File("nowhere.html") + " could not be found.");

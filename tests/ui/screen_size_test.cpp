@@ -1,10 +1,12 @@
 // The screens' sizes as the user meets them: laid out again after maximize and restore or after
 // shrinking and restoring, and fitted to a display smaller than they are.
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 #include "tests/ui/program_screens_fixture.h"
+#include "ui/caption_fit.h"
 #include "ui/frm_splash.h"
 #include "ui/input_screen.h"
 #include "ui/twips.h"
@@ -53,13 +55,12 @@ class ScreenSizeTest : public ProgramScreensTest {
   // of the thinnings screen are sized by the screen itself after load and are left out.
   static void ExpectLoadLayout(InputScreen& s) {
     int compared = 0;
-    for (std::size_t i = 0; i < s.Controls().size(); ++i) {
-      const auto* control = qobject_cast<QWidget*>(s.Controls()[i]);
-      const ControlPosition& load = s.ControlLayout[static_cast<long>(i)];
-      if (control == nullptr || load.Name.rfind("txtTrigger", 0) == 0 ||
+    for (const ControlPosition& load : s.ControlLayout) {
+      if (load.FontSize == 0 || load.Name.rfind("txtTrigger", 0) == 0 ||
           load.Name.rfind("txtTarget", 0) == 0) {
-        continue;
+        continue;  // a menu item or no control; or a box the screen sizes itself
       }
+      const auto* control = Named<QWidget>(&s, QString::fromStdString(load.Name));
       SCOPED_TRACE(load.Name);
       const TwipsRect now = ControlTwips(*control);
       EXPECT_EQ(now.Left, load.Left);
@@ -85,6 +86,35 @@ class ScreenSizeTest : public ProgramScreensTest {
           << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " in "
           << inside.width() << "x" << inside.height();
     }
+  }
+
+  // Every caption's text fits its box, measured with the font metrics of the caption's own font,
+  // at a font size no larger than the re-layout's scaled one.
+  static void ExpectCaptionsFit(InputScreen& s, const char* when) {
+    SCOPED_TRACE(when);
+    const double yr = LayoutRatio(s.LaidOut.Height, s.OldHeight);
+    int captions = 0;
+    for (const ControlPosition& load : s.ControlLayout) {
+      if (load.FontSize == 0) {
+        continue;  // a menu item, or no control
+      }
+      const QWidget* control = Named<QWidget>(&s, QString::fromStdString(load.Name));
+      if (!HasCaption(*control)) {
+        continue;
+      }
+      ++captions;
+      SCOPED_TRACE(load.Name);
+      const QSize text = control->fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic,
+                                                     CaptionText(*control));
+      const QSize room = CaptionRoom(*control);
+      EXPECT_LE(text.width(), room.width());
+      EXPECT_LE(text.height(), room.height());
+      if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        EXPECT_LE(text.width(), label->contentsRect().width());
+      }
+      EXPECT_LE(control->font().pointSizeF(), load.FontSize * yr + 1e-9);
+    }
+    EXPECT_GT(captions, 5);
   }
 
   // The window and its frame lie within the display's available area.
@@ -125,6 +155,46 @@ TEST_F(ScreenSizeTest, ShrinkingAndRestoringTheLoadSizeLaysTheScreenOutAsLoaded)
     QApplication::processEvents();
     ExpectLoadLayout(*s);
     ExpectButtonsInside(*s);
+  }
+}
+
+// The font follows the height and the box the width, and text does not grow in proportion to
+// its font size: after any re-layout a caption is drawn at a size at which its text fits.
+TEST_F(ScreenSizeTest, EveryCaptionFitsItsBoxMaximizedAndALittleSmaller) {
+  for (ScreenId id : kInputScreens) {
+    SCOPED_TRACE(NameOf(id));
+    InputScreen* s = Shown(id);
+    const QSize load = s->size();
+    ExpectCaptionsFit(*s, "as loaded");
+    s->showMaximized();
+    QApplication::processEvents();
+    ASSERT_GT(s->height(), load.height());
+    ExpectCaptionsFit(*s, "maximized");
+    s->showNormal();
+    QApplication::processEvents();
+    s->resize(load - QSize(8, 2));
+    QApplication::processEvents();
+    ExpectCaptionsFit(*s, "a little smaller");
+    s->resize(load);
+    screens.Hide(id);
+  }
+}
+
+// Displays at scale factor 2: 1600 by 1000 pixels ("Small", 800 by 500) and 800 by 600 ("Tiny",
+// 400 by 300). Each screen is fitted to the display and laid out for it.
+TEST_F(ScreenSizeTest, EveryCaptionFitsItsBoxOnAScaledDisplay) {
+  for (const char* name : {"Small", "Tiny"}) {
+    QScreen* display = Display(name);
+    if (display == nullptr) {
+      GTEST_SKIP() << "needs the widget tests' own displays";
+    }
+    for (ScreenId id : kInputScreens) {
+      SCOPED_TRACE(std::string(name) + " " + NameOf(id));
+      screens.Window(id)->setScreen(display);
+      InputScreen* s = Shown(id);
+      ExpectCaptionsFit(*s, name);
+      screens.Hide(id);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // trigger and target kinds and the reading of the schedule.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include "tests/ui/program_screens_fixture.h"
 #include "ui/twips.h"
@@ -35,18 +36,21 @@ TEST_F(ThinningsScreenTest, LoadSetsBasalAreaKindsAndSixWordLists) {
   t.ctx.params.ThinTriggerMethod = 4;
   frmNewThinnings* s = screens.NewThinnings();
   EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 0);
-  EXPECT_TRUE(s->optThinTrigger[0]->isChecked());
-  EXPECT_TRUE(s->optThinType[0]->isChecked());
-  EXPECT_EQ(s->lblTrigger->text(), "Basal Area");
-  EXPECT_EQ(s->lblTarget->text(), "Basal Area");
-  EXPECT_EQ(s->ListTrigger[3]->count(), 6);
-  EXPECT_EQ(s->ListTrigger[3]->item(5), "very high");
-  EXPECT_EQ(s->txtTrigger[0]->maxLength(), 4);
-  EXPECT_EQ(s->txtTarget[8]->maxLength(), 3);
+  EXPECT_TRUE(Option(s, "optThinTrigger(0)")->isChecked());
+  EXPECT_TRUE(Option(s, "optThinType(0)")->isChecked());
+  EXPECT_EQ(Label(s, "lblTrigger")->text(), "Basal Area");
+  EXPECT_EQ(Label(s, "lblTarget")->text(), "Basal Area");
+  EXPECT_EQ(List(s, "ListTrigger(3)")->count(), 6);
+  EXPECT_EQ(List(s, "ListTrigger(3)")->item(5), "very high");
+  EXPECT_EQ(Box(s, "txtTrigger(0)")->maxLength(), 4);
+  EXPECT_EQ(Box(s, "txtTarget(8)")->maxLength(), 3);
   EXPECT_TRUE(Logged("frmNewThinnings loaded."));
-  EXPECT_EQ(s->btnCopy[7]->toolTip(), "Copy the age 45  trigger and target values to age 50.");
-  EXPECT_EQ(s->btnCopy[0]->toolTip(), "Copy the age 10 trigger and target values to age 15.");
-  EXPECT_EQ(s->FrameAge[1]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_EQ(Button(s, "btnCopy(7)")->toolTip(),
+            "Copy the age 45  trigger and target values to age 50.");
+  EXPECT_EQ(Button(s, "btnCopy(0)")->toolTip(),
+            "Copy the age 10 trigger and target values to age 15.");
+  EXPECT_EQ(Named<QWidget>(s, "FrameAge(1)")->palette().color(QPalette::Window),
+            QColor(0xFF, 0xFF, 0xC0));
 }
 
 TEST_F(ThinningsScreenTest, OnlyTheRowsOfTheSpanShowWithCopyAboveBelowTheFirst) {
@@ -61,11 +65,11 @@ TEST_F(ThinningsScreenTest, OnlyTheRowsOfTheSpanShowWithCopyAboveBelowTheFirst) 
     for (int i = 0; i <= 8; ++i) {
       const bool inSpan = std::find(c.shown.begin(), c.shown.end(), i) != c.shown.end();
       SCOPED_TRACE(std::to_string(c.start) + " row " + std::to_string(i));
-      EXPECT_EQ(s->FrameAge[i]->isVisibleTo(s), inSpan);
-      EXPECT_EQ(s->txtTarget[i]->isEnabled(), inSpan);
-      EXPECT_EQ(s->btnClear[i]->isVisibleTo(s), inSpan);
+      EXPECT_EQ(Named<QWidget>(s, At("FrameAge", i))->isVisibleTo(s), inSpan);
+      EXPECT_EQ(Box(s, At("txtTarget", i))->isEnabled(), inSpan);
+      EXPECT_EQ(Button(s, At("btnClear", i))->isVisibleTo(s), inSpan);
       if (i >= 1) {
-        EXPECT_EQ(s->btnCopy[i - 1]->isVisibleTo(s), inSpan && i != c.shown.front());
+        EXPECT_EQ(Button(s, At("btnCopy", i - 1))->isVisibleTo(s), inSpan && i != c.shown.front());
       }
     }
     s->hide();
@@ -76,35 +80,122 @@ TEST_F(ThinningsScreenTest, OnlyTheRowsOfTheSpanShowWithCopyAboveBelowTheFirst) 
 TEST_F(ThinningsScreenTest, HazardListsUseTheWordsOfTheKindAndStoreTheirClasses) {
   ChooseModels(true, false, true);
   frmNewThinnings* s = ShowFor(10, 50);
-  s->optThinTrigger[3]->setChecked(true);  // AR Hazard
-  EXPECT_EQ(s->lblTrigger->text(), "Hazard Rating");
-  EXPECT_FALSE(s->txtTrigger[0]->isVisibleTo(s));
-  EXPECT_TRUE(s->ListTrigger[0]->isVisibleTo(s));
+  Option(s, "optThinTrigger(3)")->setChecked(true);  // AR Hazard
+  EXPECT_EQ(Label(s, "lblTrigger")->text(), "Hazard Rating");
+  EXPECT_FALSE(Box(s, "txtTrigger(0)")->isVisibleTo(s));
+  EXPECT_TRUE(List(s, "ListTrigger(0)")->isVisibleTo(s));
   std::vector<QString> words;
   for (int k = 0; k < 6; ++k) {
-    words.push_back(s->ListTrigger[0]->item(k));
+    words.push_back(List(s, "ListTrigger(0)")->item(k));
   }
   EXPECT_EQ(words, (std::vector<QString>{"no thinning", "low", "low", "medium", "high", "high"}));
-  s->ListTrigger[0]->setTopIndex(1);
-  s->ListTrigger[1]->setTopIndex(5);
-  s->txtTarget[0]->setText("80");
-  s->txtTarget[1]->setText("80");
+  List(s, "ListTrigger(0)")->setTopIndex(1);
+  List(s, "ListTrigger(1)")->setTopIndex(5);
+  Box(s, "txtTarget(0)")->setText("80");
+  Box(s, "txtTarget(1)")->setText("80");
   EXPECT_FALSE(s->ReadForm());
   EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 3);
   EXPECT_EQ(t.ctx.params.ThinTrigger[0], 2);
   EXPECT_EQ(t.ctx.params.ThinTrigger[1], 4);
 
-  s->optThinTrigger[5]->setChecked(true);  // MS Hazard B: the lists go to the stored classes
-  EXPECT_EQ(s->ListTrigger[0]->topText(), "low");
-  EXPECT_EQ(s->ListTrigger[1]->topText(), "high");
-  EXPECT_EQ(s->ListTrigger[1]->item(5), "very high");
-  s->ListTrigger[0]->setTopIndex(1);
-  s->ListTrigger[1]->setTopIndex(5);
-  EXPECT_EQ(s->ListTrigger[0]->topText(), "very low");
+  Option(s, "optThinTrigger(5)")
+      ->setChecked(true);  // MS Hazard B: the lists go to the stored classes
+  EXPECT_EQ(List(s, "ListTrigger(0)")->topText(), "low");
+  EXPECT_EQ(List(s, "ListTrigger(1)")->topText(), "high");
+  EXPECT_EQ(List(s, "ListTrigger(1)")->item(5), "very high");
+  List(s, "ListTrigger(0)")->setTopIndex(1);
+  List(s, "ListTrigger(1)")->setTopIndex(5);
+  EXPECT_EQ(List(s, "ListTrigger(0)")->topText(), "very low");
   EXPECT_FALSE(s->ReadForm());
   EXPECT_EQ(t.ctx.params.ThinTrigger[0], 1);
   EXPECT_EQ(t.ctx.params.ThinTrigger[1], 5);
   EXPECT_TRUE(Logged("frmNewThinnings form values read."));
+}
+
+// A click gives a hazard list the focus; its keys then scroll the list, not the trigger kind.
+TEST_F(ThinningsScreenTest, AClickedListTakesTheKeysThatScrollIt) {
+  ChooseModels(true, false, false);
+  frmNewThinnings* s = ShowFor(10, 50);
+  Option(s, "optThinTrigger(3)")->click();  // AR Hazard; the option has the focus now
+  QApplication::processEvents();
+  HazardList* list = List(s, "ListTrigger(2)");
+  QTest::mouseClick(list, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  const struct {
+    Qt::Key key;
+    int top;
+  } keys[] = {{Qt::Key_Up, 0},   {Qt::Key_Down, 1},     {Qt::Key_Down, 2},
+              {Qt::Key_End, 5},  {Qt::Key_Down, 5},     {Qt::Key_PageUp, 4},
+              {Qt::Key_Home, 0}, {Qt::Key_PageDown, 1}, {Qt::Key_Up, 0}};
+  for (const auto& k : keys) {
+    QTest::keyClick(list, k.key);
+    EXPECT_EQ(list->topIndex(), k.top) << QKeySequence(k.key).toString().toStdString();
+  }
+  EXPECT_TRUE(Option(s, "optThinTrigger(3)")->isChecked());
+  EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 3);
+  EXPECT_TRUE(list->isVisibleTo(s));
+
+  // A click on its arrows focuses the list too, and scrolls it.
+  QWidget* arrows = List(s, "ListTrigger(4)")->findChild<QWidget*>("HazardListArrows");
+  QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(arrows->width() / 2, arrows->height() - 2));
+  EXPECT_EQ(QApplication::focusWidget(), List(s, "ListTrigger(4)"));
+  EXPECT_EQ(List(s, "ListTrigger(4)")->topIndex(), 1);
+}
+
+// The names of the controls Tab reaches from the first trigger of the rows, in order, until it
+// comes back; with Shift+Tab, in the other direction.
+std::vector<std::string> TabOrder(QWidget* first, Qt::KeyboardModifiers modifiers) {
+  std::vector<std::string> order;
+  first->setFocus(Qt::TabFocusReason);
+  for (QWidget* at = first; at != nullptr && order.size() < 200;) {
+    order.push_back(at->objectName().toStdString());
+    QTest::keyClick(at, Qt::Key_Tab, modifiers);
+    at = QApplication::focusWidget();
+    if (at == first) {
+      break;
+    }
+  }
+  return order;
+}
+
+// Of a tab order, the trigger boxes and lists in the order they are reached, lists read as boxes.
+std::vector<std::string> Triggers(const std::vector<std::string>& order) {
+  std::vector<std::string> triggers;
+  for (std::string name : order) {
+    if (name.rfind("ListTrigger", 0) == 0) {
+      name.replace(0, 11, "txtTrigger");
+    }
+    if (name.rfind("txtTrigger", 0) == 0) {
+      triggers.push_back(name);
+    }
+  }
+  return triggers;
+}
+
+TEST_F(ThinningsScreenTest, TabReachesEachRowsListWhereItsNumberBoxWouldBe) {
+  ChooseModels(false, false, true);
+  frmNewThinnings* s = ShowFor(10, 50);
+  QApplication::processEvents();
+  const auto boxes = TabOrder(Box(s, "txtTrigger(0)"), Qt::NoModifier);
+  const auto boxesBack = TabOrder(Box(s, "txtTrigger(0)"), Qt::ShiftModifier);
+  Option(s, "optThinTrigger(5)")->click();  // MS Hazard B
+  const auto lists = TabOrder(List(s, "ListTrigger(0)"), Qt::NoModifier);
+  const auto listsBack = TabOrder(List(s, "ListTrigger(0)"), Qt::ShiftModifier);
+
+  const std::vector<std::string> rows = {"txtTrigger(0)", "txtTrigger(1)", "txtTrigger(2)",
+                                         "txtTrigger(3)", "txtTrigger(4)", "txtTrigger(5)",
+                                         "txtTrigger(6)", "txtTrigger(7)", "txtTrigger(8)"};
+  EXPECT_EQ(Triggers(boxes), rows);
+  EXPECT_EQ(Triggers(lists), rows);
+  EXPECT_EQ(lists.size(), boxes.size());
+  std::vector<std::string> back(rows.rbegin(), rows.rend() - 1);
+  back.insert(back.begin(), rows.front());
+  EXPECT_EQ(Triggers(listsBack), back);
+  EXPECT_EQ(Triggers(boxesBack), back);
+  // Shift+Tab from a row's target goes to its list.
+  const auto target = std::find(listsBack.begin(), listsBack.end(), "txtTarget(4)");
+  ASSERT_NE(target, listsBack.end());
+  EXPECT_EQ(*(target + 1), "ListTrigger(4)");
 }
 
 TEST_F(ThinningsScreenTest, ListsScrollToTheStoredTrigger) {
@@ -119,70 +210,70 @@ TEST_F(ThinningsScreenTest, ListsScrollToTheStoredTrigger) {
   }
   s->TriggerSet(5);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(s->ListTrigger[i]->topIndex(), cases[i].item) << cases[i].stored;
+    EXPECT_EQ(List(s, At("ListTrigger", i))->topIndex(), cases[i].item) << cases[i].stored;
   }
 }
 
 TEST_F(ThinningsScreenTest, ClearAndCopyAboveWithNumbersAndWithHazardClasses) {
   ChooseModels(false, true, false);
   frmNewThinnings* s = ShowFor(10, 50);
-  s->txtTrigger[2]->setText("120");
-  s->txtTarget[2]->setText("80");
-  s->btnCopy[2]->click();  // row 3 copies row 2
-  EXPECT_EQ(s->txtTrigger[3]->text(), "120");
-  EXPECT_EQ(s->txtTarget[3]->text(), "80");
-  s->btnClear[3]->click();
-  EXPECT_EQ(s->txtTrigger[3]->text(), "");
-  EXPECT_EQ(s->txtTarget[3]->text(), "");
+  Box(s, "txtTrigger(2)")->setText("120");
+  Box(s, "txtTarget(2)")->setText("80");
+  Button(s, "btnCopy(2)")->click();  // row 3 copies row 2
+  EXPECT_EQ(Box(s, "txtTrigger(3)")->text(), "120");
+  EXPECT_EQ(Box(s, "txtTarget(3)")->text(), "80");
+  Button(s, "btnClear(3)")->click();
+  EXPECT_EQ(Box(s, "txtTrigger(3)")->text(), "");
+  EXPECT_EQ(Box(s, "txtTarget(3)")->text(), "");
 
-  s->optThinTrigger[4]->setChecked(true);  // TX Hazard
-  s->ListTrigger[2]->setTopIndex(3);
-  s->btnCopy[2]->click();
-  EXPECT_EQ(s->ListTrigger[3]->topIndex(), 3);
-  EXPECT_EQ(s->txtTarget[3]->text(), "80");
-  EXPECT_EQ(s->txtTrigger[3]->text(), "");  // the hidden box is left alone
-  s->btnClear[3]->click();
-  EXPECT_EQ(s->ListTrigger[3]->topText(), "no thinning");
-  EXPECT_EQ(s->txtTarget[3]->text(), "");
+  Option(s, "optThinTrigger(4)")->setChecked(true);  // TX Hazard
+  List(s, "ListTrigger(2)")->setTopIndex(3);
+  Button(s, "btnCopy(2)")->click();
+  EXPECT_EQ(List(s, "ListTrigger(3)")->topIndex(), 3);
+  EXPECT_EQ(Box(s, "txtTarget(3)")->text(), "80");
+  EXPECT_EQ(Box(s, "txtTrigger(3)")->text(), "");  // the hidden box is left alone
+  Button(s, "btnClear(3)")->click();
+  EXPECT_EQ(List(s, "ListTrigger(3)")->topText(), "no thinning");
+  EXPECT_EQ(Box(s, "txtTarget(3)")->text(), "");
   EXPECT_FALSE(s->ReadForm());
   EXPECT_EQ(t.ctx.params.ThinTrigger[3], 0);
   EXPECT_EQ(t.ctx.params.ThinTarget[3], 0);
   EXPECT_TRUE(Shown().empty());
 
   // Back to numbers: the boxes show what was typed before.
-  s->optThinTrigger[0]->setChecked(true);
-  EXPECT_EQ(s->txtTrigger[2]->text(), "120");
-  EXPECT_TRUE(s->txtTrigger[2]->isVisibleTo(s));
+  Option(s, "optThinTrigger(0)")->setChecked(true);
+  EXPECT_EQ(Box(s, "txtTrigger(2)")->text(), "120");
+  EXPECT_TRUE(Box(s, "txtTrigger(2)")->isVisibleTo(s));
 }
 
 TEST_F(ThinningsScreenTest, CopyAboveCopiesTheWholeTextIntoAShorterBox) {
   frmNewThinnings* s = ShowFor(10, 50);
-  s->txtTrigger[7]->setText("95");
-  s->txtTarget[7]->setText("80.5");  // the age 50 target box takes 3 characters
-  s->btnCopy[7]->click();
-  EXPECT_EQ(s->txtTarget[8]->text(), "80.5");
+  Box(s, "txtTrigger(7)")->setText("95");
+  Box(s, "txtTarget(7)")->setText("80.5");  // the age 50 target box takes 3 characters
+  Button(s, "btnCopy(7)")->click();
+  EXPECT_EQ(Box(s, "txtTarget(8)")->text(), "80.5");
   EXPECT_FALSE(s->ReadForm());
   EXPECT_EQ(t.ctx.params.ThinTarget[8], 80.5);
 
   // Typing still stops at the box's own limit once the longer text is gone.
-  s->btnClear[8]->click();
-  Type(s->txtTarget[8], "12345");
-  EXPECT_EQ(s->txtTarget[8]->text(), "123");
-  s->txtTarget[7]->setText("1200.5");
-  s->optThinType[1]->setChecked(true);  // trees per acre: 5 characters
-  s->btnCopy[7]->click();
-  s->txtTarget[8]->backspace();
-  s->txtTarget[8]->backspace();
-  Type(s->txtTarget[8], "99");
-  EXPECT_EQ(s->txtTarget[8]->text(), "12009");
+  Button(s, "btnClear(8)")->click();
+  Type(Box(s, "txtTarget(8)"), "12345");
+  EXPECT_EQ(Box(s, "txtTarget(8)")->text(), "123");
+  Box(s, "txtTarget(7)")->setText("1200.5");
+  Option(s, "optThinType(1)")->setChecked(true);  // trees per acre: 5 characters
+  Button(s, "btnCopy(7)")->click();
+  Box(s, "txtTarget(8)")->backspace();
+  Box(s, "txtTarget(8)")->backspace();
+  Type(Box(s, "txtTarget(8)"), "99");
+  EXPECT_EQ(Box(s, "txtTarget(8)")->text(), "12009");
 }
 
 TEST_F(ThinningsScreenTest, ATriggerWithoutTargetIsToldForEveryRow) {
   frmNewThinnings* s = ShowFor(20, 35);
-  s->txtTrigger[2]->setText("120");
-  s->txtTrigger[8]->setText("100");  // outside the span, still read
-  s->txtTrigger[3]->setText("0");
-  s->txtTarget[3]->setText("50");  // a zero trigger with a target passes
+  Box(s, "txtTrigger(2)")->setText("120");
+  Box(s, "txtTrigger(8)")->setText("100");  // outside the span, still read
+  Box(s, "txtTrigger(3)")->setText("0");
+  Box(s, "txtTarget(3)")->setText("50");  // a zero trigger with a target passes
   EXPECT_TRUE(s->ReadForm());
   ASSERT_EQ(Shown().size(), 2u);
   EXPECT_EQ(Shown()[0].text,
@@ -203,7 +294,7 @@ TEST_F(ThinningsScreenTest, BoxesReadTheNumberTheirTextBeginsWith) {
     double value;
   } cases[] = {{"1.2.3", 1.2}, {"", 0}, {" ", 0}, {"12.5", 12.5}, {"80x", 80}};
   for (int i = 0; i < 5; ++i) {
-    s->txtTarget[i]->setText(cases[i].text);
+    Box(s, At("txtTarget", i))->setText(cases[i].text);
   }
   s->ReadForm();
   for (int i = 0; i < 5; ++i) {
@@ -214,52 +305,52 @@ TEST_F(ThinningsScreenTest, BoxesReadTheNumberTheirTextBeginsWith) {
 TEST_F(ThinningsScreenTest, UncheckedModelFallsBackToBasalAreaOnReturn) {
   ChooseModels(false, true, false);
   frmNewThinnings* s = ShowFor(10, 50);
-  EXPECT_FALSE(s->optThinTrigger[3]->isEnabled());
-  EXPECT_TRUE(s->optThinTrigger[4]->isEnabled());
-  EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 480);
-  s->optThinTrigger[4]->setChecked(true);
-  s->txtTrigger[0]->setText("110");  // typed earlier, hidden behind the lists
+  EXPECT_FALSE(Option(s, "optThinTrigger(3)")->isEnabled());
+  EXPECT_TRUE(Option(s, "optThinTrigger(4)")->isEnabled());
+  EXPECT_EQ(ControlTwips(*Box(s, "txtTrigger(0)")).Width, 480);
+  Option(s, "optThinTrigger(4)")->setChecked(true);
+  Box(s, "txtTrigger(0)")->setText("110");  // typed earlier, hidden behind the lists
 
   // Back to the hazard screen, the Texas model unchecked, and on again.
-  s->cmdGoBack->click();
+  Button(s, "cmdGoBack")->click();
   frmSPB* hazard = screens.SPB();
-  hazard->chkTX->setChecked(false);
-  hazard->cmdEnter->click();
+  CheckBox(hazard, "chkTX")->setChecked(false);
+  Button(hazard, "cmdEnter")->click();
   ASSERT_TRUE(s->isVisible());
-  EXPECT_FALSE(s->optThinTrigger[4]->isEnabled());
-  EXPECT_TRUE(s->optThinTrigger[0]->isChecked());
+  EXPECT_FALSE(Option(s, "optThinTrigger(4)")->isEnabled());
+  EXPECT_TRUE(Option(s, "optThinTrigger(0)")->isChecked());
   EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 0);
-  EXPECT_EQ(s->lblTrigger->text(), "Basal Area");
-  EXPECT_TRUE(s->txtTrigger[0]->isVisibleTo(s));
-  EXPECT_EQ(s->txtTrigger[0]->text(), "110");
-  EXPECT_FALSE(s->ListTrigger[0]->isVisibleTo(s));
-  EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 480);
+  EXPECT_EQ(Label(s, "lblTrigger")->text(), "Basal Area");
+  EXPECT_TRUE(Box(s, "txtTrigger(0)")->isVisibleTo(s));
+  EXPECT_EQ(Box(s, "txtTrigger(0)")->text(), "110");
+  EXPECT_FALSE(List(s, "ListTrigger(0)")->isVisibleTo(s));
+  EXPECT_EQ(ControlTwips(*Box(s, "txtTrigger(0)")).Width, 480);
 }
 
 TEST_F(ThinningsScreenTest, TriggerBoxesNarrowBesideTheHazardLists) {
   ChooseModels(true, false, false);
   frmNewThinnings* s = ShowFor(10, 50);
-  s->optThinTrigger[3]->setChecked(true);
+  Option(s, "optThinTrigger(3)")->setChecked(true);
   s->hide();
   s->show();
-  EXPECT_EQ(ControlTwips(*s->txtTrigger[0]).Width, 240);
+  EXPECT_EQ(ControlTwips(*Box(s, "txtTrigger(0)")).Width, 240);
 }
 
 TEST_F(ThinningsScreenTest, TargetKindSetsLimitsAndWidthsByTheWidthRatio) {
   frmNewThinnings* s = ShowFor(10, 50);
-  s->optThinType[1]->setChecked(true);
+  Option(s, "optThinType(1)")->setChecked(true);
   EXPECT_EQ(t.ctx.params.ThinMethod, 1);
-  EXPECT_EQ(s->lblTarget->text(), "Trees/Acre");
-  EXPECT_EQ(s->txtTarget[8]->maxLength(), 5);
-  EXPECT_EQ(ControlTwips(*s->txtTarget[0]).Width, 550);
-  s->optThinType[0]->setChecked(true);
-  EXPECT_EQ(s->txtTarget[4]->maxLength(), 4);
-  EXPECT_EQ(ControlTwips(*s->txtTarget[4]).Width, 420);
+  EXPECT_EQ(Label(s, "lblTarget")->text(), "Trees/Acre");
+  EXPECT_EQ(Box(s, "txtTarget(8)")->maxLength(), 5);
+  EXPECT_EQ(ControlTwips(*Box(s, "txtTarget(0)")).Width, 550);
+  Option(s, "optThinType(0)")->setChecked(true);
+  EXPECT_EQ(Box(s, "txtTarget(4)")->maxLength(), 4);
+  EXPECT_EQ(ControlTwips(*Box(s, "txtTarget(4)")).Width, 420);
 
   SizeScreen(*s, s->OldWidth * 2, s->OldHeight);
-  s->optThinType[2]->setChecked(true);
-  EXPECT_EQ(s->lblTarget->text(), "Stand Density Index");
-  EXPECT_EQ(ControlTwips(*s->txtTarget[4]).Width, 840);
+  Option(s, "optThinType(2)")->setChecked(true);
+  EXPECT_EQ(Label(s, "lblTarget")->text(), "Stand Density Index");
+  EXPECT_EQ(ControlTwips(*Box(s, "txtTarget(4)")).Width, 840);
   EXPECT_TRUE(Logged("frmNewThinnings thinning type potentially changed."));
   EXPECT_TRUE(Logged("frmNewThinnings resized."));
 }
@@ -268,18 +359,18 @@ TEST_F(ThinningsScreenTest, BoxesTakeOnlyDigitsAndThePoint) {
   frmNewThinnings* s = ShowFor(10, 50);
   int beeps = 0;
   screens.Known()->beep = [&beeps] { ++beeps; };
-  Type(s->txtTrigger[0], "12.5");
-  Type(s->txtTarget[0], "a-7");
-  EXPECT_EQ(s->txtTrigger[0]->text(), "12.5");
-  EXPECT_EQ(s->txtTarget[0]->text(), "7");
+  Type(Box(s, "txtTrigger(0)"), "12.5");
+  Type(Box(s, "txtTarget(0)"), "a-7");
+  EXPECT_EQ(Box(s, "txtTrigger(0)")->text(), "12.5");
+  EXPECT_EQ(Box(s, "txtTarget(0)")->text(), "7");
   EXPECT_EQ(beeps, 2);
 }
 
 TEST_F(ThinningsScreenTest, GoBackShowsTheHazardScreenAndStoresNothing) {
   frmNewThinnings* s = ShowFor(10, 50);
-  s->txtTrigger[0]->setText("100");
-  s->txtTarget[0]->setText("70");
-  s->cmdGoBack->click();
+  Box(s, "txtTrigger(0)")->setText("100");
+  Box(s, "txtTarget(0)")->setText("70");
+  Button(s, "cmdGoBack")->click();
   EXPECT_FALSE(s->isVisible());
   EXPECT_TRUE(screens.SPB()->isVisible());
   EXPECT_EQ(t.ctx.params.ThinTrigger[0], 0);
