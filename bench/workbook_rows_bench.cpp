@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"
 #include "tests/support/test_desktop.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/display_mask.h"
+#include "engine/services/display_mask.h"
 
 namespace grovix {
 namespace {

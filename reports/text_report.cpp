@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/checked_math.h"
-#include "engine/desktop.h"
-#include "engine/display_mask.h"
-#include "engine/error_reporter.h"
-#include "engine/errors.h"
+#include "engine/run/desktop.h"
+#include "engine/run/error_reporter.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/display_mask.h"
+#include "engine/services/errors.h"
 #include "grovix_version.h"
 #include "reports/text_columns.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/program_context.h"
-#include "engine/run_output.h"
-#include "engine/stand_record.h"
+#include "engine/model/stand_record.h"
+#include "engine/run/program_context.h"
+#include "engine/run/run_output.h"
 
 namespace grovix {
 

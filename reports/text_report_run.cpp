@@ -1,4 +1,4 @@
-#include "engine/error_reporter.h"
+#include "engine/run/error_reporter.h"
 #include "reports/text_report.h"
 
 namespace grovix {

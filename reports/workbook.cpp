@@ -4,9 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/display_mask.h"
-#include "engine/error_reporter.h"
-#include "engine/program_context.h"
+#include "engine/run/error_reporter.h"
+#include "engine/run/program_context.h"
+#include "engine/services/display_mask.h"
 #include "reports/workbook_charts.h"
 #include "reports/workbook_full_tables.h"
 #include "reports/workbook_setup.h"

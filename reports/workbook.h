@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/run_output.h"
+#include "engine/run/run_output.h"
 #include "reports/workbook_state.h"
 
 namespace grovix {

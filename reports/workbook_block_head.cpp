@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/checked_math.h"
-#include "engine/display_mask.h"
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/display_mask.h"
 #include "reports/workbook_cells.h"
 #include "reports/workbook_headings.h"
 

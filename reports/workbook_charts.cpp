@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "reports/workbook_risk_bands.h"
 
 namespace grovix {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/stand_record.h"
+#include "engine/model/stand_record.h"
 #include "reports/workbook_state.h"
 
 namespace grovix {

@@ -1,6 +1,6 @@
 #include "reports/workbook_headings.h"
 
-#include "engine/checked_math.h"
+#include "engine/services/checked_math.h"
 #include "reports/workbook_cells.h"
 #include "reports/workbook_columns.h"
 

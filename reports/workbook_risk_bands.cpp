@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "engine/errors.h"
-#include "engine/log_rules.h"
+#include "engine/model/log_rules.h"
+#include "engine/services/errors.h"
 
 namespace grovix {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/desktop.h"
-#include "engine/error_reporter.h"
-#include "engine/errors.h"
+#include "engine/run/desktop.h"
+#include "engine/run/error_reporter.h"
+#include "engine/services/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
 
 namespace grovix {

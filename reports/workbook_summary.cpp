@@ -1,7 +1,7 @@
 #include "reports/workbook_summary.h"
 
-#include "engine/checked_math.h"
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
+#include "engine/services/checked_math.h"
 #include "reports/workbook_cells.h"
 #include "reports/workbook_columns.h"
 #include "reports/workbook_headings.h"

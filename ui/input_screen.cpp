@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
-#include "engine/checked_math.h"
-#include "engine/error_reporter.h"
-#include "engine/errors.h"
+#include "engine/run/error_reporter.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/errors.h"
 #include "ui/twips.h"
 
 namespace grovix {

@@ -1,4 +1,4 @@
-#include "engine/error_reporter.h"
+#include "engine/run/error_reporter.h"
 #include "ui/frm_known.h"
 
 // The stand description screen's help, About and quit menus and its window closing.

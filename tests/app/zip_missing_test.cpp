@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/errors.h"
+#include "engine/services/errors.h"
 #include "reports/spreadsheet/sheet_errors.h"
 #include "reports/spreadsheet/zip_archive.h"
 #include "tests/support/test_desktop.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display_mask.h"
+#include "engine/services/display_mask.h"
 #include "grovix_version.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"

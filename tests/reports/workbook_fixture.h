@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "reports/spreadsheet/spreadsheet.h"
 #include "reports/workbook.h"
 #include "tests/support/test_desktop.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/progress_log.h"
+#include "engine/run/progress_log.h"
 #include "grovix_version.h"
 #include "tests/reports/workbook_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/program_context.h"
-#include "engine/run_driver.h"
+#include "engine/run/program_context.h"
+#include "engine/run/run_driver.h"
 
 namespace grovix::testing {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/progress_log.h"
+#include "engine/run/progress_log.h"
 #include "tests/support/test_desktop.h"
 #include "ui/frm_known.h"
 #include "ui/hazard_list.h"

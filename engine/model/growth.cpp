@@ -1,0 +1,169 @@
+#include "engine/model/growth.h"
+
+#include "engine/model/basal_area_factors.h"
+#include "engine/model/unthinned_diameters.h"
+#include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/errors.h"
+
+namespace grovix {
+
+namespace {
+
+// Height curve HD = SI25 ((1 - exp(rate Age)) factor)^exponent.
+constexpr double kHeightCurveRate = -0.025042;
+constexpr double kHeightCurveFactor = 2.14915;
+constexpr double kHeightCurveExponent = 0.755862;
+
+// Survival from age A1 to A2 (years) of N1 trees per acre on a site of index SI25 (feet):
+//   N2 = 100 [(N1 / 100)^p + (s0 + sSI / SI25) ((A2 / 10)^q - (A1 / 10)^q)]^r
+struct SurvivalCoefficients {
+  double p, s0, sSI, q, r;
+};
+constexpr SurvivalCoefficients kUnthinnedSurvival{-0.87372, 0.01859, -0.3912, 2.11947, -1.14454};
+constexpr SurvivalCoefficients kThinnedSurvival{-1.06699, 0.00941, 15.43171, 0.29683, -0.93722};
+constexpr double kSurvivalTreesScale = 100.0;
+constexpr double kSurvivalAgeScale = 10.0;
+
+// Five-year diameter projection of a residual stand aged A1 with N1 trees per acre, Q = A2 / A1:
+//   X2^b = X1^b Q + [c0 Q + (c1 N1 - c0) - c1 N1 Q]        (X inches)
+struct ProjectionCoefficients {
+  double b, c0, c1;
+};
+constexpr ProjectionCoefficients kD93Projection{2.33778, 146.841, 0.15597};
+constexpr ProjectionCoefficients kDminProjection{3.39763, 529.8956, 0.59995};
+constexpr ProjectionCoefficients kQMDProjection{2.39998, 109.9872, 0.12169};
+constexpr std::int16_t kProjectionYears = 5;
+
+// Largest ratios QMD / D93 and Dmin / QMD a grown stand may keep.
+constexpr double kDiameterRatioCap = 0.9;
+
+constexpr const char* kDminFailureText =
+    "A minimum diameter after thinning could not be calculated.\r\nIt was set to zero.";
+
+double Survival(const SurvivalCoefficients& c, double N1, double A1, double A2, double SI25) {
+  const double slope = c.s0 + Div(c.sSI, SI25);
+  const double ageTerm = Pow(A2 / kSurvivalAgeScale, c.q) - Pow(A1 / kSurvivalAgeScale, c.q);
+  const double inner = Checked(Pow(N1 / kSurvivalTreesScale, c.p) + slope * ageTerm);
+  return Checked(kSurvivalTreesScale * Pow(inner, c.r));
+}
+
+double ProjectDiameter(const StandRecord& residual, double X1, const ProjectionCoefficients& c) {
+  const double A1 = residual.Age;
+  const double A2 = Add16(residual.Age, kProjectionYears);
+  const double Q = Div(A2, A1);
+  const double N1 = residual.TPA;
+  const double bracket = c.c0 * Q + (c.c1 * N1 - c.c0) - c.c1 * N1 * Q;
+  return Pow(Checked(Pow(X1, c.b) * Q + bracket), Div(1.0, c.b));
+}
+
+// QMD is cut to 0.9 D93, then Dmin to 0.9 QMD.
+void CapQuadraticMean(StandRecord& stand) {
+  if (Div(stand.QMD, stand.D93) > kDiameterRatioCap) {
+    stand.QMD = kDiameterRatioCap * stand.D93;
+  }
+}
+void CapMinimum(StandRecord& stand) {
+  if (Div(stand.Dmin, stand.QMD) > kDiameterRatioCap) {
+    stand.Dmin = kDiameterRatioCap * stand.QMD;
+  }
+}
+
+// Dmin, QMD and D93 projected five years from the residual stand at index i - 1.
+void ProjectDiameters(ProgramContext& ctx, std::int16_t i, StandRecord& stand) {
+  const std::int16_t previous = Sub16(i, 1);
+  stand.Dmin = NextDmin(ctx, previous);
+  stand.QMD = NextDq(ctx, previous);
+  stand.D93 = NextD93(ctx, previous);
+}
+
+}  // namespace
+
+double DominantHeight(double SI25, double Age) {
+  const double curve = (1.0 - Exp(kHeightCurveRate * Age)) * kHeightCurveFactor;
+  return Checked(SI25 * Pow(curve, kHeightCurveExponent));
+}
+
+double SurvivalUnthinned(ProgramContext& ctx, std::int16_t i) {
+  const StandRecord& residual = ctx.StandAfter[Sub16(i, 1)];
+  return Survival(kUnthinnedSurvival, residual.TPA, residual.Age, ctx.StandBefore[i].Age,
+                  ctx.params.SI25);
+}
+
+double NextD93(ProgramContext& ctx, std::int16_t j) {
+  const StandRecord& residual = ctx.StandAfter[j];
+  return ProjectDiameter(residual, residual.D93, kD93Projection);
+}
+
+double NextDq(ProgramContext& ctx, std::int16_t j) {
+  const StandRecord& residual = ctx.StandAfter[j];
+  return ProjectDiameter(residual, residual.QMD, kQMDProjection);
+}
+
+double NextDmin(ProgramContext& ctx, std::int16_t j) {
+  try {
+    const StandRecord& residual = ctx.StandAfter[j];
+    return ProjectDiameter(residual, residual.Dmin, kDminProjection);
+  } catch (const RuntimeError&) {
+    // Typically a negative base under the root 1 / b when many small trees remain.
+    Message message;
+    message.text = kDminFailureText;
+    message.icon = MsgIcon::Critical;
+    message.buttons = MsgButtons::OK;
+    message.systemModal = true;
+    ctx.desktop.dialogs->ShowMessage(message);
+    ctx.StandAfter[j].Dmin = 0.0;
+    return 0.0;
+  }
+}
+
+void GrowUnthinnedStand(ProgramContext& ctx, std::int16_t i) {
+  WriteLog(ctx, "Grow a previously unthinned stand.");
+  StandRecord& stand = ctx.StandBefore[i];
+  const StandRecord& residual = ctx.StandAfter[Sub16(i, 1)];
+  stand.TPA = SurvivalUnthinned(ctx, i);
+  const double H = stand.HD;
+  const double N = stand.TPA;
+  const double A = stand.Age;
+  stand.Dmin = UnthinnedDiameter(kUnthinnedDmin, H, N, A);
+  stand.QMD = UnthinnedDiameter(kUnthinnedQMD, H, N, A);
+  stand.D93 = UnthinnedDiameter(kUnthinnedD93, H, N, A);
+  // BA = QMD^2 N 0.005454154, square feet per acre; never below the residual basal area, the
+  // trees per acre rising to keep it.
+  stand.BA = Checked(stand.QMD * stand.QMD * stand.TPA * kBasalAreaFactorFine);
+  if (stand.BA < residual.BA) {
+    stand.BA = residual.BA;
+    stand.TPA = Div(stand.BA, Checked(stand.QMD * stand.QMD * kBasalAreaFactorFine));
+  }
+  CapQuadraticMean(stand);
+  CapMinimum(stand);
+}
+
+void GrowThinnedStand(ProgramContext& ctx, std::int16_t i) {
+  WriteLog(ctx, "Grow a stand that has been thinned.");
+  StandRecord& stand = ctx.StandBefore[i];
+  const StandRecord& residual = ctx.StandAfter[Sub16(i, 1)];
+  stand.HD = DominantHeight(ctx.params.SI25, stand.Age);
+  const double N1 = residual.TPA;
+  stand.TPA = Survival(kThinnedSurvival, N1, residual.Age, stand.Age, ctx.params.SI25);
+  if (stand.TPA > N1) {
+    stand.TPA = N1;
+  }
+  ProjectDiameters(ctx, i, stand);
+  CapQuadraticMean(stand);
+  // BA = QMD^2 N 0.005454, square feet per acre, with the capped QMD.
+  stand.BA = Checked(stand.QMD * stand.QMD * stand.TPA * kBasalAreaFactor);
+  CapMinimum(stand);
+}
+
+void SwitchSurvivalModel(ProgramContext& ctx, std::int16_t i) {
+  WriteLog(ctx, "Subroutine switch called.");
+  StandRecord& stand = ctx.StandBefore[i];
+  stand.TPA = SurvivalUnthinned(ctx, i);
+  ProjectDiameters(ctx, i, stand);
+  // BA = QMD^2 N 0.005454154, square feet per acre; no diameter caps here.
+  stand.BA = Checked(stand.QMD * stand.QMD * stand.TPA * kBasalAreaFactorFine);
+}
+
+}  // namespace grovix

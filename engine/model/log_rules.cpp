@@ -1,0 +1,84 @@
+#include "engine/model/log_rules.h"
+
+#include <cmath>
+
+#include "engine/model/tree_volume.h"
+#include "engine/services/checked_math.h"
+
+namespace grovix {
+
+namespace {
+
+constexpr double kFullLogLength = 16.3;     // feet; a log of exactly this takes the 16-ft rule
+constexpr double kStumpHeight = 0.5;        // feet
+constexpr double kShortestStem = 8.8;       // feet of merchantable stem for any log at all
+constexpr double kLongestSingleLog = 16.8;  // feet; up to this the stem is one log from 0 ft
+constexpr double kDroppedRest = 0.1;        // feet; a rest this short is left in the top
+
+struct LogScale {
+  double Intl = 0;
+  double Doyle = 0;
+  double Scribner = 0;
+
+  void Add(double d, double L) {
+    Intl = Checked(Intl + InternationalVolume(d, L));
+    Doyle = Checked(Doyle + DoyleVolume(d, L));
+    Scribner = Checked(Scribner + ScribnerVolume(d, L));
+  }
+};
+
+}  // namespace
+
+// 16 ft: 0.796 d^2 - 1.375 d - 1.23; otherwise
+// 0.049762 d^2 L + 0.00622 d L^2 - 0.185476 d L + 0.000259 L^3 - 0.011592 L^2 + 0.042222 L.
+double InternationalVolume(double d, double L) {
+  if (L == kFullLogLength) {
+    return Checked(0.796 * Pow(d, 2) - 1.375 * d - 1.23);
+  }
+  return Checked(0.049762 * Pow(d, 2) * L + 0.00622 * d * Pow(L, 2) - 0.185476 * d * L +
+                 0.000259 * Pow(L, 3) - 0.011592 * Pow(L, 2) + 0.042222 * L);
+}
+
+// 16 ft: (d - 4)^2; otherwise (d - 4)^2 L / 16.
+double DoyleVolume(double d, double L) {
+  if (L == kFullLogLength) {
+    return Pow(d - 4.0, 2);
+  }
+  return Checked(Pow(d - 4.0, 2) * L / 16.0);
+}
+
+// 16 ft: 0.79 d^2 - 2 d - 4; otherwise (0.79 d^2 - 2 d - 4) L / 16.
+double ScribnerVolume(double d, double L) {
+  const double sixteenFoot = Checked(0.79 * Pow(d, 2) - 2.0 * d - 4.0);
+  if (L == kFullLogLength) {
+    return sixteenFoot;
+  }
+  return Checked(sixteenFoot * L / 16.0);
+}
+
+void LogRuleVolumes(std::int16_t k, double MH, double H, bool IsThinned, double& Intl,
+                    double& Doyle, double& Scribner) {
+  Intl = 0;
+  Doyle = 0;
+  Scribner = 0;
+  if (MH < kShortestStem) {
+    return;
+  }
+  LogScale scale;
+  if (MH <= kLongestSingleLog) {
+    // One log reaching from the ground to the 8-inch top.
+    scale.Add(DiameterAtHeight(k, H, MH, IsThinned), MH);
+  } else {
+    double h = kStumpHeight;
+    do {
+      const double L = MinOf(kFullLogLength, Checked(MH - h));
+      h = Checked(h + L);
+      scale.Add(DiameterAtHeight(k, H, h, IsThinned), L);
+    } while (std::fabs(MH - h) > kDroppedRest);
+  }
+  Intl = scale.Intl;
+  Doyle = scale.Doyle;
+  Scribner = scale.Scribner;
+}
+
+}  // namespace grovix

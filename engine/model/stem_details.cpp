@@ -1,0 +1,232 @@
+#include "engine/model/stem_details.h"
+
+#include "engine/model/log_rules.h"
+#include "engine/model/tree_volume.h"
+#include "engine/model/weights.h"
+#include "engine/run/desktop.h"
+#include "engine/run/error_reporter.h"
+#include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/errors.h"
+
+namespace grovix {
+
+namespace {
+
+// Numbers of the class members that carry stand totals.
+enum ClassMember : int {
+  kCuFtIB0 = 4,
+  kCuFtOB0 = 5,
+  kCuFtIB4 = 6,
+  kCuFtOB4 = 7,
+  kCuFtIB8 = 8,
+  kCuFtOB8 = 9,
+  kCordsOB0 = 10,
+  kBdFtIntl = 13,
+  kBdFtDoyle = 14,
+  kBdFtScribner = 15,
+  kGreenTotal = 16,
+  kDryTotal = 25,
+};
+
+// Output flags.
+constexpr int kDoCubic0 = 1;  // cubic feet to 0-, 4- and 8-inch tops: flags 1 to 3
+constexpr int kDoIntl = 4;
+constexpr int kDoDoyle = 5;
+constexpr int kDoScribner = 6;
+constexpr int kDoGreenTotal = 7;  // green weights: flags 7 to 11
+constexpr int kDoDryTotal = 12;   // dry weights: flags 12 to 16
+constexpr int kDoCords = 17;
+
+constexpr double kBasalAreaFactor = 0.005454;  // square feet per square inch of diameter
+constexpr double kEightInchTop = 8.0;          // inches, top of the log-rule stem
+constexpr std::int16_t kFirstSawlogClass = 10;
+constexpr double kDensityIndexExponent = 1.605;  // Reineke's slope
+constexpr double kDensityIndexDiameter = 10.0;   // inches, reference diameter
+
+// The three merchantable tops, inches, with their flags and outside-/inside-bark members.
+struct CubicTop {
+  double top;
+  int flag;
+  int outside;
+  int inside;
+};
+constexpr CubicTop kCubicTops[] = {
+    {0.0, kDoCubic0, kCuFtOB0, kCuFtIB0},
+    {4.0, kDoCubic0 + 1, kCuFtOB4, kCuFtIB4},
+    {8.0, kDoCubic0 + 2, kCuFtOB8, kCuFtIB8},
+};
+
+struct ClassWork {
+  ProgramContext& ctx;
+  StandRecord& stand;
+  std::int16_t i;
+  std::int16_t k;
+  double Age;
+  bool IsThinned;
+
+  DiameterClass& Class() { return stand.DiameterClass[k]; }
+  double N() { return Class().TPA; }
+  bool Chosen(int flag) const { return ctx.params.DoVol[flag]; }
+
+  // Writes a class member and adds it into the stand total of that member.
+  void Write(int member, double value) {
+    Class().Member(member) = value;
+    stand.Totals[member] = Checked(stand.Totals[member] + value);
+  }
+  void WritePerAcre(int member, double perTree) { Write(member, Checked(perTree * N())); }
+};
+
+// BA(k) = 0.005454 k^2 N(k), square feet per acre.
+void BasalArea(ClassWork& w) {
+  const double k = w.k;
+  DiameterClass& c = w.Class();
+  c.BasalArea = Checked(kBasalAreaFactor * k * k * w.N());
+  w.stand.BA = Checked(w.stand.BA + c.BasalArea);
+}
+
+// Trees left by a thinning keep the heights they had before it.
+void TreeHeight(ClassWork& w) {
+  if (w.stand.ThinCode == kCodeAfterThin) {
+    w.Class().Height = w.ctx.StandBefore[w.i].DiameterClass[w.k].Height;
+    return;
+  }
+  const TreeHeightRow& a =
+      w.IsThinned ? TreeHeightCoefficients.Thinned : TreeHeightCoefficients.NotThinned;
+  const double k = w.k;
+  const double A = w.Age;
+  w.Class().Height =
+      Exp(a.a0 + a.a1 * Log(w.stand.HD) - Div(a.a2, A) + a.a3 * Log(Div(w.stand.TPA, k)) +
+          Div(a.a4, Checked(k * A)) - Div(a.a5, k));
+}
+
+// Cubic feet per tree to a t-inch top: V for the whole stem (t = 0), V R(t) for a higher top.
+double CubicPerTree(const ClassWork& w, double top, std::int16_t bark, double H) {
+  double volume = 0;
+  TreeVolume(volume, w.IsThinned, bark, w.k, H);
+  if (top == 0.0) {
+    return volume;
+  }
+  double ratio = 0;
+  MerchVolumeRatio(ratio, top, w.k, w.IsThinned, bark);
+  return Checked(volume * ratio);
+}
+
+// A volume to a t-inch top exists only for classes above t.
+void CubicVolumes(ClassWork& w) {
+  const double H = w.Class().Height;
+  for (const CubicTop& t : kCubicTops) {
+    if (!w.Chosen(t.flag)) {
+      continue;
+    }
+    if (w.k > t.top) {
+      w.WritePerAcre(t.outside, CubicPerTree(w, t.top, kOutsideBark, H));
+      w.WritePerAcre(t.inside, CubicPerTree(w, t.top, kInsideBark, H));
+    } else {
+      w.Write(t.outside, 0.0);
+      w.Write(t.inside, 0.0);
+    }
+  }
+}
+
+void BoardFeet(ClassWork& w) {
+  if (w.k < kFirstSawlogClass) {
+    return;
+  }
+  const DiameterClass& c = w.Class();
+  double intl = 0, doyle = 0, scribner = 0;
+  LogRuleVolumes(w.k, c.MerchHeight8, c.Height, w.IsThinned, intl, doyle, scribner);
+  if (w.Chosen(kDoIntl)) {
+    w.WritePerAcre(kBdFtIntl, intl);
+  }
+  if (w.Chosen(kDoDoyle)) {
+    w.WritePerAcre(kBdFtDoyle, doyle);
+  }
+  if (w.Chosen(kDoScribner)) {
+    w.WritePerAcre(kBdFtScribner, scribner);
+  }
+}
+
+using WeightProcedure = void (*)(std::int16_t, std::int16_t, double, bool, double&, double&,
+                                 double&, double&, double&, double&, double&, double&, double&);
+
+// Five weight outputs from flag firstFlag on, stored from member firstMember on: the total, then
+// the woody component, the bole and the merchantable stems to 4- and 8-inch tops, each as an
+// inside-bark member followed by its outside-bark member (written outside bark first).
+void Weights(ClassWork& w, WeightProcedure weigh, int firstFlag, int firstMember) {
+  bool any = false;
+  for (int flag = firstFlag; flag < firstFlag + 5; ++flag) {
+    any = any || w.Chosen(flag);
+  }
+  if (!any) {
+    return;
+  }
+  double total = 0, boleIB = 0, boleOB = 0, woodyIB = 0, woodyOB = 0;
+  double merch4IB = 0, merch4OB = 0, merch8IB = 0, merch8OB = 0;
+  weigh(w.k, CInt(w.Age), w.Class().Height, w.IsThinned, total, boleIB, boleOB, woodyIB, woodyOB,
+        merch4IB, merch4OB, merch8IB, merch8OB);
+  if (w.Chosen(firstFlag)) {
+    w.WritePerAcre(firstMember, total);
+  }
+  const double pairs[4][2] = {
+      {woodyOB, woodyIB}, {boleOB, boleIB}, {merch4OB, merch4IB}, {merch8OB, merch8IB}};
+  for (int p = 0; p < 4; ++p) {
+    if (w.Chosen(firstFlag + 1 + p)) {
+      w.WritePerAcre(firstMember + 2 + 2 * p, pairs[p][0]);
+      w.WritePerAcre(firstMember + 1 + 2 * p, pairs[p][1]);
+    }
+  }
+}
+
+// Cords = outside-bark cubic feet / cubic feet per cord; the stand cord totals follow the running
+// cubic totals.
+void Cords(ClassWork& w) {
+  if (!w.Chosen(kDoCords)) {
+    return;
+  }
+  const double perCord = w.ctx.params.CuftPerCord;
+  for (int t = 0; t < 3; ++t) {
+    const CubicTop& top = kCubicTops[t];
+    if (w.Chosen(top.flag)) {
+      w.Class().Member(kCordsOB0 + t) = Div(w.Class().Member(top.outside), perCord);
+      w.stand.Totals[kCordsOB0 + t] = Div(w.stand.Totals[top.outside], perCord);
+    }
+  }
+}
+
+void FillClass(ClassWork& w) {
+  BasalArea(w);
+  TreeHeight(w);
+  CubicVolumes(w);
+  DiameterClass& c = w.Class();
+  MerchHeight(c.MerchHeight8, c.Height, kEightInchTop, w.k, w.IsThinned, kOutsideBark);
+  BoardFeet(w);
+  Weights(w, GreenWeights, kDoGreenTotal, kGreenTotal);
+  Weights(w, DryWeights, kDoDryTotal, kDryTotal);
+  Cords(w);
+}
+
+}  // namespace
+
+void CalculateStemDetails(ProgramContext& ctx, StandArray& Stands, std::int16_t i, double Age,
+                          bool IsThinned) {
+  WriteLog(ctx, "Stem details calculated.");
+  try {
+    StandRecord& stand = Stands[i];
+    stand.BA = 0;
+    for (int k = stand.MinClass; k <= stand.MaxClass; ++k) {
+      ClassWork w{ctx, stand, i, static_cast<std::int16_t>(k), Age, IsThinned};
+      FillClass(w);
+    }
+    // SDI = N (Dq / 10)^1.605, N trees per acre, Dq quadratic mean diameter in inches.
+    stand.SDI =
+        Checked(Pow(Div(stand.QMD, kDensityIndexDiameter), kDensityIndexExponent) * stand.TPA);
+  } catch (const ProgramEndUnwind&) {
+    throw;
+  } catch (...) {
+    ReportError(ctx, "CalculateStemDetails", CurrentError());
+  }
+}
+
+}  // namespace grovix

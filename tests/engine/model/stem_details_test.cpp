@@ -1,0 +1,287 @@
+#include "engine/model/stem_details.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/model/log_rules.h"
+#include "engine/model/tree_volume.h"
+#include "engine/model/weights.h"
+#include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
+#include "tests/support/test_desktop.h"
+
+namespace grovix {
+namespace {
+
+using testing::ProgramEnded;
+using testing::TestDesktop;
+
+constexpr std::int16_t kIndex = 3;  // age 25
+constexpr double kAge = 25.0;
+
+// A stand at age 25: 500 trees per acre, dominant height 60 ft, quadratic mean diameter 7.5 in,
+// with the given trees per acre in classes first, first + 1, ...
+StandRecord& Stand(TestDesktop& t, std::int16_t first, const std::vector<double>& trees) {
+  StandRecord& s = t.ctx.StandBefore[kIndex];
+  s.ThinCode = kCodeNoThin;
+  s.Age = 25;
+  s.HD = 60.0;
+  s.TPA = 500.0;
+  s.QMD = 7.5;
+  s.MinClass = first;
+  s.MaxClass = static_cast<std::int16_t>(first + trees.size() - 1);
+  for (std::size_t n = 0; n < trees.size(); ++n) {
+    s.DiameterClass[first + static_cast<int>(n)].TPA = trees[n];
+  }
+  return s;
+}
+
+void Choose(TestDesktop& t, std::initializer_list<int> flags) {
+  for (int flag : flags) {
+    t.ctx.params.DoVol[flag] = true;
+  }
+}
+
+void ChooseAll(TestDesktop& t) {
+  for (int flag = 1; flag <= 17; ++flag) {
+    t.ctx.params.DoVol[flag] = true;
+  }
+  t.ctx.params.CuftPerCord = 86.0;
+}
+
+TEST(CalculateStemDetails, HeightBasalAreaAndDensityIndex) {
+  for (const bool thinned : {false, true}) {
+    TestDesktop t;
+    StandRecord& s = Stand(t, 10, {40.0, 30.0});
+    CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, thinned);
+    // exp(a0 + a1 ln 60 - a2 / 25 + a3 ln(500 / 10) + a4 / 250 - a5 / 10)
+    EXPECT_NEAR(s.DiameterClass[10].Height, thinned ? 63.3087 : 61.8364, 1e-4) << thinned;
+    EXPECT_NEAR(s.DiameterClass[10].BasalArea, 0.005454 * 100 * 40, 1e-12);
+    EXPECT_NEAR(s.BA, 0.005454 * (100 * 40 + 121 * 30), 1e-12);
+    EXPECT_NEAR(s.SDI, 315.0963, 1e-4);  // 500 (7.5 / 10)^1.605
+  }
+}
+
+TEST(CalculateStemDetails, EmptyClassRangeStillSetsBasalAreaAndDensityIndex) {
+  TestDesktop t;
+  StandRecord& s = Stand(t, 5, {10.0});
+  s.MaxClass = 4;
+  s.BA = 99.0;
+  s.Totals[5] = 3.0;
+  ChooseAll(t);
+  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+  EXPECT_EQ(s.BA, 0.0);
+  EXPECT_EQ(s.DiameterClass[5].Height, 0.0);
+  EXPECT_EQ(s.DiameterClass[5].MerchHeight8, 0.0);
+  EXPECT_EQ(s.Totals[5], 3.0);
+  EXPECT_NEAR(s.SDI, 315.0963, 1e-4);
+}
+
+TEST(CalculateStemDetails, EveryOutputIsThePerTreeValueTimesTheClassTrees) {
+  TestDesktop t;
+  StandRecord& s = Stand(t, 12, {25.0});
+  ChooseAll(t);
+  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+  const DiameterClass& c = s.DiameterClass[12];
+  const double H = c.Height;
+  const double N = 25.0;
+
+  double vOut = 0, vIn = 0, r4Out = 0, r4In = 0, r8Out = 0, r8In = 0, mh = 0;
+  TreeVolume(vOut, false, kOutsideBark, 12, H);
+  TreeVolume(vIn, false, kInsideBark, 12, H);
+  MerchVolumeRatio(r4Out, 4.0, 12, false, kOutsideBark);
+  MerchVolumeRatio(r4In, 4.0, 12, false, kInsideBark);
+  MerchVolumeRatio(r8Out, 8.0, 12, false, kOutsideBark);
+  MerchVolumeRatio(r8In, 8.0, 12, false, kInsideBark);
+  MerchHeight(mh, H, 8.0, 12, false, kOutsideBark);
+  double intl = 0, doyle = 0, scribner = 0;
+  LogRuleVolumes(12, mh, H, false, intl, doyle, scribner);
+  double g[9], d[9];  // total, boleIB, boleOB, woodyIB, woodyOB, m4IB, m4OB, m8IB, m8OB
+  GreenWeights(12, 25, H, false, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8]);
+  DryWeights(12, 25, H, false, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]);
+
+  struct Case {
+    const char* name;
+    double actual, expected;
+  };
+  const std::vector<Case> cases = {
+      {"CuFtOB0", c.CuFtOB0, vOut * N},
+      {"CuFtIB0", c.CuFtIB0, vIn * N},
+      {"CuFtOB4", c.CuFtOB4, vOut * r4Out * N},
+      {"CuFtIB4", c.CuFtIB4, vIn * r4In * N},
+      {"CuFtOB8", c.CuFtOB8, vOut * r8Out * N},
+      {"CuFtIB8", c.CuFtIB8, vIn * r8In * N},
+      {"MerchHeight8", c.MerchHeight8, mh},
+      {"CordsOB0", c.CordsOB0, vOut * N / 86.0},
+      {"CordsOB4", c.CordsOB4, vOut * r4Out * N / 86.0},
+      {"CordsOB8", c.CordsOB8, vOut * r8Out * N / 86.0},
+      {"BdFtIntl", c.BdFtIntl, intl * N},
+      {"BdFtDoyle", c.BdFtDoyle, doyle * N},
+      {"BdFtScribner", c.BdFtScribner, scribner * N},
+      {"GreenTotal", c.GreenTotal, g[0] * N},
+      {"GreenWoodyIB", c.GreenWoodyIB, g[3] * N},
+      {"GreenWoodyOB", c.GreenWoodyOB, g[4] * N},
+      {"GreenBoleIB", c.GreenBoleIB, g[1] * N},
+      {"GreenBoleOB", c.GreenBoleOB, g[2] * N},
+      {"GreenMerch4IB", c.GreenMerch4IB, g[5] * N},
+      {"GreenMerch4OB", c.GreenMerch4OB, g[6] * N},
+      {"GreenMerch8IB", c.GreenMerch8IB, g[7] * N},
+      {"GreenMerch8OB", c.GreenMerch8OB, g[8] * N},
+      {"DryTotal", c.DryTotal, d[0] * N},
+      {"DryWoodyIB", c.DryWoodyIB, d[3] * N},
+      {"DryWoodyOB", c.DryWoodyOB, d[4] * N},
+      {"DryBoleIB", c.DryBoleIB, d[1] * N},
+      {"DryBoleOB", c.DryBoleOB, d[2] * N},
+      {"DryMerch4IB", c.DryMerch4IB, d[5] * N},
+      {"DryMerch4OB", c.DryMerch4OB, d[6] * N},
+      {"DryMerch8IB", c.DryMerch8IB, d[7] * N},
+      {"DryMerch8OB", c.DryMerch8OB, d[8] * N},
+  };
+  for (const Case& k : cases) {
+    EXPECT_GT(k.expected, 0.0) << k.name;
+    EXPECT_NEAR(k.actual, k.expected, 1e-9 * k.expected) << k.name;
+  }
+}
+
+TEST(CalculateStemDetails, TotalsAreClassSumsAndCordTotalsFollowCubicTotals) {
+  TestDesktop t;
+  StandRecord& s = Stand(t, 3, std::vector<double>(14, 20.0));  // classes 3 to 16
+  ChooseAll(t);
+  s.Totals[20] = 1000.0;  // totals are only added to
+  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, true);
+  for (int m = 4; m <= 33; ++m) {
+    double sum = m == 20 ? 1000.0 : 0.0;
+    for (int k = 3; k <= 16; ++k) {
+      sum += s.DiameterClass[k].Member(m);
+    }
+    EXPECT_NEAR(s.Totals[m], sum, 1e-9 * sum) << "member " << m;
+  }
+  EXPECT_DOUBLE_EQ(s.Totals[10], s.Totals[5] / 86.0);
+  EXPECT_DOUBLE_EQ(s.Totals[11], s.Totals[7] / 86.0);
+  EXPECT_DOUBLE_EQ(s.Totals[12], s.Totals[9] / 86.0);
+}
+
+TEST(CalculateStemDetails, VolumesToATopStartAboveTheTopAndBoardFeetAtClassTen) {
+  TestDesktop t;
+  StandRecord& s = Stand(t, 4, std::vector<double>(7, 30.0));  // classes 4 to 10
+  Choose(t, {2, 3, 4, 5, 6});
+  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+  for (int k = 4; k <= 10; ++k) {
+    const DiameterClass& c = s.DiameterClass[k];
+    EXPECT_EQ(c.CuFtOB4 > 0, k >= 5) << k;
+    EXPECT_EQ(c.CuFtIB4 > 0, k >= 5) << k;
+    EXPECT_EQ(c.CuFtOB8 > 0, k >= 9) << k;
+    EXPECT_EQ(c.CuFtIB8 > 0, k >= 9) << k;
+    EXPECT_EQ(c.BdFtIntl > 0, k >= 10) << k;
+    EXPECT_EQ(c.BdFtDoyle > 0, k >= 10) << k;
+    EXPECT_EQ(c.BdFtScribner > 0, k >= 10) << k;
+    EXPECT_EQ(c.CuFtOB0, 0.0);
+  }
+}
+
+TEST(CalculateStemDetails, MerchantableHeightIsSetForEveryClassWithoutOutputs) {
+  TestDesktop t;
+  StandRecord& s = Stand(t, 1, std::vector<double>(20, 10.0));
+  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+  for (int k = 1; k <= 20; ++k) {
+    EXPECT_GT(s.DiameterClass[k].MerchHeight8, 0.0) << k;
+    for (int m = 4; m <= 33; ++m) {
+      EXPECT_EQ(s.DiameterClass[k].Member(m), 0.0) << k << " " << m;
+    }
+  }
+  for (int m = 4; m <= 33; ++m) {
+    EXPECT_EQ(s.Totals[m], 0.0) << m;
+  }
+}
+
+TEST(CalculateStemDetails, CordsOnlyForChosenCubicVolumes) {
+  {
+    TestDesktop t;
+    StandRecord& s = Stand(t, 8, {10.0, 10.0, 10.0});
+    Choose(t, {17});
+    t.ctx.params.CuftPerCord = 86.0;
+    CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+    for (int m = 10; m <= 12; ++m) {
+      EXPECT_EQ(s.Totals[m], 0.0);
+      EXPECT_EQ(s.DiameterClass[10].Member(m), 0.0);
+    }
+  }
+  {
+    TestDesktop t;
+    StandRecord& s = Stand(t, 8, {10.0, 10.0, 10.0});
+    Choose(t, {2, 17});
+    t.ctx.params.CuftPerCord = 86.0;
+    CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+    EXPECT_EQ(s.DiameterClass[10].CordsOB0, 0.0);
+    EXPECT_DOUBLE_EQ(s.DiameterClass[10].CordsOB4, s.DiameterClass[10].CuFtOB4 / 86.0);
+    EXPECT_EQ(s.DiameterClass[10].CordsOB8, 0.0);
+    EXPECT_EQ(s.Totals[10], 0.0);
+    EXPECT_GT(s.Totals[11], 0.0);
+    EXPECT_DOUBLE_EQ(s.Totals[11], s.Totals[7] / 86.0);
+    EXPECT_EQ(s.Totals[12], 0.0);
+  }
+}
+
+TEST(CalculateStemDetails, TreesLeftByAThinningKeepTheirHeights) {
+  TestDesktop t;
+  Stand(t, 9, {30.0, 30.0, 20.0});
+  StandRecord& after = t.ctx.StandAfter[kIndex];
+  after = t.ctx.StandBefore[kIndex];
+  after.ThinCode = kCodeAfterThin;
+  after.TPA = 200.0;  // a different stand density would change the height equation
+  after.DiameterClass[9].TPA = 10.0;
+  for (int k = 9; k <= 11; ++k) {
+    t.ctx.StandBefore[kIndex].DiameterClass[k].Height = 40.0 + k;
+  }
+  CalculateStemDetails(t.ctx, t.ctx.StandAfter, kIndex, kAge, true);
+  for (int k = 9; k <= 11; ++k) {
+    EXPECT_EQ(after.DiameterClass[k].Height, 40.0 + k) << k;
+  }
+}
+
+TEST(CalculateStemDetails, WritesItsLogLineFirst) {
+  testing::TempFolder folder;
+  TestDesktop t;
+  WriteLog(t.ctx, "GROVIX execution begins.", true);
+  Stand(t, 10, {10.0});
+  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+  EXPECT_EQ(testing::ReadFile(kLogFileName),
+            "11-05-2024  21:05:07   GROVIX execution begins.\r\n"
+            "11-05-2024  21:05:07   Stem details calculated.\r\n");
+}
+
+TEST(CalculateStemDetails, RunTimeErrorsAreReportedUnderItsNameAndEndTheProgram) {
+  struct Case {
+    const char* name;
+    void (*spoil)(TestDesktop&, StandRecord&);
+    int number;
+  };
+  const std::vector<Case> cases = {
+      {"no dominant height", [](TestDesktop&, StandRecord& s) { s.HD = 0.0; }, 5},
+      {"no trees in the stand", [](TestDesktop&, StandRecord& s) { s.TPA = 0.0; }, 5},
+      {"class beyond 36", [](TestDesktop&, StandRecord& s) { s.MaxClass = 37; }, 9},
+      {"no cubic feet per cord",
+       [](TestDesktop& t, StandRecord&) {
+         t.ctx.params.DoVol[1] = true;
+         t.ctx.params.DoVol[17] = true;
+       },
+       11},
+  };
+  for (const Case& c : cases) {
+    TestDesktop t;
+    StandRecord& s = Stand(t, 10, {10.0});
+    c.spoil(t, s);
+    EXPECT_THROW(CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false), ProgramEnded)
+        << c.name;
+    ASSERT_EQ(t.dialogs.shown.size(), 1u) << c.name;
+    EXPECT_EQ(t.dialogs.shown[0].title,
+              "Error " + std::to_string(c.number) + " in CalculateStemDetails at GROVIX")
+        << c.name;
+    EXPECT_EQ(t.ending.ended, 1) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace grovix
