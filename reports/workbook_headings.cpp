@@ -95,7 +95,7 @@ std::int16_t WriteOutputHeadings(WorkbookState& wb, sheet::Worksheet& Sheet,
       c = Add16(c, 2);
     }
   }
-  if (CordsShown(params)) {
+  if (CordsShown(params.DoVol)) {
     const std::int16_t first = c;
     for (std::int16_t k = 1; k <= 3; ++k) {
       if (params.DoVol[k]) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/program_context.h"
-#include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
 
 namespace grovix {
@@ -77,18 +75,6 @@ void FindOccupiedRange(StandRecord& stand) {
   }
 }
 
-// A residual stand stays within the range it had before the thinning; a grown stand starts no
-// lower than the stand it grew from.
-void LimitRange(ProgramContext& ctx, StandRecord& stand, std::int16_t i, bool residual) {
-  if (residual) {
-    const StandRecord& before = ctx.StandBefore[i];
-    stand.MinClass = std::max(stand.MinClass, before.MinClass);
-    stand.MaxClass = std::min(stand.MaxClass, before.MaxClass);
-  } else if (i != ctx.params.StartIndex) {
-    stand.MinClass = std::max(stand.MinClass, ctx.StandAfter[Sub16(i, 1)].MinClass);
-  }
-}
-
 // Removes and returns the trees of classes from..to.
 double TakeTrees(StandRecord& stand, long from, long to) {
   double tail = 0.0;
@@ -99,12 +85,12 @@ double TakeTrees(StandRecord& stand, long from, long to) {
   return Checked(tail);
 }
 
-void FoldLowerTail(ProgramContext& ctx, StandRecord& stand, std::int16_t i, bool residual) {
+// The trees below the range: a tail of at least 0.05 trees opens the class below the range
+// where the stand may have it, otherwise it joins the lowest class of the range.
+void FoldLowerTail(StandRecord& stand, bool mayOpenClass) {
   const std::int16_t m = stand.MinClass;
   const double tail = TakeTrees(stand, kFirstClass, m - 1);
-  const bool ownClass = tail >= kTailOwnClassTrees &&
-                        (residual ? m > ctx.StandBefore[i].MinClass : i == kLowerTailClassAgeIndex);
-  if (ownClass) {
+  if (tail >= kTailOwnClassTrees && mayOpenClass) {
     stand.MinClass = Sub16(m, 1);
     Trees(stand, stand.MinClass) = tail;
   } else {
@@ -112,12 +98,11 @@ void FoldLowerTail(ProgramContext& ctx, StandRecord& stand, std::int16_t i, bool
   }
 }
 
-void FoldUpperTail(ProgramContext& ctx, StandRecord& stand, std::int16_t i, bool residual) {
+// The trees above the range, in the same way at its top.
+void FoldUpperTail(StandRecord& stand, bool mayOpenClass) {
   const std::int16_t M = stand.MaxClass;
   const double tail = TakeTrees(stand, M + 1, kLastClass);
-  const bool ownClass =
-      tail >= kTailOwnClassTrees && (!residual || M < ctx.StandBefore[i].MaxClass);
-  if (ownClass) {
+  if (tail >= kTailOwnClassTrees && mayOpenClass) {
     stand.MaxClass = Add16(M, 1);
     Trees(stand, stand.MaxClass) = tail;
   } else {
@@ -139,9 +124,7 @@ void RemoveSurplus(StandRecord& stand, double difference) {
 
 // A residual stand never holds more trees in a class than before the thinning, and its classes
 // are brought to its trees per acre where the room allows.
-void Reconcile(ProgramContext& ctx, StandArray& Stands, std::int16_t i) {
-  StandRecord& stand = Stands[i];
-  const StandRecord& before = ctx.StandBefore[i];
+void Reconcile(StandRecord& stand, const StandRecord& before) {
   for (long k = kFirstClass; k <= kLastClass; ++k) {
     Trees(stand, k) = std::min(Trees(stand, k), Trees(before, k));
   }
@@ -154,9 +137,9 @@ void Reconcile(ProgramContext& ctx, StandArray& Stands, std::int16_t i) {
   double Missing = difference;
   while (Missing > 0.0) {
     const double missingBefore = Missing;
-    AddMissingTrees(ctx, startClass, stand.MaxClass, 1, Stands, i, Missing);
+    AddMissingTrees(startClass, stand.MaxClass, 1, stand, before, Missing);
     if (Missing > 0.0) {
-      AddMissingTrees(ctx, startClass, stand.MinClass, -1, Stands, i, Missing);
+      AddMissingTrees(startClass, stand.MinClass, -1, stand, before, Missing);
     }
     if (!(Missing < missingBefore)) {
       break;  // every class within reach is full: the trees left over cannot be placed
@@ -166,10 +149,8 @@ void Reconcile(ProgramContext& ctx, StandArray& Stands, std::int16_t i) {
 
 }  // namespace
 
-void AddMissingTrees(ProgramContext& ctx, std::int16_t FromClass, std::int16_t ToClass,
-                     std::int16_t ClassStep, StandArray& Stands, std::int16_t i, double& Missing) {
-  StandRecord& stand = Stands[i];
-  const StandRecord& before = ctx.StandBefore[i];
+void AddMissingTrees(std::int16_t FromClass, std::int16_t ToClass, std::int16_t ClassStep,
+                     StandRecord& stand, const StandRecord& before, double& Missing) {
   for (long k = FromClass; ClassStep > 0 ? k <= ToClass : k >= ToClass; k += ClassStep) {
     if (Missing <= 0.0) {
       break;
@@ -181,17 +162,30 @@ void AddMissingTrees(ProgramContext& ctx, std::int16_t FromClass, std::int16_t T
   }
 }
 
-void DiameterDistribution(ProgramContext& ctx, StandArray& Stands, std::int16_t i) {
-  WriteLog(ctx, "Diameter distribution is being calculated.");
+void DiameterDistribution(ModelNotes& notes, StandArray& Stands, std::int16_t i,
+                          const StandArray& StandBefore, const StandArray& StandAfter,
+                          std::int16_t StartIndex) {
+  notes.Step("Diameter distribution is being calculated.");
   StandRecord& stand = Stands[i];
-  const bool residual = stand.ThinCode == kCodeAfterThin;
   SpreadOverClasses(stand);
   FindOccupiedRange(stand);
-  LimitRange(ctx, stand, i, residual);
-  FoldLowerTail(ctx, stand, i, residual);
-  FoldUpperTail(ctx, stand, i, residual);
-  if (residual) {
-    Reconcile(ctx, Stands, i);
+  if (stand.ThinCode == kCodeAfterThin) {
+    // A residual stand stays within the range it had before the thinning and never holds more
+    // trees in a class than it held then.
+    const StandRecord& before = StandBefore[i];
+    stand.MinClass = std::max(stand.MinClass, before.MinClass);
+    stand.MaxClass = std::min(stand.MaxClass, before.MaxClass);
+    FoldLowerTail(stand, stand.MinClass > before.MinClass);
+    FoldUpperTail(stand, stand.MaxClass < before.MaxClass);
+    Reconcile(stand, before);
+  } else {
+    // A grown stand starts no lower than the residual stand it grew from; only at age 15 may
+    // its lower tail open a class of its own.
+    if (i != StartIndex) {
+      stand.MinClass = std::max(stand.MinClass, StandAfter[Sub16(i, 1)].MinClass);
+    }
+    FoldLowerTail(stand, i == kLowerTailClassAgeIndex);
+    FoldUpperTail(stand, true);
   }
   stand.TPA = SumOfClasses(stand);
 }

@@ -2,8 +2,6 @@
 
 #include "engine/model/basal_area_factors.h"
 #include "engine/model/unthinned_diameters.h"
-#include "engine/run/program_context.h"
-#include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
 
@@ -39,9 +37,6 @@ constexpr std::int16_t kProjectionYears = 5;
 // Largest ratios QMD / D93 and Dmin / QMD a grown stand may keep.
 constexpr double kDiameterRatioCap = 0.9;
 
-constexpr const char* kDminFailureText =
-    "A minimum diameter after thinning could not be calculated.\r\nIt was set to zero.";
-
 double Survival(const SurvivalCoefficients& c, double N1, double A1, double A2, double SI25) {
   const double slope = c.s0 + Div(c.sSI, SI25);
   const double ageTerm = Pow(A2 / kSurvivalAgeScale, c.q) - Pow(A1 / kSurvivalAgeScale, c.q);
@@ -70,12 +65,11 @@ void CapMinimum(StandRecord& stand) {
   }
 }
 
-// Dmin, QMD and D93 projected five years from the residual stand at index i - 1.
-void ProjectDiameters(ProgramContext& ctx, std::int16_t i, StandRecord& stand) {
-  const std::int16_t previous = Sub16(i, 1);
-  stand.Dmin = NextDmin(ctx, previous);
-  stand.QMD = NextDq(ctx, previous);
-  stand.D93 = NextD93(ctx, previous);
+// Dmin, QMD and D93 projected five years from the residual stand.
+void ProjectDiameters(ModelNotes& notes, StandRecord& residual, StandRecord& stand) {
+  stand.Dmin = NextDmin(notes, residual);
+  stand.QMD = NextDq(residual);
+  stand.D93 = NextD93(residual);
 }
 
 }  // namespace
@@ -85,44 +79,33 @@ double DominantHeight(double SI25, double Age) {
   return Checked(SI25 * Pow(curve, kHeightCurveExponent));
 }
 
-double SurvivalUnthinned(ProgramContext& ctx, std::int16_t i) {
-  const StandRecord& residual = ctx.StandAfter[Sub16(i, 1)];
-  return Survival(kUnthinnedSurvival, residual.TPA, residual.Age, ctx.StandBefore[i].Age,
-                  ctx.params.SI25);
+double SurvivalUnthinned(const StandRecord& residual, std::int16_t Age, double SI25) {
+  return Survival(kUnthinnedSurvival, residual.TPA, residual.Age, Age, SI25);
 }
 
-double NextD93(ProgramContext& ctx, std::int16_t j) {
-  const StandRecord& residual = ctx.StandAfter[j];
+double NextD93(const StandRecord& residual) {
   return ProjectDiameter(residual, residual.D93, kD93Projection);
 }
 
-double NextDq(ProgramContext& ctx, std::int16_t j) {
-  const StandRecord& residual = ctx.StandAfter[j];
+double NextDq(const StandRecord& residual) {
   return ProjectDiameter(residual, residual.QMD, kQMDProjection);
 }
 
-double NextDmin(ProgramContext& ctx, std::int16_t j) {
+double NextDmin(ModelNotes& notes, StandRecord& residual) {
   try {
-    const StandRecord& residual = ctx.StandAfter[j];
     return ProjectDiameter(residual, residual.Dmin, kDminProjection);
   } catch (const RuntimeError&) {
     // Typically a negative base under the root 1 / b when many small trees remain.
-    Message message;
-    message.text = kDminFailureText;
-    message.icon = MsgIcon::Critical;
-    message.buttons = MsgButtons::OK;
-    message.systemModal = true;
-    ctx.desktop.dialogs->ShowMessage(message);
-    ctx.StandAfter[j].Dmin = 0.0;
+    notes.MinimumDiameterSetToZero();
+    residual.Dmin = 0.0;
     return 0.0;
   }
 }
 
-void GrowUnthinnedStand(ProgramContext& ctx, std::int16_t i) {
-  WriteLog(ctx, "Grow a previously unthinned stand.");
-  StandRecord& stand = ctx.StandBefore[i];
-  const StandRecord& residual = ctx.StandAfter[Sub16(i, 1)];
-  stand.TPA = SurvivalUnthinned(ctx, i);
+void GrowUnthinnedStand(ModelNotes& notes, const StandRecord& residual, double SI25,
+                        StandRecord& stand) {
+  notes.Step("Grow a previously unthinned stand.");
+  stand.TPA = SurvivalUnthinned(residual, stand.Age, SI25);
   const double H = stand.HD;
   const double N = stand.TPA;
   const double A = stand.Age;
@@ -140,28 +123,26 @@ void GrowUnthinnedStand(ProgramContext& ctx, std::int16_t i) {
   CapMinimum(stand);
 }
 
-void GrowThinnedStand(ProgramContext& ctx, std::int16_t i) {
-  WriteLog(ctx, "Grow a stand that has been thinned.");
-  StandRecord& stand = ctx.StandBefore[i];
-  const StandRecord& residual = ctx.StandAfter[Sub16(i, 1)];
-  stand.HD = DominantHeight(ctx.params.SI25, stand.Age);
+void GrowThinnedStand(ModelNotes& notes, StandRecord& residual, double SI25, StandRecord& stand) {
+  notes.Step("Grow a stand that has been thinned.");
+  stand.HD = DominantHeight(SI25, stand.Age);
   const double N1 = residual.TPA;
-  stand.TPA = Survival(kThinnedSurvival, N1, residual.Age, stand.Age, ctx.params.SI25);
+  stand.TPA = Survival(kThinnedSurvival, N1, residual.Age, stand.Age, SI25);
   if (stand.TPA > N1) {
     stand.TPA = N1;
   }
-  ProjectDiameters(ctx, i, stand);
+  ProjectDiameters(notes, residual, stand);
   CapQuadraticMean(stand);
   // BA = QMD^2 N 0.005454, square feet per acre, with the capped QMD.
   stand.BA = Checked(stand.QMD * stand.QMD * stand.TPA * kBasalAreaFactor);
   CapMinimum(stand);
 }
 
-void SwitchSurvivalModel(ProgramContext& ctx, std::int16_t i) {
-  WriteLog(ctx, "Subroutine switch called.");
-  StandRecord& stand = ctx.StandBefore[i];
-  stand.TPA = SurvivalUnthinned(ctx, i);
-  ProjectDiameters(ctx, i, stand);
+void SwitchSurvivalModel(ModelNotes& notes, StandRecord& residual, double SI25,
+                         StandRecord& stand) {
+  notes.Step("Subroutine switch called.");
+  stand.TPA = SurvivalUnthinned(residual, stand.Age, SI25);
+  ProjectDiameters(notes, residual, stand);
   // BA = QMD^2 N 0.005454154, square feet per acre; no diameter caps here.
   stand.BA = Checked(stand.QMD * stand.QMD * stand.TPA * kBasalAreaFactorFine);
 }

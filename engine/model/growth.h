@@ -2,30 +2,34 @@
 
 #include <cstdint>
 
-namespace grovix {
+#include "engine/model/model_notes.h"
+#include "engine/model/stand_record.h"
 
-struct ProgramContext;
+namespace grovix {
 
 // Height of the dominant and codominant trees, feet, at Age years on a site of index SI25 (feet
 // at base age 25): HD = SI25 ((1 - exp(-0.025042 Age)) 2.14915)^0.755862
 double DominantHeight(double SI25, double Age);
 
-// Trees per acre at age index i of a stand never thinned, surviving from StandAfter(i - 1).
-double SurvivalUnthinned(ProgramContext& ctx, std::int16_t i);
+// Trees per acre at Age (years) of a stand never thinned, surviving from the residual stand five
+// years before, on a site of index SI25 (feet).
+double SurvivalUnthinned(const StandRecord& residual, std::int16_t Age, double SI25);
 
 // Five-year projections, inches, of the 93rd-percentile, minimum and quadratic mean diameter of
-// the residual stand StandAfter(j). NextDmin traps its own arithmetic faults: it then tells the
-// user, sets StandAfter(j).Dmin to 0 and returns 0.
-double NextD93(ProgramContext& ctx, std::int16_t j);
-double NextDmin(ProgramContext& ctx, std::int16_t j);
-double NextDq(ProgramContext& ctx, std::int16_t j);
+// the residual stand. NextDmin traps its own arithmetic faults: it then tells the user (notes),
+// sets the residual stand's Dmin to 0 and returns 0.
+double NextD93(const StandRecord& residual);
+double NextDmin(ModelNotes& notes, StandRecord& residual);
+double NextDq(const StandRecord& residual);
 
-// Grows StandAfter(i - 1) five years into StandBefore(i), whose Age and HD are already set.
-void GrowUnthinnedStand(ProgramContext& ctx, std::int16_t i);
-void GrowThinnedStand(ProgramContext& ctx, std::int16_t i);
+// Grows the residual stand five years into stand, whose Age and HD are already set; SI25 is the
+// site index at base age 25, feet.
+void GrowUnthinnedStand(ModelNotes& notes, const StandRecord& residual, double SI25,
+                        StandRecord& stand);
+void GrowThinnedStand(ModelNotes& notes, StandRecord& residual, double SI25, StandRecord& stand);
 
 // Regrows a thinned stand that came out above 125 square feet per acre with the survival of an
 // unthinned stand.
-void SwitchSurvivalModel(ProgramContext& ctx, std::int16_t i);
+void SwitchSurvivalModel(ModelNotes& notes, StandRecord& residual, double SI25, StandRecord& stand);
 
 }  // namespace grovix

@@ -1,8 +1,7 @@
 #include "engine/model/residual_stand.h"
 
 #include "engine/model/basal_area_factors.h"
-#include "engine/run/program_context.h"
-#include "engine/run/progress_log.h"
+#include "engine/model/thinning.h"
 #include "engine/services/checked_math.h"
 
 namespace grovix {
@@ -51,11 +50,9 @@ void ResidualDensity(StandRecord& after, std::int16_t kind, double target, doubl
 
 }  // namespace
 
-void ThinUnthinnedStand(ProgramContext& ctx, std::int16_t kind, double target, std::int16_t i,
-                        double BAres) {
-  WriteLog(ctx, "Calculate stand parameters after thinning for previously unthinned stand.");
-  const StandRecord& before = ctx.StandBefore[i];
-  StandRecord& after = ctx.StandAfter[i];
+void ThinUnthinnedStand(ModelNotes& notes, std::int16_t kind, double target,
+                        const StandRecord& before, double BAres, StandRecord& after) {
+  notes.Step("Calculate stand parameters after thinning for previously unthinned stand.");
   const double r = Div(BAres, before.BA);
   const auto& b = kUnthinnedResidual;
   after.QMD = Residual(b.QMD, before.QMD, before.HD, r);
@@ -64,12 +61,9 @@ void ThinUnthinnedStand(ProgramContext& ctx, std::int16_t kind, double target, s
   ResidualDensity(after, kind, target, BAres);
 }
 
-void ThinThinnedStand(ProgramContext& ctx, std::int16_t kind, double target, std::int16_t i,
-                      double BAres) {
-  WriteLog(ctx,
-           "Calculate stand parameters after thinning in a stand that was previously thinned.");
-  const StandRecord& before = ctx.StandBefore[i];
-  StandRecord& after = ctx.StandAfter[i];
+void ThinThinnedStand(ModelNotes& notes, std::int16_t kind, double target,
+                      const StandRecord& before, double BAres, StandRecord& after) {
+  notes.Step("Calculate stand parameters after thinning in a stand that was previously thinned.");
   const double r = Div(BAres, before.BA);
   const auto& b = kThinnedResidual;
   after.Dmin = Residual(b.Dmin, before.Dmin, before.HD, r);

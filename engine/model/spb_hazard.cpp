@@ -1,7 +1,6 @@
 #include "engine/model/spb_hazard.h"
 
 #include "engine/model/stand_record.h"
-#include "engine/run/program_context.h"
 #include "engine/services/checked_math.h"
 
 namespace grovix {
@@ -59,23 +58,22 @@ constexpr TexasLoss kTexasLosses[] = {
 // growth since the residual stand of ten years before. The five-year steps since the start are
 // counted on the age index, since a starting age such as 10.4 years gives records of age 10,
 // 15, ... that never equal it.
-double ArkansasGrowth(ProgramContext& ctx, std::int16_t i) {
-  const double StartAge = ctx.params.StartAge;
-  const double QMD = ctx.StandBefore[i].QMD;
+double ArkansasGrowth(std::int16_t i, double StartAge, const StandArray& StandBefore,
+                      const StandArray& StandAfter) {
+  const double QMD = StandBefore[i].QMD;
   const std::int16_t steps = Sub16(i, AgeIndex(StartAge));
   if (steps == 0) {
     return Checked(Div(QMD, StartAge) * 5.0);
   }
   if (steps == 1) {
-    return Checked(QMD - ctx.StandAfter[Sub16(i, 1)].QMD);
+    return Checked(QMD - StandAfter[Sub16(i, 1)].QMD);
   }
-  return Div(Checked(QMD - ctx.StandAfter[Sub16(i, 2)].QMD), 2.0);
+  return Div(Checked(QMD - StandAfter[Sub16(i, 2)].QMD), 2.0);
 }
 
 // Score = 3.3 A + 64.3 G - 1.5 BA; A years, G inches per five years, BA square feet per acre.
-void RateArkansas(ProgramContext& ctx, StandRecord& stand, std::int16_t i) {
+void RateArkansas(StandRecord& stand, double G) {
   const double Age = stand.Age;
-  const double G = ArkansasGrowth(ctx, i);
   const ArkansasScoreRow& b = ArkansasCoefficients;
   stand.ARScore = Checked(b.b0 * Age + b.b1 * G - b.b2 * stand.BA);
   const HazardRating rating = ArkansasRating(stand.ARScore);
@@ -94,8 +92,8 @@ double SiteIndex50(double SI, double BaseAge) {
 
 // Score = 0.4085 BA + 1.8342 BA + 0.705 A + 0.002 N + 0.88 SI50 - 206.315; BA square feet per
 // acre, A years, N trees per acre, SI50 feet.
-void RateMississippi(ProgramContext& ctx, StandRecord& stand) {
-  const double SI50 = SiteIndex50(ctx.params.SI, ctx.params.BaseAge);
+void RateMississippi(StandRecord& stand, double SI, double BaseAge) {
+  const double SI50 = SiteIndex50(SI, BaseAge);
   const double BA = stand.BA;
   const double Age = stand.Age;
   const MississippiScoreRow& b = MississippiCoefficients;
@@ -106,8 +104,8 @@ void RateMississippi(ProgramContext& ctx, StandRecord& stand) {
   stand.MSClass = rating.hazardClass;
 }
 
-void RateTexas(ProgramContext& ctx, StandRecord& stand) {
-  stand.TXRating = TexasRating(stand.QMD, stand.BA, ctx.params.SPB.landform).text;
+void RateTexas(StandRecord& stand, std::int16_t landform) {
+  stand.TXRating = TexasRating(stand.QMD, stand.BA, landform).text;
   for (const TexasLoss& loss : kTexasLosses) {
     if (stand.TXRating == loss.text) {
       stand.TXClass = loss.hazardClass;
@@ -176,16 +174,18 @@ HazardRating TexasRating(double QMD, double BA, std::int16_t landform) {
   }
 }
 
-void CalculateSPBHazard(ProgramContext& ctx, StandArray& Stands, std::int16_t i) {
+void CalculateSPBHazard(StandArray& Stands, std::int16_t i, const HazardOptions& SPB,
+                        const HazardInputs& run, const StandArray& StandBefore,
+                        const StandArray& StandAfter) {
   StandRecord& stand = Stands[i];
-  if (ctx.params.SPB.AR) {
-    RateArkansas(ctx, stand, i);
+  if (SPB.AR) {
+    RateArkansas(stand, ArkansasGrowth(i, run.StartAge, StandBefore, StandAfter));
   }
-  if (ctx.params.SPB.MS) {
-    RateMississippi(ctx, stand);
+  if (SPB.MS) {
+    RateMississippi(stand, run.SI, run.BaseAge);
   }
-  if (ctx.params.SPB.TX) {
-    RateTexas(ctx, stand);
+  if (SPB.TX) {
+    RateTexas(stand, SPB.landform);
   }
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/model/basal_area_factors.h"
 #include "engine/model/unthinned_diameters.h"
-#include "engine/run/program_context.h"
-#include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
 
 namespace grovix {
@@ -133,8 +131,7 @@ const ThinnedStartSet& ChooseThinnedStartSet(std::int16_t Age, std::int16_t AgeT
 
 }  // namespace
 
-void StartTreesUnthinned(ProgramContext&, double& TS, double& StartAge, double& BA, double TP,
-                         double HD) {
+void StartTreesUnthinned(double& TS, double& StartAge, double& BA, double TP, double HD) {
   const double A = StartAge;
   if (BA > 0.0 && !(TP > 0.0)) {
     const auto& b = kTreesFromBasalArea;
@@ -149,8 +146,8 @@ void StartTreesUnthinned(ProgramContext&, double& TS, double& StartAge, double& 
   }
 }
 
-void StartTreesThinned(ProgramContext&, double& TS, double AgeThinned, double& StartAge,
-                       double ThinTS, double& BA, double ThinBA, double HD) {
+void StartTreesThinned(double& TS, double AgeThinned, double& StartAge, double ThinTS, double& BA,
+                       double ThinBA, double HD) {
   if (AgeThinned < StartAge) {
     if (ThinTS > 0.0) {
       const auto& b = kSurvivalSinceThinning;
@@ -174,9 +171,8 @@ void StartTreesThinned(ProgramContext&, double& TS, double AgeThinned, double& S
   TS = Exp(b.b0 + b.bLnBA * Log(BA) + Div(b.bInvAge, StartAge) + b.bLnHD * Log(HD));
 }
 
-void InitialStandUnthinned(ProgramContext& ctx, std::int16_t i, std::int16_t Age) {
-  WriteLog(ctx, "Create initial stand that was previously unthinned.");
-  StandRecord& stand = ctx.StandBefore[i];
+void InitialStandUnthinned(ModelNotes& notes, StandRecord& stand, std::int16_t Age) {
+  notes.Step("Create initial stand that was previously unthinned.");
   const double N = stand.TPA;
   const double A = Age;
   double H = stand.HD;
@@ -191,11 +187,10 @@ void InitialStandUnthinned(ProgramContext& ctx, std::int16_t i, std::int16_t Age
   stand.D93 = UnthinnedDiameter(kUnthinnedD93, H, N, A);
 }
 
-void InitialStandThinned(ProgramContext& ctx, std::int16_t i, std::int16_t Age,
+void InitialStandThinned(ModelNotes& notes, StandRecord& stand, std::int16_t Age,
                          std::int16_t AgeThinned, std::int16_t TimesPrevThin, double ThinBA,
                          double ThinTS) {
-  WriteLog(ctx, "Create initial stand that was previously thinned.");
-  StandRecord& stand = ctx.StandBefore[i];
+  notes.Step("Create initial stand that was previously thinned.");
   const ThinnedStartInputs x{stand.TPA, ThinTS, static_cast<double>(Age),
                              stand.HD,  ThinBA, static_cast<double>(TimesPrevThin)};
   const ThinnedStartSet& set = ChooseThinnedStartSet(Age, AgeThinned, ThinBA);

@@ -3,12 +3,7 @@
 #include "engine/model/log_rules.h"
 #include "engine/model/tree_volume.h"
 #include "engine/model/weights.h"
-#include "engine/run/desktop.h"
-#include "engine/run/error_reporter.h"
-#include "engine/run/program_context.h"
-#include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
-#include "engine/services/errors.h"
 
 namespace grovix {
 
@@ -30,15 +25,6 @@ enum ClassMember : int {
   kDryTotal = 25,
 };
 
-// Output flags.
-constexpr int kDoCubic0 = 1;  // cubic feet to 0-, 4- and 8-inch tops: flags 1 to 3
-constexpr int kDoIntl = 4;
-constexpr int kDoDoyle = 5;
-constexpr int kDoScribner = 6;
-constexpr int kDoGreenTotal = 7;  // green weights: flags 7 to 11
-constexpr int kDoDryTotal = 12;   // dry weights: flags 12 to 16
-constexpr int kDoCords = 17;
-
 constexpr double kBasalAreaFactor = 0.005454;  // square feet per square inch of diameter
 constexpr double kEightInchTop = 8.0;          // inches, top of the log-rule stem
 constexpr std::int16_t kFirstSawlogClass = 10;
@@ -59,16 +45,17 @@ constexpr CubicTop kCubicTops[] = {
 };
 
 struct ClassWork {
-  ProgramContext& ctx;
   StandRecord& stand;
-  std::int16_t i;
+  const StandRecord& before;  // the stand before the thinning, for a residual stand
+  const OutputFlags& DoVol;
+  double CuftPerCord;
   std::int16_t k;
   double Age;
   bool IsThinned;
 
   DiameterClass& Class() { return stand.DiameterClass[k]; }
   double N() { return Class().TPA; }
-  bool Chosen(int flag) const { return ctx.params.DoVol[flag]; }
+  bool Chosen(int flag) const { return DoVol[flag]; }
 
   // Writes a class member and adds it into the stand total of that member.
   void Write(int member, double value) {
@@ -89,7 +76,7 @@ void BasalArea(ClassWork& w) {
 // Trees left by a thinning keep the heights they had before it.
 void TreeHeight(ClassWork& w) {
   if (w.stand.ThinCode == kCodeAfterThin) {
-    w.Class().Height = w.ctx.StandBefore[w.i].DiameterClass[w.k].Height;
+    w.Class().Height = w.before.DiameterClass[w.k].Height;
     return;
   }
   const TreeHeightRow& a =
@@ -185,7 +172,7 @@ void Cords(ClassWork& w) {
   if (!w.Chosen(kDoCords)) {
     return;
   }
-  const double perCord = w.ctx.params.CuftPerCord;
+  const double perCord = w.CuftPerCord;
   for (int t = 0; t < 3; ++t) {
     const CubicTop& top = kCubicTops[t];
     if (w.Chosen(top.flag)) {
@@ -209,24 +196,18 @@ void FillClass(ClassWork& w) {
 
 }  // namespace
 
-void CalculateStemDetails(ProgramContext& ctx, StandArray& Stands, std::int16_t i, double Age,
-                          bool IsThinned) {
-  WriteLog(ctx, "Stem details calculated.");
-  try {
-    StandRecord& stand = Stands[i];
-    stand.BA = 0;
-    for (int k = stand.MinClass; k <= stand.MaxClass; ++k) {
-      ClassWork w{ctx, stand, i, static_cast<std::int16_t>(k), Age, IsThinned};
-      FillClass(w);
-    }
-    // SDI = N (Dq / 10)^1.605, N trees per acre, Dq quadratic mean diameter in inches.
-    stand.SDI =
-        Checked(Pow(Div(stand.QMD, kDensityIndexDiameter), kDensityIndexExponent) * stand.TPA);
-  } catch (const ProgramEndUnwind&) {
-    throw;
-  } catch (...) {
-    ReportError(ctx, "CalculateStemDetails", CurrentError());
+void CalculateStemDetails(ModelNotes& notes, StandRecord& stand, const StandRecord& before,
+                          double Age, bool IsThinned, const OutputFlags& DoVol,
+                          double CuftPerCord) {
+  notes.Step("Stem details calculated.");
+  stand.BA = 0;
+  for (int k = stand.MinClass; k <= stand.MaxClass; ++k) {
+    ClassWork w{stand, before, DoVol, CuftPerCord, static_cast<std::int16_t>(k), Age, IsThinned};
+    FillClass(w);
   }
+  // SDI = N (Dq / 10)^1.605, N trees per acre, Dq quadratic mean diameter in inches.
+  stand.SDI =
+      Checked(Pow(Div(stand.QMD, kDensityIndexDiameter), kDensityIndexExponent) * stand.TPA);
 }
 
 }  // namespace grovix

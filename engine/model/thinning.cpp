@@ -5,7 +5,6 @@
 
 #include "engine/model/basal_area_factors.h"
 #include "engine/model/residual_stand.h"
-#include "engine/run/program_context.h"
 #include "engine/services/checked_math.h"
 
 namespace grovix {
@@ -57,7 +56,6 @@ constexpr std::array<OutputMembers, 16> kOutputMembers{{
     {30, 2},  // 15 dry stem weight to a 4-inch top
     {32, 2},  // 16 dry stem weight to an 8-inch top
 }};
-constexpr int kCordsOutput = 17;
 constexpr int kFirstCordsMember = 10;  // cords of cubic volume 1, 2, 3 are members 10, 11, 12
 
 double DensityIndex(const StandRecord& stand) {
@@ -104,9 +102,8 @@ void RemoveMember(const DiameterClass& before, const DiameterClass& after, Diame
   record.Totals[member] += removed.Member(member);
 }
 
-void RemoveChosenOutputs(ProgramContext& ctx, const DiameterClass& before,
+void RemoveChosenOutputs(const OutputFlags& DoVol, const DiameterClass& before,
                          const DiameterClass& after, DiameterClass& removed, StandRecord& record) {
-  const auto& DoVol = ctx.params.DoVol;
   for (int output = 1; output <= static_cast<int>(kOutputMembers.size()); ++output) {
     if (!DoVol[output]) {
       continue;
@@ -116,10 +113,10 @@ void RemoveChosenOutputs(ProgramContext& ctx, const DiameterClass& before,
       RemoveMember(before, after, removed, record, m);
     }
   }
-  if (DoVol[kCordsOutput] && (DoVol[1] || DoVol[2] || DoVol[3])) {
-    for (int volume = 1; volume <= 3; ++volume) {
+  if (CordsShown(DoVol)) {
+    for (int volume = kDoCubic0; volume <= kDoCubic0 + 2; ++volume) {
       if (DoVol[volume]) {
-        RemoveMember(before, after, removed, record, kFirstCordsMember + volume - 1);
+        RemoveMember(before, after, removed, record, kFirstCordsMember + volume - kDoCubic0);
       }
     }
   }
@@ -137,28 +134,22 @@ std::int16_t TopRemovedClass(const StandRecord& removed) {
 
 }  // namespace
 
-bool ThinningDue(ProgramContext& ctx, std::int16_t i, std::int16_t TrigKind,
+bool ThinningDue(const StandRecord& stand, double G, double T, std::int16_t TrigKind,
                  std::int16_t TargKind) {
-  const double G = ctx.params.ThinTrigger[i];
-  const double T = ctx.params.ThinTarget[i];
-  const StandRecord& stand = ctx.StandBefore[i];
   if (G == 0.0) {
     return false;
   }
   return TriggerFires(stand, TrigKind, G) && TargetAllows(stand, TargKind, T);
 }
 
-double ThinStand(ProgramContext& ctx, std::int16_t i) {
-  const std::int16_t kind = ctx.params.ThinMethod;
-  const double T = ctx.params.ThinTarget[i];
-  const bool thinned = ctx.params.StandIsThinned;
-  const StandRecord& before = ctx.StandBefore[i];
-  StandRecord& after = ctx.StandAfter[i];
+double ThinStand(ModelNotes& notes, std::int16_t kind, double T, bool StandIsThinned,
+                 const StandRecord& before, StandRecord& after) {
+  const bool thinned = StandIsThinned;
   const auto thin = [&](double BAres) {
     if (thinned) {
-      ThinThinnedStand(ctx, kind, T, i, BAres);
+      ThinThinnedStand(notes, kind, T, before, BAres, after);
     } else {
-      ThinUnthinnedStand(ctx, kind, T, i, BAres);
+      ThinUnthinnedStand(notes, kind, T, before, BAres, after);
     }
   };
 
@@ -194,10 +185,8 @@ double ThinStand(ProgramContext& ctx, std::int16_t i) {
   return BAres;
 }
 
-void CalculateRemovedComponent(ProgramContext& ctx, std::int16_t i) {
-  const StandRecord& before = ctx.StandBefore[i];
-  const StandRecord& after = ctx.StandAfter[i];
-  StandRecord& removed = ctx.StandRemoved[i];
+void CalculateRemovedComponent(const StandRecord& before, const StandRecord& after,
+                               const OutputFlags& DoVol, StandRecord& removed) {
   removed.ThinCode = kCodeRemoved;
   removed.HD = after.HD;
   removed.Age = after.Age;
@@ -213,7 +202,7 @@ void CalculateRemovedComponent(ProgramContext& ctx, std::int16_t i) {
     r.BasalArea = Checked(b.BasalArea - a.BasalArea);
     removed.BA += r.BasalArea;
     r.Height = b.Height;
-    RemoveChosenOutputs(ctx, b, a, r, removed);
+    RemoveChosenOutputs(DoVol, b, a, r, removed);
   }
 
   removed.MaxClass = TopRemovedClass(removed);

@@ -2,12 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <string>
 
-#include "engine/run/program_context.h"
-#include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
-#include "engine/services/display_mask.h"
 
 namespace grovix {
 
@@ -24,36 +20,14 @@ constexpr double kUpperTailShare = 0.07;
 // The location is this share of the minimum diameter.
 constexpr double kLocationShareOfDmin = 0.6;
 
-// Scan of the shape c: from 0.5 in steps of 0.1 to 20; then bisection to a half-width below
-// 0.000001, at most 40 halvings.
-constexpr double kShapeScanStart = 0.5;
+// Scan of the shape c: from kShapeScanStart in steps of 0.1 to kShapeScanEnd; then bisection to
+// a half-width below 0.000001, at most 40 halvings.
 constexpr double kShapeScanStep = 0.1;
-constexpr double kShapeScanEnd = 20.0;
 constexpr double kShapeTolerance = 0.000001;
 constexpr int kMaxBisections = 40;
 
-constexpr int kWeibullHelpContext = 1000;
-
 double PercentileTerm() {
   return -Log(kUpperTailShare);
-}
-
-void ShowNoShapeMessage(ProgramContext& ctx, double Dmin, double D93, double QMD) {
-  Message message;
-  message.text = "The Weibull solution for C is not between " +
-                 FormatMask(kShapeScanStart, "#0.##") + " and " + FormatMask(kShapeScanEnd, "##") +
-                 "\r\nMinimum dbh = " + FormatMask(Dmin, "####.####") +
-                 "\r\nQuadratic Mean dbh = " + FormatMask(QMD, "####.####") +
-                 "\r\n93rd percentile = " + FormatMask(D93, "####.####") +
-                 "\r\n\r\nIf you are sure that your input values are correct then contact the "
-                 "developer.";
-  message.title = "Error";
-  message.icon = MsgIcon::Critical;
-  message.buttons = MsgButtons::OK;
-  message.helpButton = true;
-  message.helpContext = kWeibullHelpContext;
-  message.systemModal = true;
-  ctx.desktop.dialogs->ShowMessage(message);
 }
 
 }  // namespace
@@ -88,9 +62,9 @@ double WeibullResidual(double a, double c, double D93, double QMD) {
   return Checked(Checked(a * a - QMD * QMD) + firstMoment + secondMoment);
 }
 
-void SolveWeibull(ProgramContext& ctx, StandRecord::WeibullParameters& Weibull, double Dmin,
+void SolveWeibull(ModelNotes& notes, StandRecord::WeibullParameters& Weibull, double Dmin,
                   const double& D93, const double& QMD, bool& Failed) {
-  WriteLog(ctx, "Solving for Weibull parameters.");
+  notes.Step("Solving for Weibull parameters.");
   Failed = false;
   Weibull.A = kLocationShareOfDmin * Dmin;
   const double a = Weibull.A;
@@ -106,7 +80,7 @@ void SolveWeibull(ProgramContext& ctx, StandRecord::WeibullParameters& Weibull, 
   } while (!(Checked(f0 * f) <= 0.0 || c >= kShapeScanEnd));
 
   if (!(Checked(f0 * f) < 0.0)) {
-    ShowNoShapeMessage(ctx, Dmin, D93, QMD);
+    notes.NoWeibullShape(Dmin, D93, QMD);
     Failed = true;
     return;
   }

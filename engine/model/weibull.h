@@ -1,17 +1,20 @@
 #pragma once
 
+#include "engine/model/model_notes.h"
 #include "engine/model/stand_record.h"
 
 namespace grovix {
 
-struct ProgramContext;
+// The shapes the recovery scans, from kShapeScanStart to kShapeScanEnd.
+inline constexpr double kShapeScanStart = 0.5;
+inline constexpr double kShapeScanEnd = 20.0;
 
 // Recovers the Weibull diameter distribution F(x) = 1 - exp(-((x - a) / b)^c) of a stand from
 // its minimum, 93rd-percentile and quadratic mean diameters (inches): a = 0.6 Dmin; c is the
 // shape, between 0.5 and 20, whose second moment equals QMD^2; b = (D93 - a) / t^(1 / c) with
-// t = -ln(1 - 0.93). WeibullA is always set. When no shape is found the user is told, Failed is
-// set and the scale and shape keep their values.
-void SolveWeibull(ProgramContext& ctx, StandRecord::WeibullParameters& Weibull, double Dmin,
+// t = -ln(1 - 0.93). WeibullA is always set. When no shape is found the user is told (notes),
+// Failed is set and the scale and shape keep their values.
+void SolveWeibull(ModelNotes& notes, StandRecord::WeibullParameters& Weibull, double Dmin,
                   const double& D93, const double& QMD, bool& Failed);
 
 // Second moment of the Weibull distribution with location a and shape c whose 93rd percentile

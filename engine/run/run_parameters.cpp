@@ -11,10 +11,6 @@ constexpr const char* kThreeClassWords[6] = {"no thinning", "low", "low", "mediu
 constexpr const char* kLandformWords[3] = {" ridge", " bottom", "n other"};
 }  // namespace
 
-bool CordsShown(const RunParameters& params) {
-  return params.DoVol[17] && (params.DoVol[1] || params.DoVol[2] || params.DoVol[3]);
-}
-
 const char* HazardClassWord(std::int16_t triggerMethod, std::int16_t hazardClass) {
   CheckIndex(hazardClass, 0, 5);
   const bool threeClasses = triggerMethod == kTriggerArkansas || triggerMethod == kTriggerTexas;

@@ -3,38 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/model/output_flags.h"
+#include "engine/model/spb_hazard.h"
+#include "engine/model/thinning.h"
 #include "engine/services/based_array.h"
 
 namespace grovix {
-
-// Landform of the Texas hazard model.
-enum Landform : std::int16_t { kLandformRidge = 0, kLandformBottom = 1, kLandformOther = 2 };
-
-// Hazard-model options (settings keys "SPB.SPB.AR", "SPB.SPB.TX", "SPB.SPB.MS",
-// "SPB.SPB.landform"; LandformText is not saved).
-struct HazardOptions {
-  bool AR = false;  // rate the Arkansas model
-  bool TX = false;  // rate the Texas model
-  bool MS = false;  // rate the Mississippi hazard-B model
-  std::int16_t landform = kLandformOther;
-  std::string LandformText;  // " ridge", " bottom" or "n other", for the Texas sentence
-};
-
-// Trigger kinds of the future-thinning schedule (ThinTriggerMethod).
-enum TriggerKind : std::int16_t {
-  kTriggerBasalArea = 0,
-  kTriggerTreesPerAcre = 1,
-  kTriggerDensityIndex = 2,
-  kTriggerArkansas = 3,
-  kTriggerTexas = 4,
-  kTriggerMississippi = 5,
-};
-// Target kinds of the future-thinning schedule (ThinMethod).
-enum TargetKind : std::int16_t {
-  kTargetBasalArea = 0,
-  kTargetTreesPerAcre = 1,
-  kTargetDensityIndex = 2,
-};
 
 // The run parameters: stand description, output choice, thinning schedule, hazard options and
 // the bookkeeping of a run. Start values are those at program start.
@@ -51,11 +25,11 @@ struct RunParameters {
   bool Thinned = false;         // the user's answer: thinned before StartAge
   bool StandIsThinned = false;  // the simulated stand has been thinned
   std::int16_t TimesPrevThin = 0;
-  double AgeThinned = 0;          // years, age of the last thinning before StartAge
-  double ThinBA = 0;              // square feet per acre left by that thinning
-  double ThinTS = 0;              // trees per acre left by that thinning
-  double CuftPerCord = 0;         // cubic feet per cord
-  BasedArray<bool, 1, 17> DoVol;  // output selections 1 to 17
+  double AgeThinned = 0;   // years, age of the last thinning before StartAge
+  double ThinBA = 0;       // square feet per acre left by that thinning
+  double ThinTS = 0;       // trees per acre left by that thinning
+  double CuftPerCord = 0;  // cubic feet per cord
+  OutputFlags DoVol;       // output selections 1 to 17
   std::int16_t ThinTriggerMethod = kTriggerBasalArea;
   std::int16_t ThinMethod = kTargetBasalArea;
   BasedArray<double, 0, 8> ThinTrigger;  // per age index; 0 = no thinning
@@ -70,10 +44,6 @@ struct RunParameters {
   std::int16_t SimulationNumber = 1;
   std::int16_t StartIndex = 0;
 };
-
-// Cords are filled and shown when they are asked for (DoVol 17) and at least one cubic volume
-// (DoVol 1 to 3) is chosen.
-bool CordsShown(const RunParameters& params);
 
 // The word of hazard class 0..5 for a trigger kind: the Arkansas and Texas kinds rate only
 // "low", "medium" and "high"; the Mississippi kind (and any other) uses all six words.

@@ -6,23 +6,29 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "tests/support/test_desktop.h"
+#include "tests/support/recording_notes.h"
 
 namespace grovix {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::TestDesktop;
+using testing::RecordingNotes;
 
 // Class counts below were worked out by hand from F(x) = 1 - exp(-((x - a) / b)^c).
 constexpr double kTol = 1e-9;
 
+// The stand arrays of a run and its first age index.
 struct DistributionFixture {
-  TestDesktop t;
-  StandRecord& Before(std::int16_t i) { return t.ctx.StandBefore[i]; }
-  StandRecord& After(std::int16_t i) { return t.ctx.StandAfter[i]; }
+  RecordingNotes notes;
+  StandArray StandBefore;
+  StandArray StandAfter;
+  std::int16_t StartIndex = 0;
+  StandRecord& Before(std::int16_t i) { return StandBefore[i]; }
+  StandRecord& After(std::int16_t i) { return StandAfter[i]; }
+  void Distribute(StandArray& Stands, std::int16_t i) {
+    DiameterDistribution(notes, Stands, i, StandBefore, StandAfter, StartIndex);
+  }
 
   static void SetWeibull(StandRecord& r, double a, double b, double c, double TPA) {
     r.Weibull = {a, b, c};
@@ -55,7 +61,7 @@ TEST(DiameterDistribution, StandWithoutTreesWritesNoClass) {
   DistributionFixture f;
   StandRecord& r = f.Before(0);
   DistributionFixture::SetWeibull(r, 1, 3, 2, 0.000005);
-  DiameterDistribution(f.t.ctx, f.t.ctx.StandBefore, 0);
+  f.Distribute(f.StandBefore, 0);
   EXPECT_EQ(r.MinClass, 35);
   EXPECT_EQ(r.MaxClass, 1);
   EXPECT_EQ(r.TPA, 0.0);
@@ -66,7 +72,7 @@ TEST(DiameterDistribution, ClassesUpToTheLocationStayEmpty) {
   DistributionFixture f;
   StandRecord& r = f.Before(0);
   DistributionFixture::SetWeibull(r, 5.5, 2, 2, 100);
-  DiameterDistribution(f.t.ctx, f.t.ctx.StandBefore, 0);
+  f.Distribute(f.StandBefore, 0);
   for (int k = 1; k <= 5; ++k) {
     EXPECT_EQ(Count(r, k), 0.0) << k;
   }
@@ -80,7 +86,7 @@ TEST(DiameterDistribution, ClassWhereZReaches85TakesAllRemainingTrees) {
   DistributionFixture f;
   StandRecord& r = f.Before(0);
   DistributionFixture::SetWeibull(r, 0, 5.5 / std::pow(5.0, 0.05), 20, 1000);
-  DiameterDistribution(f.t.ctx, f.t.ctx.StandBefore, 0);
+  f.Distribute(f.StandBefore, 0);
   EXPECT_NEAR(Count(r, 6), 6.737946999085466, kTol);
   EXPECT_EQ(Count(r, 7), 0.0);
   EXPECT_EQ(r.MaxClass, 6);
@@ -104,11 +110,11 @@ TEST(DiameterDistribution, LowerTailOfAGrownStand) {
   };
   for (const Case& c : cases) {
     DistributionFixture f;
-    f.t.ctx.params.StartIndex = c.startIndex;
+    f.StartIndex = c.startIndex;
     f.After(c.i - 1).MinClass = 4;
     StandRecord& r = f.Before(c.i);
     DistributionFixture::SetWeibull(r, 0, 6, 3, 500);
-    DiameterDistribution(f.t.ctx, f.t.ctx.StandBefore, c.i);
+    f.Distribute(f.StandBefore, c.i);
     EXPECT_EQ(r.MinClass, c.minClass) << c.name;
     EXPECT_NEAR(Count(r, c.tailClass), c.tailTrees, kTol) << c.name;
     for (int k = 1; k < c.minClass; ++k) {
@@ -123,7 +129,7 @@ TEST(DiameterDistribution, UpperTailOfAGrownStandOpensAClassAboveTheRange) {
   DistributionFixture f;
   StandRecord& r = f.Before(0);
   DistributionFixture::SetWeibull(r, 0, 5, 1, 100);
-  DiameterDistribution(f.t.ctx, f.t.ctx.StandBefore, 0);
+  f.Distribute(f.StandBefore, 0);
   EXPECT_EQ(r.MaxClass, 30);
   EXPECT_NEAR(Count(r, 30), 0.19143398955024793, kTol);
   EXPECT_EQ(Count(r, 31), 0.0);
@@ -139,7 +145,7 @@ struct ResidualFixture : DistributionFixture {
     r.QMD = QMD;
     SetWeibull(r, 3.5, 2, 2, 20);
   }
-  void Run() { DiameterDistribution(t.ctx, t.ctx.StandAfter, 3); }
+  void Run() { Distribute(StandAfter, 3); }
   void ExpectWithinBefore() {
     for (int k = 1; k <= 35; ++k) {
       EXPECT_LE(Count(r, k), Count(Before(3), k)) << k;
@@ -197,14 +203,11 @@ TEST(DiameterDistribution, ResidualTreesWithNoRoomLeftAreDropped) {
   f.ExpectWithinBefore();
 }
 
-TEST(DiameterDistribution, WritesItsProgressLine) {
-  TempFolder folder;
+TEST(DiameterDistribution, TellsItsStep) {
   DistributionFixture f;
-  WriteLog(f.t.ctx, "start", true);
   DistributionFixture::SetWeibull(f.Before(0), 1, 3, 2, 100);
-  DiameterDistribution(f.t.ctx, f.t.ctx.StandBefore, 0);
-  EXPECT_NE(ReadFile(kLogFileName).find("   Diameter distribution is being calculated.\r\n"),
-            std::string::npos);
+  f.Distribute(f.StandBefore, 0);
+  EXPECT_EQ(f.notes.told, std::vector<std::string>{"Diameter distribution is being calculated."});
 }
 
 }  // namespace

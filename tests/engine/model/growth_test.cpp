@@ -4,29 +4,28 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/services/errors.h"
-#include "tests/support/test_desktop.h"
+#include "tests/support/recording_notes.h"
 
 namespace grovix {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::TestDesktop;
+using testing::RecordingNotes;
 
 // Expected values were worked out by hand from the published equations in double precision.
 void ExpectClose(double actual, double expected, const std::string& what = "") {
   EXPECT_NEAR(actual, expected, 1e-12 * std::abs(expected)) << what;
 }
 
-// A residual stand at age index 1 and the stand grown from it at index 2.
+// A residual stand and the stand grown from it, on site index 60.
 struct GrowthFixture {
-  TestDesktop t;
-  StandRecord& residual = t.ctx.StandAfter[1];
-  StandRecord& grown = t.ctx.StandBefore[2];
+  static constexpr double SI25 = 60;
+  RecordingNotes notes;
+  StandRecord residual;
+  StandRecord grown;
   GrowthFixture(std::int16_t age, double TPA, std::int16_t grownAge) {
-    t.ctx.params.SI25 = 60;
     residual.Age = age;
     residual.TPA = TPA;
     grown.Age = grownAge;
@@ -45,57 +44,51 @@ TEST(DominantHeight, SiteIndexIsTheHeightAtBaseAge25) {
 
 TEST(SurvivalUnthinned, FromTheResidualStandFiveYearsBack) {
   GrowthFixture f(15, 600, 20);
-  ExpectClose(SurvivalUnthinned(f.t.ctx, 2), 529.9584484155062);
+  ExpectClose(SurvivalUnthinned(f.residual, f.grown.Age, f.SI25), 529.9584484155062);
 }
 
 TEST(DiameterProjection, FiveYearsFromTheResidualStand) {
   GrowthFixture f(15, 400, 20);
   f.SetDiameters(8, 6, 3);
-  ExpectClose(NextD93(f.t.ctx, 1), 9.652814804632103, "D93");
-  ExpectClose(NextDmin(f.t.ctx, 1), 4.390039836560354, "Dmin");
-  ExpectClose(NextDq(f.t.ctx, 1), 7.318042686399553, "QMD");
-  EXPECT_TRUE(f.t.dialogs.shown.empty());
+  ExpectClose(NextD93(f.residual), 9.652814804632103, "D93");
+  ExpectClose(NextDmin(f.notes, f.residual), 4.390039836560354, "Dmin");
+  ExpectClose(NextDq(f.residual), 7.318042686399553, "QMD");
+  EXPECT_TRUE(f.notes.told.empty());
 }
 
 TEST(NextDmin, TrapsItsFaultSetsZeroAndTellsTheUser) {
   // Many small trees: X^b Q + (Q - 1)(c0 - c1 N) is negative, and has no real root.
   GrowthFixture f(15, 1000, 20);
   f.SetDiameters(8, 6, 1);
-  EXPECT_EQ(NextDmin(f.t.ctx, 1), 0.0);
+  EXPECT_EQ(NextDmin(f.notes, f.residual), 0.0);
   EXPECT_EQ(f.residual.Dmin, 0.0);
-  ASSERT_EQ(f.t.dialogs.shown.size(), 1u);
-  const Message& m = f.t.dialogs.shown[0];
-  EXPECT_EQ(m.text,
-            "A minimum diameter after thinning could not be calculated.\r\nIt was set to zero.");
-  EXPECT_EQ(m.title, "");
-  EXPECT_EQ(m.icon, MsgIcon::Critical);
-  EXPECT_EQ(m.buttons, MsgButtons::OK);
-  EXPECT_TRUE(m.systemModal);
-  EXPECT_FALSE(m.helpButton);
+  EXPECT_EQ(f.notes.told, std::vector<std::string>{"minimum diameter set to zero"});
 }
 
 TEST(NextDmin, FailedProjectionLetsTheThinnedGrowthGoOn) {
   GrowthFixture f(15, 1000, 20);
   f.SetDiameters(8, 6, 1);
-  GrowThinnedStand(f.t.ctx, 2);
+  GrowThinnedStand(f.notes, f.residual, f.SI25, f.grown);
   EXPECT_EQ(f.grown.Dmin, 0.0);
   EXPECT_EQ(f.residual.Dmin, 0.0);
   EXPECT_GT(f.grown.QMD, 0.0);
-  EXPECT_EQ(f.t.dialogs.shown.size(), 1u);
+  const std::vector<std::string> told = {"Grow a stand that has been thinned.",
+                                         "minimum diameter set to zero"};
+  EXPECT_EQ(f.notes.told, told);
 }
 
 TEST(NextDq, FaultIsARunTimeErrorForTheCaller) {
   GrowthFixture f(15, 5000, 20);
   f.SetDiameters(4, 1, 1);
-  EXPECT_THROW(NextDq(f.t.ctx, 1), RuntimeError);
-  EXPECT_TRUE(f.t.dialogs.shown.empty());
+  EXPECT_THROW(NextDq(f.residual), RuntimeError);
+  EXPECT_TRUE(f.notes.told.empty());
 }
 
 TEST(GrowUnthinnedStand, SurvivalThenDiametersFromHeightTreesAndAge) {
   GrowthFixture f(15, 600, 20);
   f.residual.BA = 60;
   f.grown.HD = 45;
-  GrowUnthinnedStand(f.t.ctx, 2);
+  GrowUnthinnedStand(f.notes, f.residual, f.SI25, f.grown);
   ExpectClose(f.grown.TPA, 529.9584484155062, "TPA");
   ExpectClose(f.grown.Dmin, 2.896223236485449, "Dmin");
   ExpectClose(f.grown.QMD, 6.245211462027196, "QMD");
@@ -107,7 +100,7 @@ TEST(GrowUnthinnedStand, KeepsTheResidualBasalAreaWithMoreTrees) {
   GrowthFixture f(15, 600, 20);
   f.residual.BA = 200;
   f.grown.HD = 45;
-  GrowUnthinnedStand(f.t.ctx, 2);
+  GrowUnthinnedStand(f.notes, f.residual, f.SI25, f.grown);
   EXPECT_EQ(f.grown.BA, 200.0);
   ExpectClose(f.grown.TPA, 940.1741436554405, "TPA = BA / (QMD^2 0.005454154)");
   ExpectClose(f.grown.QMD, 6.245211462027196, "QMD");
@@ -117,7 +110,7 @@ TEST(GrowThinnedStand, CapsQuadraticMeanThenMinimumDiameter) {
   // Residual diameters chosen so that the projections give D93 10, QMD 9.5 and Dmin 8.9.
   GrowthFixture f(20, 300, 25);
   f.SetDiameters(8.627175038743893, 8.350652621208896, 8.20423000354735);
-  GrowThinnedStand(f.t.ctx, 2);
+  GrowThinnedStand(f.notes, f.residual, f.SI25, f.grown);
   EXPECT_NEAR(f.grown.D93, 10.0, 1e-12);
   EXPECT_NEAR(f.grown.QMD, 9.0, 1e-12);
   EXPECT_NEAR(f.grown.Dmin, 8.1, 1e-12);
@@ -130,15 +123,15 @@ TEST(GrowThinnedStand, NeverGivesMoreTreesThanTheResidualStand) {
   // Without a survival period the thinned survival curve returns slightly more than it got.
   GrowthFixture f(20, 600, 20);
   f.SetDiameters(8, 6, 3);
-  GrowThinnedStand(f.t.ctx, 2);
+  GrowThinnedStand(f.notes, f.residual, f.SI25, f.grown);
   EXPECT_EQ(f.grown.TPA, 600.0);
 }
 
 TEST(SwitchSurvivalModel, UnthinnedSurvivalWithoutCaps) {
   GrowthFixture f(20, 300, 25);
   f.SetDiameters(8.627175038743893, 8.350652621208896, 8.20423000354735);
-  GrowThinnedStand(f.t.ctx, 2);
-  SwitchSurvivalModel(f.t.ctx, 2);
+  GrowThinnedStand(f.notes, f.residual, f.SI25, f.grown);
+  SwitchSurvivalModel(f.notes, f.residual, f.SI25, f.grown);
   ExpectClose(f.grown.TPA, 273.8875555977499, "TPA");
   EXPECT_NEAR(f.grown.QMD, 9.5, 1e-12);
   EXPECT_NEAR(f.grown.Dmin, 8.9, 1e-12);
@@ -146,21 +139,17 @@ TEST(SwitchSurvivalModel, UnthinnedSurvivalWithoutCaps) {
   ExpectClose(f.grown.HD, 60.00000643722333, "HD kept from the thinned growth");
 }
 
-TEST(Growth, WritesItsProgressLines) {
-  TempFolder folder;
+TEST(Growth, TellsItsStepsInOrder) {
   GrowthFixture f(15, 600, 20);
   f.SetDiameters(8, 6, 3);
   f.grown.HD = 45;
-  WriteLog(f.t.ctx, "start", true);
-  GrowUnthinnedStand(f.t.ctx, 2);
-  GrowThinnedStand(f.t.ctx, 2);
-  SwitchSurvivalModel(f.t.ctx, 2);
-  const std::string log = ReadFile(kLogFileName);
-  for (const char* line :
-       {"   Grow a previously unthinned stand.\r\n", "   Grow a stand that has been thinned.\r\n",
-        "   Subroutine switch called.\r\n"}) {
-    EXPECT_NE(log.find(line), std::string::npos) << line;
-  }
+  GrowUnthinnedStand(f.notes, f.residual, f.SI25, f.grown);
+  GrowThinnedStand(f.notes, f.residual, f.SI25, f.grown);
+  SwitchSurvivalModel(f.notes, f.residual, f.SI25, f.grown);
+  const std::vector<std::string> told = {"Grow a previously unthinned stand.",
+                                         "Grow a stand that has been thinned.",
+                                         "Subroutine switch called."};
+  EXPECT_EQ(f.notes.told, told);
 }
 
 }  // namespace

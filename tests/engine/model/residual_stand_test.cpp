@@ -4,24 +4,24 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/services/errors.h"
-#include "tests/support/test_desktop.h"
+#include "tests/support/recording_notes.h"
 
 namespace grovix {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::TestDesktop;
+using testing::RecordingNotes;
 
-using ThinFunction = void (*)(ProgramContext&, std::int16_t, double, std::int16_t, double);
+using ThinFunction = void (*)(ModelNotes&, std::int16_t, double, const StandRecord&, double,
+                              StandRecord&);
 
-// A stand before thinning at age index 3: Dmin 3, QMD 6, D93 9 inches, HD 50 feet, BA 100.
+// A stand before thinning: Dmin 3, QMD 6, D93 9 inches, HD 50 feet, BA 100.
 struct ThinFixture {
-  TestDesktop t;
-  StandRecord& before = t.ctx.StandBefore[3];
-  StandRecord& after = t.ctx.StandAfter[3];
+  RecordingNotes notes;
+  StandRecord before;
+  StandRecord after;
   ThinFixture() {
     before.Dmin = 3;
     before.QMD = 6;
@@ -58,7 +58,7 @@ TEST(ResidualStand, DiametersTreesAndBasalAreaByTargetKind) {
   };
   for (const Case& c : cases) {
     ThinFixture f;
-    c.thin(f.t.ctx, c.kind, c.target, 3, 70);
+    c.thin(f.notes, c.kind, c.target, f.before, 70, f.after);
     ExpectClose(f.after.Dmin, c.Dmin, std::string(c.name) + ": Dmin");
     ExpectClose(f.after.QMD, c.QMD, std::string(c.name) + ": QMD");
     ExpectClose(f.after.D93, c.D93, std::string(c.name) + ": D93");
@@ -70,23 +70,18 @@ TEST(ResidualStand, DiametersTreesAndBasalAreaByTargetKind) {
 TEST(ResidualStand, ZeroBasalAreaBeforeIsARunTimeError) {
   ThinFixture f;
   f.before.BA = 0;
-  EXPECT_THROW(ThinUnthinnedStand(f.t.ctx, 0, 70, 3, 70), RuntimeError);
-  EXPECT_THROW(ThinThinnedStand(f.t.ctx, 0, 70, 3, 70), RuntimeError);
+  EXPECT_THROW(ThinUnthinnedStand(f.notes, 0, 70, f.before, 70, f.after), RuntimeError);
+  EXPECT_THROW(ThinThinnedStand(f.notes, 0, 70, f.before, 70, f.after), RuntimeError);
 }
 
-TEST(ResidualStand, WritesItsProgressLines) {
-  TempFolder folder;
+TEST(ResidualStand, TellsItsSteps) {
   ThinFixture f;
-  WriteLog(f.t.ctx, "start", true);
-  ThinUnthinnedStand(f.t.ctx, 0, 70, 3, 70);
-  ThinThinnedStand(f.t.ctx, 0, 70, 3, 70);
-  const std::string log = ReadFile(kLogFileName);
-  EXPECT_NE(
-      log.find("   Calculate stand parameters after thinning for previously unthinned stand.\r\n"),
-      std::string::npos);
-  EXPECT_NE(log.find("   Calculate stand parameters after thinning in a stand that was "
-                     "previously thinned.\r\n"),
-            std::string::npos);
+  ThinUnthinnedStand(f.notes, 0, 70, f.before, 70, f.after);
+  ThinThinnedStand(f.notes, 0, 70, f.before, 70, f.after);
+  const std::vector<std::string> told = {
+      "Calculate stand parameters after thinning for previously unthinned stand.",
+      "Calculate stand parameters after thinning in a stand that was previously thinned."};
+  EXPECT_EQ(f.notes.told, told);
 }
 
 }  // namespace

@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/program_context.h"
-#include "tests/support/test_desktop.h"
-
 namespace grovix {
 namespace {
 
-using testing::TestDesktop;
+// The stand arrays of a run and the values the hazard models read of it.
+struct Hazard {
+  StandArray StandBefore;
+  StandArray StandAfter;
+  HazardOptions SPB;
+  HazardInputs run;
+  void Rate(StandArray& Stands, std::int16_t i) {
+    CalculateSPBHazard(Stands, i, SPB, run, StandBefore, StandAfter);
+  }
+};
 
 TEST(ArkansasRating, BoundsOfTheMediumClassAreIncluded) {
   struct Case {
@@ -81,15 +87,15 @@ TEST(TexasRating, SizeGroupLandformAndBasalArea) {
 
 // A run started at age 15: residual stands at ages 15 and 20, stand before thinning at 25.
 struct ArkansasRun : ::testing::Test {
-  TestDesktop t;
+  Hazard t;
   void SetUp() override {
-    t.ctx.params.StartAge = 15.0;
-    t.ctx.params.SPB.AR = true;
-    Set(t.ctx.StandBefore[1], 15, 4.5, 90.0);
-    Set(t.ctx.StandAfter[1], 15, 4.5, 90.0);
-    Set(t.ctx.StandBefore[2], 20, 6.0, 100.0);
-    Set(t.ctx.StandAfter[2], 20, 99.0, 100.0);
-    Set(t.ctx.StandBefore[3], 25, 7.0, 110.0);
+    t.run.StartAge = 15.0;
+    t.SPB.AR = true;
+    Set(t.StandBefore[1], 15, 4.5, 90.0);
+    Set(t.StandAfter[1], 15, 4.5, 90.0);
+    Set(t.StandBefore[2], 20, 6.0, 100.0);
+    Set(t.StandAfter[2], 20, 99.0, 100.0);
+    Set(t.StandBefore[3], 25, 7.0, 110.0);
   }
   static void Set(StandRecord& s, std::int16_t age, double QMD, double BA) {
     s.Age = age;
@@ -99,78 +105,78 @@ struct ArkansasRun : ::testing::Test {
 };
 
 TEST_F(ArkansasRun, FirstAgeUsesTheMeanGrowthSinceEstablishment) {
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 1);
+  t.Rate(t.StandBefore, 1);
   // G = 4.5 / 15 * 5 = 1.5: 3.3 * 15 + 64.3 * 1.5 - 1.5 * 90
-  EXPECT_NEAR(t.ctx.StandBefore[1].ARScore, 10.95, 1e-9);
-  EXPECT_EQ(t.ctx.StandBefore[1].ARRating, "Medium");
-  EXPECT_EQ(t.ctx.StandBefore[1].ARClass, 3);
+  EXPECT_NEAR(t.StandBefore[1].ARScore, 10.95, 1e-9);
+  EXPECT_EQ(t.StandBefore[1].ARRating, "Medium");
+  EXPECT_EQ(t.StandBefore[1].ARClass, 3);
 }
 
 TEST_F(ArkansasRun, FiveYearsOnUsesGrowthSinceThePreviousResidualStand) {
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 2);
+  t.Rate(t.StandBefore, 2);
   // G = 6.0 - 4.5: 3.3 * 20 + 64.3 * 1.5 - 1.5 * 100
-  EXPECT_NEAR(t.ctx.StandBefore[2].ARScore, 12.45, 1e-9);
+  EXPECT_NEAR(t.StandBefore[2].ARScore, 12.45, 1e-9);
 }
 
 TEST_F(ArkansasRun, LaterHalfTheGrowthOverTenYears) {
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 3);
+  t.Rate(t.StandBefore, 3);
   // G = (7.0 - 4.5) / 2: 3.3 * 25 + 64.3 * 1.25 - 1.5 * 110
-  EXPECT_NEAR(t.ctx.StandBefore[3].ARScore, -2.125, 1e-9);
-  EXPECT_EQ(t.ctx.StandBefore[3].ARRating, "  High");
-  EXPECT_EQ(t.ctx.StandBefore[3].ARClass, 4);
+  EXPECT_NEAR(t.StandBefore[3].ARScore, -2.125, 1e-9);
+  EXPECT_EQ(t.StandBefore[3].ARRating, "  High");
+  EXPECT_EQ(t.StandBefore[3].ARClass, 4);
 }
 
 TEST_F(ArkansasRun, ResidualStandTakesTheGrowthOfTheStandBeforeThinning) {
-  Set(t.ctx.StandAfter[3], 25, 7.6, 70.0);
-  CalculateSPBHazard(t.ctx, t.ctx.StandAfter, 3);
+  Set(t.StandAfter[3], 25, 7.6, 70.0);
+  t.Rate(t.StandAfter, 3);
   // Same G = 1.25 as the stand before thinning, lower basal area.
-  EXPECT_NEAR(t.ctx.StandAfter[3].ARScore, 57.875, 1e-9);
-  EXPECT_EQ(t.ctx.StandBefore[3].ARScore, 0.0);
+  EXPECT_NEAR(t.StandAfter[3].ARScore, 57.875, 1e-9);
+  EXPECT_EQ(t.StandBefore[3].ARScore, 0.0);
 }
 
 TEST_F(ArkansasRun, StartingAgeWithAFractionCountsFiveYearStepsFromTheFirstRecord) {
   // A start at 15.4 years gives records of age 15, 20, 25 (age index 1, 2, 3).
-  t.ctx.params.StartAge = 15.4;
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 1);
+  t.run.StartAge = 15.4;
+  t.Rate(t.StandBefore, 1);
   // G = 4.5 / 15.4 * 5: 3.3 * 15 + 64.3 * G - 1.5 * 90
-  EXPECT_NEAR(t.ctx.StandBefore[1].ARScore, 49.5 + 64.3 * 4.5 / 15.4 * 5.0 - 135.0, 1e-9);
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 2);
-  EXPECT_NEAR(t.ctx.StandBefore[2].ARScore, 12.45, 1e-9);
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 3);
-  EXPECT_NEAR(t.ctx.StandBefore[3].ARScore, -2.125, 1e-9);
+  EXPECT_NEAR(t.StandBefore[1].ARScore, 49.5 + 64.3 * 4.5 / 15.4 * 5.0 - 135.0, 1e-9);
+  t.Rate(t.StandBefore, 2);
+  EXPECT_NEAR(t.StandBefore[2].ARScore, 12.45, 1e-9);
+  t.Rate(t.StandBefore, 3);
+  EXPECT_NEAR(t.StandBefore[3].ARScore, -2.125, 1e-9);
 }
 
 TEST(CalculateSPBHazard, ArkansasAtTheFirstAgeOfAStartAtTenAndAFraction) {
-  TestDesktop t;
-  t.ctx.params.SPB.AR = true;
-  t.ctx.params.StartAge = 10.4;
-  StandRecord& s = t.ctx.StandBefore[0];
+  Hazard t;
+  t.SPB.AR = true;
+  t.run.StartAge = 10.4;
+  StandRecord& s = t.StandBefore[0];
   s.Age = 10;
   s.QMD = 4.16;
   s.BA = 80.0;
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 0);
+  t.Rate(t.StandBefore, 0);
   // G = 4.16 / 10.4 * 5 = 2: 3.3 * 10 + 64.3 * 2 - 1.5 * 80
   EXPECT_NEAR(s.ARScore, 41.6, 1e-9);
 }
 
 TEST(CalculateSPBHazard, MississippiBringsSiteIndexToBaseAgeFifty) {
-  TestDesktop t;
-  t.ctx.params.SPB.MS = true;
-  t.ctx.params.SI = 60.0;
-  t.ctx.params.BaseAge = 25.0;
-  StandRecord& s = t.ctx.StandBefore[3];
+  Hazard t;
+  t.SPB.MS = true;
+  t.run.SI = 60.0;
+  t.run.BaseAge = 25.0;
+  StandRecord& s = t.StandBefore[3];
   s.Age = 25;
   s.BA = 100.0;
   s.TPA = 400.0;
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 3);
+  t.Rate(t.StandBefore, 3);
   // SI50 = 82.9393: 2.2427 * 100 + 0.705 * 25 + 0.002 * 400 + 0.88 * 82.9393 - 206.315
   EXPECT_NEAR(s.MSScore, 109.3666, 1e-4);
   EXPECT_EQ(s.MSRating, "   Medium");
   EXPECT_EQ(s.MSClass, 3);
 
   // At base age 50 the conversion leaves the site index almost as it is.
-  t.ctx.params.BaseAge = 50.0;
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 3);
+  t.run.BaseAge = 50.0;
+  t.Rate(t.StandBefore, 3);
   EXPECT_NEAR(s.MSScore, 224.27 + 17.625 + 0.8 + 0.88 * 60.0 - 206.315, 1e-4);
 }
 
@@ -183,15 +189,15 @@ TEST(CalculateSPBHazard, TexasAloneWritesRatingClassAndLossesOnly) {
   };
   for (const Case c : {Case{130.0, "  High", 4, 0.016, 1.4}, Case{100.0, "Medium", 3, 0.007, 0.135},
                        Case{60.0, "   Low", 2, 0.002, 0.04}}) {
-    TestDesktop t;
-    t.ctx.params.SPB.TX = true;
-    t.ctx.params.SPB.landform = kLandformOther;
-    StandRecord& s = t.ctx.StandBefore[2];
+    Hazard t;
+    t.SPB.TX = true;
+    t.SPB.landform = kLandformOther;
+    StandRecord& s = t.StandBefore[2];
     s.Age = 20;
     s.QMD = 8.0;
     s.BA = c.BA;
     s.TPA = 500.0;
-    CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 2);
+    t.Rate(t.StandBefore, 2);
     EXPECT_EQ(s.TXRating, c.text) << c.BA;
     EXPECT_EQ(s.TXClass, c.hazardClass) << c.BA;
     EXPECT_EQ(s.TXSpots, c.spots) << c.BA;
@@ -206,12 +212,12 @@ TEST(CalculateSPBHazard, TexasAloneWritesRatingClassAndLossesOnly) {
 }
 
 TEST(CalculateSPBHazard, NoModelSwitchedOnChangesNothing) {
-  TestDesktop t;
-  t.ctx.StandBefore[4].BA = 150.0;
-  t.ctx.StandBefore[4].Age = 30;
-  const StandRecord before = t.ctx.StandBefore[4];
-  CalculateSPBHazard(t.ctx, t.ctx.StandBefore, 4);
-  EXPECT_EQ(t.ctx.StandBefore[4], before);
+  Hazard t;
+  t.StandBefore[4].BA = 150.0;
+  t.StandBefore[4].Age = 30;
+  const StandRecord before = t.StandBefore[4];
+  t.Rate(t.StandBefore, 4);
+  EXPECT_EQ(t.StandBefore[4], before);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include "engine/model/stem_details.h"
 #include "engine/model/thinning.h"
 #include "engine/model/weibull.h"
-#include "tests/support/test_desktop.h"
+#include "tests/support/recording_notes.h"
 
 namespace grovix {
 namespace {
 
-using testing::TestDesktop;
+using testing::RecordingNotes;
 
 double ClassSum(const StandRecord& r) {
   double sum = 0;
@@ -25,74 +25,72 @@ double ClassSum(const StandRecord& r) {
 // there to 60 square feet per acre, and grown on to 25 as a thinned stand.
 class StandModelChain : public ::testing::Test {
  protected:
-  TestDesktop t;
-  ProgramContext& ctx = t.ctx;
+  static constexpr double SI25 = 60;
+  static constexpr std::int16_t StartIndex = 1;
+  RecordingNotes notes;
+  StandArray StandBefore;
+  StandArray StandAfter;
+  StandArray StandRemoved;
+  OutputFlags DoVol;
+  bool StandIsThinned = false;
 
-  void SetUp() override {
-    ctx.params.SI25 = 60;
-    ctx.params.StartIndex = 1;
-    ctx.params.DoVol[1] = true;
-    ctx.params.ThinTriggerMethod = kTriggerBasalArea;
-    ctx.params.ThinMethod = kTargetBasalArea;
-    ctx.params.ThinTrigger[2] = 50;
-    ctx.params.ThinTarget[2] = 60;
-  }
+  void SetUp() override { DoVol[1] = true; }
 
   void Describe(StandArray& stands, std::int16_t i, double age) {
     StandRecord& r = stands[i];
     bool Failed = true;
-    SolveWeibull(ctx, r.Weibull, r.Dmin, r.D93, r.QMD, Failed);
+    SolveWeibull(notes, r.Weibull, r.Dmin, r.D93, r.QMD, Failed);
     ASSERT_FALSE(Failed) << "age " << age;
     ASSERT_GE(r.Dmin, 0.0);
-    DiameterDistribution(ctx, stands, i);
-    CalculateStemDetails(ctx, stands, i, age, ctx.params.StandIsThinned);
+    DiameterDistribution(notes, stands, i, StandBefore, StandAfter, StartIndex);
+    CalculateStemDetails(notes, r, StandBefore[i], age, StandIsThinned, DoVol, 0);
   }
   void Start(std::int16_t i, std::int16_t age) {
-    StandRecord& r = ctx.StandBefore[i];
+    StandRecord& r = StandBefore[i];
     r.Age = age;
     r.TPA = 600;
     r.ThinCode = kCodeNoThin;
-    r.HD = DominantHeight(ctx.params.SI25, age);
-    InitialStandUnthinned(ctx, i, age);
-    Describe(ctx.StandBefore, i, age);
+    r.HD = DominantHeight(SI25, age);
+    InitialStandUnthinned(notes, r, age);
+    Describe(StandBefore, i, age);
   }
   void Grow(std::int16_t i, std::int16_t age) {
-    StandRecord& r = ctx.StandBefore[i];
+    StandRecord& r = StandBefore[i];
     r.Age = age;
-    r.HD = DominantHeight(ctx.params.SI25, age);
-    if (ctx.params.StandIsThinned) {
-      GrowThinnedStand(ctx, i);
+    r.HD = DominantHeight(SI25, age);
+    if (StandIsThinned) {
+      GrowThinnedStand(notes, StandAfter[i - 1], SI25, r);
     } else {
-      GrowUnthinnedStand(ctx, i);
+      GrowUnthinnedStand(notes, StandAfter[i - 1], SI25, r);
     }
-    Describe(ctx.StandBefore, i, age);
+    Describe(StandBefore, i, age);
   }
 };
 
 TEST_F(StandModelChain, BuildsGrowsThinsAndRecordsTheRemoval) {
   Start(1, 15);
-  const StandRecord& start = ctx.StandBefore[1];
+  const StandRecord& start = StandBefore[1];
   EXPECT_NEAR(start.TPA, 600, 1e-3);
   EXPECT_LE(start.MinClass, start.MaxClass);
-  ctx.StandAfter[1] = start;
+  StandAfter[1] = start;
 
   Grow(2, 20);
-  const StandRecord& before = ctx.StandBefore[2];
-  ASSERT_TRUE(ThinningDue(ctx, 2, kTriggerBasalArea, kTargetBasalArea)) << before.BA;
-  StandRecord& after = ctx.StandAfter[2];
+  const StandRecord& before = StandBefore[2];
+  ASSERT_TRUE(ThinningDue(before, 50, 60, kTriggerBasalArea, kTargetBasalArea)) << before.BA;
+  StandRecord& after = StandAfter[2];
   after.Age = before.Age;
   after.HD = before.HD;
   after.ThinCode = kCodeAfterThin;
-  EXPECT_EQ(ThinStand(ctx, 2), 60.0);
-  Describe(ctx.StandAfter, 2, 20);
+  EXPECT_EQ(ThinStand(notes, kTargetBasalArea, 60, StandIsThinned, before, after), 60.0);
+  Describe(StandAfter, 2, 20);
   for (int k = 1; k <= 35; ++k) {
     EXPECT_LE(after.DiameterClass[k].TPA, before.DiameterClass[k].TPA) << k;
   }
   EXPECT_NEAR(after.TPA, ClassSum(after), 1e-9);
-  ctx.params.StandIsThinned = true;
+  StandIsThinned = true;
 
-  CalculateRemovedComponent(ctx, 2);
-  const StandRecord& removed = ctx.StandRemoved[2];
+  CalculateRemovedComponent(before, after, DoVol, StandRemoved[2]);
+  const StandRecord& removed = StandRemoved[2];
   EXPECT_GT(removed.TPA, 0.1);
   EXPECT_NEAR(removed.TPA, before.TPA - after.TPA, 1e-9);
   EXPECT_NEAR(removed.BA, before.BA - after.BA, 1e-9);
@@ -100,10 +98,13 @@ TEST_F(StandModelChain, BuildsGrowsThinsAndRecordsTheRemoval) {
   EXPECT_GT(removed.QMD, 0.0);
 
   Grow(3, 25);
-  const StandRecord& grown = ctx.StandBefore[3];
+  const StandRecord& grown = StandBefore[3];
   EXPECT_LE(grown.TPA, after.TPA + 1e-9);
   EXPECT_GT(grown.QMD, after.QMD);
-  EXPECT_TRUE(t.dialogs.shown.empty());
+  for (const std::string& told : notes.told) {
+    EXPECT_EQ(told.find("minimum diameter"), std::string::npos);
+    EXPECT_EQ(told.find("no Weibull shape"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/program_context.h"
-#include "engine/run/run_parameters.h"
 #include "engine/services/errors.h"
 
 namespace grovix {
@@ -49,12 +47,12 @@ TEST(StandRecord, MembersAddressableByNumberInRecordOrder) {
 }
 
 TEST(StandRecord, IndexesOutsideTheirArraysAreErrors) {
-  ProgramContext ctx;
-  EXPECT_THROW(ctx.StandBefore[9], RuntimeError);
-  EXPECT_THROW(ctx.StandBefore[0].DiameterClass[0], RuntimeError);
-  EXPECT_THROW(ctx.StandBefore[0].DiameterClass[37], RuntimeError);
-  EXPECT_THROW(ctx.StandBefore[0].Totals[3], RuntimeError);
-  EXPECT_NO_THROW(ctx.StandBefore[8].DiameterClass[36]);
+  StandArray StandBefore;
+  EXPECT_THROW(StandBefore[9], RuntimeError);
+  EXPECT_THROW(StandBefore[0].DiameterClass[0], RuntimeError);
+  EXPECT_THROW(StandBefore[0].DiameterClass[37], RuntimeError);
+  EXPECT_THROW(StandBefore[0].Totals[3], RuntimeError);
+  EXPECT_NO_THROW(StandBefore[8].DiameterClass[36]);
 }
 
 TEST(StandRecord, FixedTextsKeepTheirWidthAndClearToEmpty) {
@@ -66,41 +64,6 @@ TEST(StandRecord, FixedTextsKeepTheirWidthAndClearToEmpty) {
   EXPECT_EQ(r.MSRating.Str(), "Low      ");
   r.ThinCode = "NB";
   EXPECT_EQ(r.ThinCode.Str(), "N");
-}
-
-TEST(StandRecord, WholeCopyAndClearing) {
-  ProgramContext ctx;
-  StandRecord& before = ctx.StandBefore[3];
-  before.ThinCode = kCodeNoThin;
-  before.DiameterClass[12].TPA = 40;
-  before.Totals[33] = 5;
-  before.MSRating = "     High";
-  ctx.StandAfter[3] = before;
-  EXPECT_EQ(ctx.StandAfter[3], before);
-  ctx.ClearStandArrays();
-  EXPECT_EQ(ctx.StandBefore[3], StandRecord{});
-  EXPECT_EQ(ctx.StandAfter[3].ThinCode.Str(), "");
-  EXPECT_EQ(ctx.StandAfter[3].DiameterClass[12].TPA, 0);
-}
-
-TEST(RunParameters, StartValues) {
-  RunParameters p;
-  EXPECT_EQ(p.SPB.landform, 2);
-  EXPECT_EQ(p.SimulationNumber, 1);
-  EXPECT_EQ(p.BaseAge, 0);
-  EXPECT_FALSE(p.DoVol[17]);
-  EXPECT_THROW(p.DoVol[0], RuntimeError);
-}
-
-TEST(HazardClassWords, ThreeClassKindsSayLowAndHigh) {
-  const char* mississippi[] = {"no thinning", "very low", "low", "medium", "high", "very high"};
-  const char* arkansas[] = {"no thinning", "low", "low", "medium", "high", "high"};
-  for (std::int16_t c = 0; c <= 5; ++c) {
-    EXPECT_STREQ(HazardClassWord(kTriggerMississippi, c), mississippi[c]);
-    EXPECT_STREQ(HazardClassWord(kTriggerBasalArea, c), mississippi[c]);
-    EXPECT_STREQ(HazardClassWord(kTriggerArkansas, c), arkansas[c]);
-    EXPECT_STREQ(HazardClassWord(kTriggerTexas, c), arkansas[c]);
-  }
 }
 
 }  // namespace

@@ -4,16 +4,15 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/services/errors.h"
-#include "tests/support/test_desktop.h"
+#include "tests/support/recording_notes.h"
 
 namespace grovix {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::TestDesktop;
+using testing::RecordingNotes;
 
 // Expected values below were worked out by hand from the published equations (double precision).
 constexpr double kRelTol = 1e-12;
@@ -34,9 +33,8 @@ TEST(StartTreesUnthinned, PredictsSurvivorsFromTheDensityGiven) {
       {"neither given keeps TS", 0, -1, -3},
   };
   for (const Case& c : cases) {
-    TestDesktop t;
     double TS = -3, StartAge = 15, BA = c.BA;
-    StartTreesUnthinned(t.ctx, TS, StartAge, BA, c.TP, 45);
+    StartTreesUnthinned(TS, StartAge, BA, c.TP, 45);
     ExpectClose(TS, c.expectedTS, c.name);
     EXPECT_EQ(StartAge, 15) << c.name;
     EXPECT_EQ(BA, c.BA) << c.name;
@@ -59,32 +57,17 @@ TEST(StartTreesThinned, FourCasesByThinningAgeAndResidualTrees) {
       {"thinned at the start, residual trees unknown", 16, 18, 0, 247.73209674994268, 18, 70},
   };
   for (const Case& c : cases) {
-    TestDesktop t;
     double TS = 0, StartAge = c.StartAge, BA = 55;
-    StartTreesThinned(t.ctx, TS, c.AgeThinned, StartAge, c.ThinTS, BA, 70, 50);
+    StartTreesThinned(TS, c.AgeThinned, StartAge, c.ThinTS, BA, 70, 50);
     ExpectClose(TS, c.expectedTS, c.name);
     EXPECT_EQ(StartAge, c.expectedStartAge) << c.name;
     EXPECT_EQ(BA, c.expectedBA) << c.name;
   }
 }
 
-TEST(StartTreesThinned, ChangesTheRunParametersThemselves) {
-  TestDesktop t;
-  auto& p = t.ctx.params;
-  p.StartAge = 20;
-  p.AgeThinned = 20;
-  p.ThinBA = 70;
-  p.BA = 95;
-  p.HD = 50;
-  StartTreesThinned(t.ctx, p.TS, p.AgeThinned, p.StartAge, p.ThinTS, p.BA, p.ThinBA, p.HD);
-  EXPECT_EQ(p.BA, 70);
-  EXPECT_EQ(p.StartAge, 20);
-  EXPECT_GT(p.TS, 0);
-}
-
 struct InitialFixture {
-  TestDesktop t;
-  StandRecord& stand = t.ctx.StandBefore[1];
+  RecordingNotes notes;
+  StandRecord stand;
   InitialFixture(double TPA, double HD, double QMD) {
     stand.TPA = TPA;
     stand.HD = HD;
@@ -94,7 +77,7 @@ struct InitialFixture {
 
 TEST(InitialStandUnthinned, DiametersFromHeightTreesAndAge) {
   InitialFixture f(500, 40, 0);
-  InitialStandUnthinned(f.t.ctx, 1, 15);
+  InitialStandUnthinned(f.notes, f.stand, 15);
   ExpectClose(f.stand.QMD, 5.881581294575698, "QMD");
   ExpectClose(f.stand.Dmin, 2.6351575570000176, "Dmin");
   ExpectClose(f.stand.D93, 7.743345764227727, "D93");
@@ -103,7 +86,7 @@ TEST(InitialStandUnthinned, DiametersFromHeightTreesAndAge) {
 
 TEST(InitialStandUnthinned, KnownQuadraticMeanKeptAndItsImpliedHeightUsed) {
   InitialFixture f(500, 40, 6.0);
-  InitialStandUnthinned(f.t.ctx, 1, 15);
+  InitialStandUnthinned(f.notes, f.stand, 15);
   EXPECT_EQ(f.stand.QMD, 6.0);
   ExpectClose(f.stand.Dmin, 2.68821334775765, "Dmin from the implied height 41.15 feet");
   ExpectClose(f.stand.D93, 7.901792783363861, "D93 from the implied height");
@@ -133,7 +116,7 @@ TEST(InitialStandThinned, FourEquationSets) {
   };
   for (const Case& c : cases) {
     InitialFixture f(400, 50, c.presetQMD);
-    InitialStandThinned(f.t.ctx, 1, c.Age, c.AgeThinned, 1, c.ThinBA, 350);
+    InitialStandThinned(f.notes, f.stand, c.Age, c.AgeThinned, 1, c.ThinBA, 350);
     ExpectClose(f.stand.D93, c.D93, std::string(c.name) + ": D93");
     ExpectClose(f.stand.Dmin, c.Dmin, std::string(c.name) + ": Dmin");
     ExpectClose(f.stand.QMD, c.QMD, std::string(c.name) + ": QMD");
@@ -141,22 +124,18 @@ TEST(InitialStandThinned, FourEquationSets) {
   }
 }
 
-TEST(InitialStand, WritesItsProgressLine) {
-  TempFolder folder;
+TEST(InitialStand, TellsItsStep) {
   InitialFixture f(400, 50, 0);
-  WriteLog(f.t.ctx, "start", true);
-  InitialStandUnthinned(f.t.ctx, 1, 15);
-  InitialStandThinned(f.t.ctx, 1, 25, 20, 1, 70, 350);
-  const std::string log = ReadFile(kLogFileName);
-  EXPECT_NE(log.find("   Create initial stand that was previously unthinned.\r\n"),
-            std::string::npos);
-  EXPECT_NE(log.find("   Create initial stand that was previously thinned.\r\n"),
-            std::string::npos);
+  InitialStandUnthinned(f.notes, f.stand, 15);
+  InitialStandThinned(f.notes, f.stand, 25, 20, 1, 70, 350);
+  const std::vector<std::string> told = {"Create initial stand that was previously unthinned.",
+                                         "Create initial stand that was previously thinned."};
+  EXPECT_EQ(f.notes.told, told);
 }
 
 TEST(InitialStandThinned, LogarithmOfNoTreesIsARunTimeError) {
   InitialFixture f(0, 50, 0);
-  EXPECT_THROW(InitialStandThinned(f.t.ctx, 1, 25, 20, 1, 70, 350), RuntimeError);
+  EXPECT_THROW(InitialStandThinned(f.notes, f.stand, 25, 20, 1, 70, 350), RuntimeError);
 }
 
 }  // namespace

@@ -8,23 +8,33 @@
 #include "engine/model/log_rules.h"
 #include "engine/model/tree_volume.h"
 #include "engine/model/weights.h"
-#include "engine/run/program_context.h"
-#include "engine/run/progress_log.h"
-#include "tests/support/test_desktop.h"
+#include "engine/services/errors.h"
+#include "tests/support/recording_notes.h"
 
 namespace grovix {
 namespace {
 
-using testing::ProgramEnded;
-using testing::TestDesktop;
+using testing::RecordingNotes;
 
-constexpr std::int16_t kIndex = 3;  // age 25
 constexpr double kAge = 25.0;
+
+// A stand and its output choice; before is the stand before a thinning at the same age.
+struct Stems {
+  RecordingNotes notes;
+  StandRecord stand;
+  StandRecord before;
+  OutputFlags DoVol;
+  double CuftPerCord = 0;
+
+  void Calculate(bool thinned) {
+    CalculateStemDetails(notes, stand, before, kAge, thinned, DoVol, CuftPerCord);
+  }
+};
 
 // A stand at age 25: 500 trees per acre, dominant height 60 ft, quadratic mean diameter 7.5 in,
 // with the given trees per acre in classes first, first + 1, ...
-StandRecord& Stand(TestDesktop& t, std::int16_t first, const std::vector<double>& trees) {
-  StandRecord& s = t.ctx.StandBefore[kIndex];
+StandRecord& Stand(Stems& t, std::int16_t first, const std::vector<double>& trees) {
+  StandRecord& s = t.stand;
   s.ThinCode = kCodeNoThin;
   s.Age = 25;
   s.HD = 60.0;
@@ -38,24 +48,24 @@ StandRecord& Stand(TestDesktop& t, std::int16_t first, const std::vector<double>
   return s;
 }
 
-void Choose(TestDesktop& t, std::initializer_list<int> flags) {
+void Choose(Stems& t, std::initializer_list<int> flags) {
   for (int flag : flags) {
-    t.ctx.params.DoVol[flag] = true;
+    t.DoVol[flag] = true;
   }
 }
 
-void ChooseAll(TestDesktop& t) {
+void ChooseAll(Stems& t) {
   for (int flag = 1; flag <= 17; ++flag) {
-    t.ctx.params.DoVol[flag] = true;
+    t.DoVol[flag] = true;
   }
-  t.ctx.params.CuftPerCord = 86.0;
+  t.CuftPerCord = 86.0;
 }
 
 TEST(CalculateStemDetails, HeightBasalAreaAndDensityIndex) {
   for (const bool thinned : {false, true}) {
-    TestDesktop t;
+    Stems t;
     StandRecord& s = Stand(t, 10, {40.0, 30.0});
-    CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, thinned);
+    t.Calculate(thinned);
     // exp(a0 + a1 ln 60 - a2 / 25 + a3 ln(500 / 10) + a4 / 250 - a5 / 10)
     EXPECT_NEAR(s.DiameterClass[10].Height, thinned ? 63.3087 : 61.8364, 1e-4) << thinned;
     EXPECT_NEAR(s.DiameterClass[10].BasalArea, 0.005454 * 100 * 40, 1e-12);
@@ -65,13 +75,13 @@ TEST(CalculateStemDetails, HeightBasalAreaAndDensityIndex) {
 }
 
 TEST(CalculateStemDetails, EmptyClassRangeStillSetsBasalAreaAndDensityIndex) {
-  TestDesktop t;
+  Stems t;
   StandRecord& s = Stand(t, 5, {10.0});
   s.MaxClass = 4;
   s.BA = 99.0;
   s.Totals[5] = 3.0;
   ChooseAll(t);
-  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+  t.Calculate(false);
   EXPECT_EQ(s.BA, 0.0);
   EXPECT_EQ(s.DiameterClass[5].Height, 0.0);
   EXPECT_EQ(s.DiameterClass[5].MerchHeight8, 0.0);
@@ -80,10 +90,10 @@ TEST(CalculateStemDetails, EmptyClassRangeStillSetsBasalAreaAndDensityIndex) {
 }
 
 TEST(CalculateStemDetails, EveryOutputIsThePerTreeValueTimesTheClassTrees) {
-  TestDesktop t;
+  Stems t;
   StandRecord& s = Stand(t, 12, {25.0});
   ChooseAll(t);
-  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+  t.Calculate(false);
   const DiameterClass& c = s.DiameterClass[12];
   const double H = c.Height;
   const double N = 25.0;
@@ -146,11 +156,11 @@ TEST(CalculateStemDetails, EveryOutputIsThePerTreeValueTimesTheClassTrees) {
 }
 
 TEST(CalculateStemDetails, TotalsAreClassSumsAndCordTotalsFollowCubicTotals) {
-  TestDesktop t;
+  Stems t;
   StandRecord& s = Stand(t, 3, std::vector<double>(14, 20.0));  // classes 3 to 16
   ChooseAll(t);
   s.Totals[20] = 1000.0;  // totals are only added to
-  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, true);
+  t.Calculate(true);
   for (int m = 4; m <= 33; ++m) {
     double sum = m == 20 ? 1000.0 : 0.0;
     for (int k = 3; k <= 16; ++k) {
@@ -164,10 +174,10 @@ TEST(CalculateStemDetails, TotalsAreClassSumsAndCordTotalsFollowCubicTotals) {
 }
 
 TEST(CalculateStemDetails, VolumesToATopStartAboveTheTopAndBoardFeetAtClassTen) {
-  TestDesktop t;
+  Stems t;
   StandRecord& s = Stand(t, 4, std::vector<double>(7, 30.0));  // classes 4 to 10
   Choose(t, {2, 3, 4, 5, 6});
-  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+  t.Calculate(false);
   for (int k = 4; k <= 10; ++k) {
     const DiameterClass& c = s.DiameterClass[k];
     EXPECT_EQ(c.CuFtOB4 > 0, k >= 5) << k;
@@ -182,9 +192,9 @@ TEST(CalculateStemDetails, VolumesToATopStartAboveTheTopAndBoardFeetAtClassTen) 
 }
 
 TEST(CalculateStemDetails, MerchantableHeightIsSetForEveryClassWithoutOutputs) {
-  TestDesktop t;
+  Stems t;
   StandRecord& s = Stand(t, 1, std::vector<double>(20, 10.0));
-  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+  t.Calculate(false);
   for (int k = 1; k <= 20; ++k) {
     EXPECT_GT(s.DiameterClass[k].MerchHeight8, 0.0) << k;
     for (int m = 4; m <= 33; ++m) {
@@ -198,22 +208,22 @@ TEST(CalculateStemDetails, MerchantableHeightIsSetForEveryClassWithoutOutputs) {
 
 TEST(CalculateStemDetails, CordsOnlyForChosenCubicVolumes) {
   {
-    TestDesktop t;
+    Stems t;
     StandRecord& s = Stand(t, 8, {10.0, 10.0, 10.0});
     Choose(t, {17});
-    t.ctx.params.CuftPerCord = 86.0;
-    CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+    t.CuftPerCord = 86.0;
+    t.Calculate(false);
     for (int m = 10; m <= 12; ++m) {
       EXPECT_EQ(s.Totals[m], 0.0);
       EXPECT_EQ(s.DiameterClass[10].Member(m), 0.0);
     }
   }
   {
-    TestDesktop t;
+    Stems t;
     StandRecord& s = Stand(t, 8, {10.0, 10.0, 10.0});
     Choose(t, {2, 17});
-    t.ctx.params.CuftPerCord = 86.0;
-    CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
+    t.CuftPerCord = 86.0;
+    t.Calculate(false);
     EXPECT_EQ(s.DiameterClass[10].CordsOB0, 0.0);
     EXPECT_DOUBLE_EQ(s.DiameterClass[10].CordsOB4, s.DiameterClass[10].CuFtOB4 / 86.0);
     EXPECT_EQ(s.DiameterClass[10].CordsOB8, 0.0);
@@ -225,61 +235,56 @@ TEST(CalculateStemDetails, CordsOnlyForChosenCubicVolumes) {
 }
 
 TEST(CalculateStemDetails, TreesLeftByAThinningKeepTheirHeights) {
-  TestDesktop t;
+  Stems t;
   Stand(t, 9, {30.0, 30.0, 20.0});
-  StandRecord& after = t.ctx.StandAfter[kIndex];
-  after = t.ctx.StandBefore[kIndex];
+  t.before = t.stand;
+  StandRecord& after = t.stand;
   after.ThinCode = kCodeAfterThin;
   after.TPA = 200.0;  // a different stand density would change the height equation
   after.DiameterClass[9].TPA = 10.0;
   for (int k = 9; k <= 11; ++k) {
-    t.ctx.StandBefore[kIndex].DiameterClass[k].Height = 40.0 + k;
+    t.before.DiameterClass[k].Height = 40.0 + k;
   }
-  CalculateStemDetails(t.ctx, t.ctx.StandAfter, kIndex, kAge, true);
+  t.Calculate(true);
   for (int k = 9; k <= 11; ++k) {
     EXPECT_EQ(after.DiameterClass[k].Height, 40.0 + k) << k;
   }
 }
 
-TEST(CalculateStemDetails, WritesItsLogLineFirst) {
-  testing::TempFolder folder;
-  TestDesktop t;
-  WriteLog(t.ctx, "GROVIX execution begins.", true);
+TEST(CalculateStemDetails, TellsItsStep) {
+  Stems t;
   Stand(t, 10, {10.0});
-  CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false);
-  EXPECT_EQ(testing::ReadFile(kLogFileName),
-            "11-05-2024  21:05:07   GROVIX execution begins.\r\n"
-            "11-05-2024  21:05:07   Stem details calculated.\r\n");
+  t.Calculate(false);
+  EXPECT_EQ(t.notes.told, std::vector<std::string>{"Stem details calculated."});
 }
 
-TEST(CalculateStemDetails, RunTimeErrorsAreReportedUnderItsNameAndEndTheProgram) {
+TEST(CalculateStemDetails, RunTimeErrorsPassToTheCaller) {
   struct Case {
     const char* name;
-    void (*spoil)(TestDesktop&, StandRecord&);
+    void (*spoil)(Stems&);
     int number;
   };
   const std::vector<Case> cases = {
-      {"no dominant height", [](TestDesktop&, StandRecord& s) { s.HD = 0.0; }, 5},
-      {"no trees in the stand", [](TestDesktop&, StandRecord& s) { s.TPA = 0.0; }, 5},
-      {"class beyond 36", [](TestDesktop&, StandRecord& s) { s.MaxClass = 37; }, 9},
+      {"no dominant height", [](Stems& t) { t.stand.HD = 0.0; }, kErrInvalidCall},
+      {"no trees in the stand", [](Stems& t) { t.stand.TPA = 0.0; }, kErrInvalidCall},
+      {"class beyond 36", [](Stems& t) { t.stand.MaxClass = 37; }, kErrSubscript},
       {"no cubic feet per cord",
-       [](TestDesktop& t, StandRecord&) {
-         t.ctx.params.DoVol[1] = true;
-         t.ctx.params.DoVol[17] = true;
+       [](Stems& t) {
+         t.DoVol[1] = true;
+         t.DoVol[17] = true;
        },
-       11},
+       kErrDivisionByZero},
   };
   for (const Case& c : cases) {
-    TestDesktop t;
-    StandRecord& s = Stand(t, 10, {10.0});
-    c.spoil(t, s);
-    EXPECT_THROW(CalculateStemDetails(t.ctx, t.ctx.StandBefore, kIndex, kAge, false), ProgramEnded)
-        << c.name;
-    ASSERT_EQ(t.dialogs.shown.size(), 1u) << c.name;
-    EXPECT_EQ(t.dialogs.shown[0].title,
-              "Error " + std::to_string(c.number) + " in CalculateStemDetails at GROVIX")
-        << c.name;
-    EXPECT_EQ(t.ending.ended, 1) << c.name;
+    Stems t;
+    Stand(t, 10, {10.0});
+    c.spoil(t);
+    try {
+      t.Calculate(false);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.Number(), c.number) << c.name;
+    }
   }
 }
 

@@ -4,31 +4,30 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "tests/support/test_desktop.h"
+#include "tests/support/recording_notes.h"
 
 namespace grovix {
 namespace {
 
-using testing::TestDesktop;
+using testing::RecordingNotes;
 
-// A stand before thinning at age index 3: 120 square feet per acre, 600 trees, SDI 250, classes
-// Arkansas 3, Texas 2, Mississippi 4.
+// A stand before thinning: 120 square feet per acre, 600 trees, SDI 250, classes Arkansas 3,
+// Texas 2, Mississippi 4; the age's trigger and target.
 struct DueFixture {
-  TestDesktop t;
-  StandRecord& before = t.ctx.StandBefore[3];
-  DueFixture(double trigger, double target) {
+  StandRecord before;
+  double trigger, target;
+  DueFixture(double trigger, double target) : trigger(trigger), target(target) {
     before.BA = 120;
     before.TPA = 600;
     before.SDI = 250;
     before.ARClass = 3;
     before.TXClass = 2;
     before.MSClass = 4;
-    t.ctx.params.ThinTrigger[3] = trigger;
-    t.ctx.params.ThinTarget[3] = target;
   }
-  bool Due(std::int16_t trigKind, std::int16_t targKind) {
-    return ThinningDue(t.ctx, 3, trigKind, targKind);
+  bool Due(std::int16_t trigKind, std::int16_t targKind) const {
+    return ThinningDue(before, trigger, target, trigKind, targKind);
   }
 };
 
@@ -89,13 +88,17 @@ TEST(ThinningDue, HazardTriggerOfAModelNotRatedNeverFires) {
   }
 }
 
-// Stand before thinning at index 3: Dmin 3, QMD 6, D93 9 inches, HD 50 feet, 100 square feet,
-// 600 trees per acre and SDI 250.
+// Stand before thinning: Dmin 3, QMD 6, D93 9 inches, HD 50 feet, 100 square feet, 600 trees per
+// acre and SDI 250; the target of the thinning.
 struct ThinFixture {
-  TestDesktop t;
-  StandRecord& before = t.ctx.StandBefore[3];
-  StandRecord& after = t.ctx.StandAfter[3];
-  ThinFixture(std::int16_t method, double target, bool thinned) {
+  RecordingNotes notes;
+  StandRecord before;
+  StandRecord after;
+  std::int16_t method;
+  double target;
+  bool thinned;
+  ThinFixture(std::int16_t method, double target, bool thinned)
+      : method(method), target(target), thinned(thinned) {
     before.Dmin = 3;
     before.QMD = 6;
     before.D93 = 9;
@@ -103,10 +106,8 @@ struct ThinFixture {
     before.BA = 100;
     before.TPA = 600;
     before.SDI = 250;
-    t.ctx.params.ThinMethod = method;
-    t.ctx.params.ThinTarget[3] = target;
-    t.ctx.params.StandIsThinned = thinned;
   }
+  double Thin() { return ThinStand(notes, method, target, thinned, before, after); }
 };
 
 TEST(ThinStand, ResidualBasalAreaByTarget) {
@@ -132,7 +133,7 @@ TEST(ThinStand, ResidualBasalAreaByTarget) {
   };
   for (const Case& c : cases) {
     ThinFixture f(c.method, c.target, c.thinned);
-    EXPECT_NEAR(ThinStand(f.t.ctx, 3), c.BAres, 1e-10) << c.name;
+    EXPECT_NEAR(f.Thin(), c.BAres, 1e-10) << c.name;
     if (c.QMD != 0) {
       EXPECT_NEAR(f.after.QMD, c.QMD, 1e-10) << c.name;
     }
@@ -143,20 +144,43 @@ TEST(ThinStand, ResidualBasalAreaByTarget) {
 TEST(ThinStand, ThinnedStandUsesTheThinnedResidualEquations) {
   ThinFixture unthinned(kTargetBasalArea, 70, false);
   ThinFixture thinned(kTargetBasalArea, 70, true);
-  ThinStand(unthinned.t.ctx, 3);
-  ThinStand(thinned.t.ctx, 3);
+  unthinned.Thin();
+  thinned.Thin();
   EXPECT_NEAR(unthinned.after.Dmin, 1.28767 * 3 - 0.410403 * 0.7, 1e-12);
   EXPECT_NEAR(thinned.after.Dmin, 0.766348 * 3 + 2.63243 + 0.06102 * 50 - 5.144246 * 0.7, 1e-12);
+}
+
+TEST(ThinStand, TellsTheResidualStandOfEachPass) {
+  const std::string unthinned =
+      "Calculate stand parameters after thinning for previously unthinned stand.";
+  const std::string thinned =
+      "Calculate stand parameters after thinning in a stand that was previously thinned.";
+  struct Case {
+    std::int16_t method;
+    bool thinned;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {kTargetBasalArea, false, {unthinned}},
+      {kTargetTreesPerAcre, true, {thinned}},
+      {kTargetDensityIndex, false, {unthinned, unthinned}},
+      {kTargetDensityIndex, true, {thinned, thinned}},
+  };
+  for (const Case& c : cases) {
+    ThinFixture f(c.method, c.method == kTargetBasalArea ? 70 : 180, c.thinned);
+    f.Thin();
+    EXPECT_EQ(f.notes.told, c.told) << c.method << " " << c.thinned;
+  }
 }
 
 // Before: classes 4 to 8 with 10, 20, 30, 20, 10 trees; after: classes 5 to 8 with 20, 25, 12,
 // 10 trees. Per-tree values: height 40 + k feet, 0.1 k^2 and 0.12 k^2 cubic feet (i.b., o.b.),
 // cords 0.001 k^2, board feet k and dry weight 5 k pounds.
 struct RemovedFixture {
-  TestDesktop t;
-  StandRecord& before = t.ctx.StandBefore[2];
-  StandRecord& after = t.ctx.StandAfter[2];
-  StandRecord& removed = t.ctx.StandRemoved[2];
+  StandRecord before;
+  StandRecord after;
+  StandRecord removed;
+  OutputFlags DoVol;
 
   static void Fill(StandRecord& r, int k, double trees) {
     DiameterClass& c = r.DiameterClass[k];
@@ -185,14 +209,14 @@ struct RemovedFixture {
     before.SDI = after.SDI = 200;
     after.Age = 25;
     after.HD = 61;
-    auto& DoVol = t.ctx.params.DoVol;
     DoVol[1] = DoVol[16] = DoVol[17] = true;
   }
+  void Remove() { CalculateRemovedComponent(before, after, DoVol, removed); }
 };
 
 TEST(CalculateRemovedComponent, BeforeMinusAfterClassByClass) {
   RemovedFixture f;
-  CalculateRemovedComponent(f.t.ctx, 2);
+  f.Remove();
   const StandRecord& r = f.removed;
   EXPECT_EQ(r.ThinCode, "C");
   EXPECT_EQ(r.Age, 25);
@@ -230,9 +254,8 @@ TEST(CalculateRemovedComponent, BeforeMinusAfterClassByClass) {
 
 TEST(CalculateRemovedComponent, CordsNeedACubicVolume) {
   RemovedFixture f;
-  auto& DoVol = f.t.ctx.params.DoVol;
-  DoVol[1] = false;
-  CalculateRemovedComponent(f.t.ctx, 2);
+  f.DoVol[1] = false;
+  f.Remove();
   EXPECT_EQ(f.removed.Totals[10], 0.0);
   EXPECT_EQ(f.removed.Totals[5], 0.0);
   EXPECT_GT(f.removed.Totals[33], 0.0);
@@ -244,7 +267,7 @@ TEST(CalculateRemovedComponent, NothingRemovedIsAnEmptyRemoval) {
   f.after = f.before;
   f.after.Age = 25;
   f.after.HD = 61;
-  CalculateRemovedComponent(f.t.ctx, 2);
+  f.Remove();
   const StandRecord& r = f.removed;
   EXPECT_EQ(r.ThinCode, "C");
   EXPECT_EQ(r.MinClass, 4);

@@ -4,15 +4,14 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "tests/support/test_desktop.h"
+#include "tests/support/recording_notes.h"
 
 namespace grovix {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::TestDesktop;
+using testing::RecordingNotes;
 
 const double kPercentileTerm = -std::log(0.07);
 
@@ -24,10 +23,10 @@ double SecondMoment(const StandRecord::WeibullParameters& w) {
 }
 
 struct Solved {
-  TestDesktop t;
+  RecordingNotes notes;
   StandRecord::WeibullParameters w{0, 7, 8};
   bool Failed = true;
-  Solved(double Dmin, double D93, double QMD) { SolveWeibull(t.ctx, w, Dmin, D93, QMD, Failed); }
+  Solved(double Dmin, double D93, double QMD) { SolveWeibull(notes, w, Dmin, D93, QMD, Failed); }
 };
 
 TEST(GammaOnePlus, EndsOfItsRange) {
@@ -64,7 +63,7 @@ TEST(SolveWeibull, RecoversShapeAndScaleOfATypicalStand) {
   // The 93rd percentile is D93: ((D93 - a) / b)^c = -ln 0.07.
   EXPECT_NEAR(std::pow((9 - s.w.A) / s.w.B, s.w.C), kPercentileTerm, 1e-12);
   EXPECT_NEAR(SecondMoment(s.w), 6.750067100743222 * 6.750067100743222, 1e-4);
-  EXPECT_TRUE(s.t.dialogs.shown.empty());
+  EXPECT_EQ(s.notes.told, std::vector<std::string>{"Solving for Weibull parameters."});
 }
 
 TEST(SolveWeibull, SignChangeInTheFirstScanStepIsBisected) {
@@ -76,27 +75,15 @@ TEST(SolveWeibull, SignChangeInTheFirstScanStepIsBisected) {
   EXPECT_NEAR(s.w.C, 0.55, 1e-4);
 }
 
-TEST(SolveWeibull, NoShapeUpTo20ShowsTheMessageAndFails) {
+TEST(SolveWeibull, NoShapeUpTo20TellsTheDiametersAndFails) {
   Solved s(3.25, 9.5, 40.125);
   EXPECT_TRUE(s.Failed);
   EXPECT_DOUBLE_EQ(s.w.A, 1.95);  // the location is set before the scan
   EXPECT_EQ(s.w.B, 7);
   EXPECT_EQ(s.w.C, 8);
-  ASSERT_EQ(s.t.dialogs.shown.size(), 1u);
-  const Message& m = s.t.dialogs.shown[0];
-  EXPECT_EQ(m.text,
-            "The Weibull solution for C is not between 0.5 and 20\r\n"
-            "Minimum dbh = 3.25\r\n"
-            "Quadratic Mean dbh = 40.125\r\n"
-            "93rd percentile = 9.5\r\n"
-            "\r\n"
-            "If you are sure that your input values are correct then contact the developer.");
-  EXPECT_EQ(m.title, "Error");
-  EXPECT_EQ(m.icon, MsgIcon::Critical);
-  EXPECT_EQ(m.buttons, MsgButtons::OK);
-  EXPECT_TRUE(m.helpButton);
-  EXPECT_EQ(m.helpContext, 1000);
-  EXPECT_TRUE(m.systemModal);
+  const std::vector<std::string> told = {"Solving for Weibull parameters.",
+                                         "no Weibull shape 3.25 9.5 40.125"};
+  EXPECT_EQ(s.notes.told, told);
 }
 
 TEST(SolveWeibull, ResidualOfExactlyZeroAtTheScanStartIsAFailure) {
@@ -109,19 +96,15 @@ TEST(SolveWeibull, ResidualOfExactlyZeroAtTheScanStartIsAFailure) {
   ASSERT_EQ(WeibullResidual(0, 0.5, 8, QMD), 0.0);
   Solved s(0, 8, QMD);
   EXPECT_TRUE(s.Failed);
-  EXPECT_EQ(s.t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(s.notes.told.size(), 2u);
 }
 
-TEST(SolveWeibull, WritesItsProgressLineAndClearsFailed) {
-  TempFolder folder;
-  TestDesktop t;
-  WriteLog(t.ctx, "start", true);
+TEST(SolveWeibull, ClearsFailed) {
+  RecordingNotes notes;
   StandRecord::WeibullParameters w;
   bool Failed = true;
-  SolveWeibull(t.ctx, w, 3, 9, 6.750067100743222, Failed);
+  SolveWeibull(notes, w, 3, 9, 6.750067100743222, Failed);
   EXPECT_FALSE(Failed);
-  EXPECT_NE(ReadFile(kLogFileName).find("   Solving for Weibull parameters.\r\n"),
-            std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
 #include "tests/support/scripted_model.h"
 #include "tests/support/test_desktop.h"
 
@@ -14,7 +15,9 @@ namespace grovix {
 namespace {
 
 using testing::ArrayName;
+using testing::ReadFile;
 using testing::ScriptedModel;
+using testing::TempFolder;
 using testing::TestDesktop;
 
 // An output that records what the run hands it.
@@ -293,6 +296,55 @@ TEST_F(RunFixture, WorkbookChosenByExcelOutput) {
   EXPECT_EQ(events.front(), "workbook setup");
   EXPECT_EQ(events.back(), "workbook finish");
   EXPECT_EQ(Count("text"), 0);
+}
+
+// The stand model's own steps in a whole run: a stand never thinned, from 15 to 25 years, thinned
+// at 20 to a density index of 200 (two residual-stand passes) and grown on as a thinned stand.
+TEST_F(RunFixture, StandardModelLogsEveryStepOfTheRunInOrder) {
+  TempFolder folder;
+  WriteLog(t.ctx, "GROVIX execution begins.", true);
+  RunParameters& p = t.ctx.params;
+  p.StartAge = 15;
+  p.FinalAge = 25;
+  p.ThinMethod = kTargetDensityIndex;
+  p.ThinTrigger[2] = 100;
+  p.ThinTarget[2] = 200;
+  p.SPB.AR = true;
+  RunSimulation(t.ctx, failed);
+  ASSERT_FALSE(failed);
+  const std::vector<std::string> lines = {
+      "GROVIX execution begins.",
+      "Create initial stand that was previously unthinned.",
+      "Solving for Weibull parameters.",
+      "Diameter distribution is being calculated.",
+      "Stem details calculated.",
+      "Grow a previously unthinned stand.",
+      "Solving for Weibull parameters.",
+      "Diameter distribution is being calculated.",
+      "Stem details calculated.",
+      "Calculate stand parameters after thinning for previously unthinned stand.",
+      "Calculate stand parameters after thinning for previously unthinned stand.",
+      "Solving for Weibull parameters.",
+      "Diameter distribution is being calculated.",
+      "Stem details calculated.",
+      "Grow a stand that has been thinned.",
+      "Solving for Weibull parameters.",
+      "Diameter distribution is being calculated.",
+      "Stem details calculated.",
+  };
+  std::string expected;
+  for (const std::string& line : lines) {
+    expected += "11-05-2024  21:05:07   " + line + "\r\n";
+  }
+  EXPECT_EQ(ReadFile(kLogFileName), expected);
+  EXPECT_TRUE(t.dialogs.shown.empty());
+  const std::vector<std::string> written = {
+      "text setup",       "table before 15 N",      "table before 20 B",
+      "table after 20 A", "table removed 20 C",     "table before 25 N",
+      "summary",          "row before 15",          "row before 20",
+      "row after 20",     "removed row removed 20", "row before 25",
+      "text finish"};
+  EXPECT_EQ(events, written);
 }
 
 }  // namespace
