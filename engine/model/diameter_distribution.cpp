@@ -9,8 +9,6 @@ namespace grovix {
 
 namespace {
 
-constexpr std::int16_t kFirstClass = 1;
-constexpr std::int16_t kLastClass = 35;
 // Class k holds the diameters in (k - 0.5, k + 0.5] inches.
 constexpr double kClassHalfWidth = 0.5;
 

@@ -1,6 +1,7 @@
 #include "engine/model/growth.h"
 
-#include "engine/model/basal_area_factors.h"
+#include "engine/model/site_index.h"
+#include "engine/model/stand_density.h"
 #include "engine/model/unthinned_diameters.h"
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
@@ -8,11 +9,6 @@
 namespace grovix {
 
 namespace {
-
-// Height curve HD = SI25 ((1 - exp(rate Age)) factor)^exponent.
-constexpr double kHeightCurveRate = -0.025042;
-constexpr double kHeightCurveFactor = 2.14915;
-constexpr double kHeightCurveExponent = 0.755862;
 
 // Survival from age A1 to A2 (years) of N1 trees per acre on a site of index SI25 (feet):
 //   N2 = 100 [(N1 / 100)^p + (s0 + sSI / SI25) ((A2 / 10)^q - (A1 / 10)^q)]^r
@@ -32,7 +28,6 @@ struct ProjectionCoefficients {
 constexpr ProjectionCoefficients kD93Projection{2.33778, 146.841, 0.15597};
 constexpr ProjectionCoefficients kDminProjection{3.39763, 529.8956, 0.59995};
 constexpr ProjectionCoefficients kQMDProjection{2.39998, 109.9872, 0.12169};
-constexpr std::int16_t kProjectionYears = 5;
 
 // Largest ratios QMD / D93 and Dmin / QMD a grown stand may keep.
 constexpr double kDiameterRatioCap = 0.9;
@@ -46,7 +41,7 @@ double Survival(const SurvivalCoefficients& c, double N1, double A1, double A2, 
 
 double ProjectDiameter(const StandRecord& residual, double X1, const ProjectionCoefficients& c) {
   const double A1 = residual.Age;
-  const double A2 = Add16(residual.Age, kProjectionYears);
+  const double A2 = Add16(residual.Age, kProjectionStep);
   const double Q = Div(A2, A1);
   const double N1 = residual.TPA;
   const double bracket = c.c0 * Q + (c.c1 * N1 - c.c0) - c.c1 * N1 * Q;
@@ -73,11 +68,6 @@ void ProjectDiameters(ModelNotes& notes, StandRecord& residual, StandRecord& sta
 }
 
 }  // namespace
-
-double DominantHeight(double SI25, double Age) {
-  const double curve = (1.0 - Exp(kHeightCurveRate * Age)) * kHeightCurveFactor;
-  return Checked(SI25 * Pow(curve, kHeightCurveExponent));
-}
 
 double SurvivalUnthinned(const StandRecord& residual, std::int16_t Age, double SI25) {
   return Survival(kUnthinnedSurvival, residual.TPA, residual.Age, Age, SI25);

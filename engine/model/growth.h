@@ -7,10 +7,6 @@
 
 namespace grovix {
 
-// Height of the dominant and codominant trees, feet, at Age years on a site of index SI25 (feet
-// at base age 25): HD = SI25 ((1 - exp(-0.025042 Age)) 2.14915)^0.755862
-double DominantHeight(double SI25, double Age);
-
 // Trees per acre at Age (years) of a stand never thinned, surviving from the residual stand five
 // years before, on a site of index SI25 (feet).
 double SurvivalUnthinned(const StandRecord& residual, std::int16_t Age, double SI25);

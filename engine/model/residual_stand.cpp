@@ -1,6 +1,6 @@
 #include "engine/model/residual_stand.h"
 
-#include "engine/model/basal_area_factors.h"
+#include "engine/model/stand_density.h"
 #include "engine/model/thinning.h"
 #include "engine/services/checked_math.h"
 

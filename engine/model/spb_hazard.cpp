@@ -1,5 +1,6 @@
 #include "engine/model/spb_hazard.h"
 
+#include "engine/model/site_index.h"
 #include "engine/model/stand_record.h"
 #include "engine/services/checked_math.h"
 
@@ -26,13 +27,6 @@ struct ArkansasScoreRow {
   double b0, b1, b2;
 };
 constexpr ArkansasScoreRow ArkansasCoefficients{3.3, 64.3, 1.5};
-
-// Site index at base age 50 from site index at base age B:
-// SI50 = SI (c0 / (1 - exp(-c1 B)))^c2 ((1 - exp(-c3)) c4)^c2.
-struct SiteIndexRow {
-  double c0, c1, c2, c3, c4;
-};
-constexpr SiteIndexRow SiteIndex50Coefficients{0.4653, 0.025042, 0.75587, 1.2521, 2.14915};
 
 // Mississippi hazard-B score = b1 BA + b2 BA + b3 A + b4 N + b5 SI50 - b0.
 struct MississippiScoreRow {
@@ -63,7 +57,7 @@ double ArkansasGrowth(std::int16_t i, double StartAge, const StandArray& StandBe
   const double QMD = StandBefore[i].QMD;
   const std::int16_t steps = Sub16(i, AgeIndex(StartAge));
   if (steps == 0) {
-    return Checked(Div(QMD, StartAge) * 5.0);
+    return Checked(Div(QMD, StartAge) * kProjectionStep);
   }
   if (steps == 1) {
     return Checked(QMD - StandAfter[Sub16(i, 1)].QMD);
@@ -79,15 +73,6 @@ void RateArkansas(StandRecord& stand, double G) {
   const HazardRating rating = ArkansasRating(stand.ARScore);
   stand.ARRating = rating.text;
   stand.ARClass = rating.hazardClass;
-}
-
-// Site index at base age 50 from site index SI (feet) at base age BaseAge (years):
-// SI50 = SI (0.4653 / (1 - exp(-0.025042 BaseAge)))^0.75587 ((1 - exp(-1.2521)) 2.14915)^0.75587.
-double SiteIndex50(double SI, double BaseAge) {
-  const SiteIndexRow& c = SiteIndex50Coefficients;
-  const double toBaseAge = Pow(Div(c.c0, Checked(1.0 - Exp(-c.c1 * BaseAge))), c.c2);
-  const double fromBaseAge = Pow(Checked((1.0 - Exp(-c.c3)) * c.c4), c.c2);
-  return Checked(SI * toBaseAge * fromBaseAge);
 }
 
 // Score = 0.4085 BA + 1.8342 BA + 0.705 A + 0.002 N + 0.88 SI50 - 206.315; BA square feet per

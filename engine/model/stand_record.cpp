@@ -5,11 +5,11 @@
 namespace grovix {
 
 std::int16_t AgeIndex(double Age) {
-  return CInt(Checked((Age - 10.0) / 5.0));
+  return CInt(Checked((Age - kFirstProjectionAge) / kProjectionStep));
 }
 
 double IndexAge(std::int16_t i) {
-  return Add16(Mul16(5, i), 10);
+  return Add16(Mul16(kProjectionStep, i), kFirstProjectionAge);
 }
 
 }  // namespace grovix

@@ -132,6 +132,11 @@ struct StandRecord {
   bool operator==(const StandRecord&) const = default;
 };
 
+// The diameter classes a stand's trees are spread over, 1 to 35 inches; class 36 of the record
+// stays empty.
+inline constexpr std::int16_t kFirstClass = 1;
+inline constexpr std::int16_t kLastClass = 35;
+
 // Nine stand records, one per age index 0 (age 10) to 8 (age 50).
 using StandArray = BasedArray<StandRecord, 0, 8>;
 
@@ -144,6 +149,10 @@ inline constexpr const char* kLegendNoThin = " = No Thin";
 inline constexpr const char* kLegendBeforeThin = " = Before Thin";
 inline constexpr const char* kLegendAfterThin = " = After Thin";
 inline constexpr const char* kLegendRemoved = " = Component Removed";
+
+// Projection ages: from 10 years (age index 0) in steps of five years.
+inline constexpr std::int16_t kFirstProjectionAge = 10;
+inline constexpr std::int16_t kProjectionStep = 5;
 
 // Age index of a projection age: (Age - 10) / 5 rounded half-to-even; overflow outside 16 bits.
 std::int16_t AgeIndex(double Age);

@@ -1,6 +1,6 @@
 #include "engine/model/starting_stand.h"
 
-#include "engine/model/basal_area_factors.h"
+#include "engine/model/stand_density.h"
 #include "engine/model/unthinned_diameters.h"
 #include "engine/services/checked_math.h"
 

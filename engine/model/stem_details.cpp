@@ -1,6 +1,7 @@
 #include "engine/model/stem_details.h"
 
 #include "engine/model/log_rules.h"
+#include "engine/model/stand_density.h"
 #include "engine/model/tree_volume.h"
 #include "engine/model/weights.h"
 #include "engine/services/checked_math.h"
@@ -25,11 +26,8 @@ enum ClassMember : int {
   kDryTotal = 25,
 };
 
-constexpr double kBasalAreaFactor = 0.005454;  // square feet per square inch of diameter
-constexpr double kEightInchTop = 8.0;          // inches, top of the log-rule stem
+constexpr double kEightInchTop = 8.0;  // inches, top of the log-rule stem
 constexpr std::int16_t kFirstSawlogClass = 10;
-constexpr double kDensityIndexExponent = 1.605;  // Reineke's slope
-constexpr double kDensityIndexDiameter = 10.0;   // inches, reference diameter
 
 // The three merchantable tops, inches, with their flags and outside-/inside-bark members.
 struct CubicTop {
@@ -205,9 +203,7 @@ void CalculateStemDetails(ModelNotes& notes, StandRecord& stand, const StandReco
     ClassWork w{stand, before, DoVol, CuftPerCord, static_cast<std::int16_t>(k), Age, IsThinned};
     FillClass(w);
   }
-  // SDI = N (Dq / 10)^1.605, N trees per acre, Dq quadratic mean diameter in inches.
-  stand.SDI =
-      Checked(Pow(Div(stand.QMD, kDensityIndexDiameter), kDensityIndexExponent) * stand.TPA);
+  stand.SDI = StandDensityIndex(stand.TPA, stand.QMD);
 }
 
 }  // namespace grovix

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/model/basal_area_factors.h"
 #include "engine/model/residual_stand.h"
+#include "engine/model/stand_density.h"
 #include "engine/services/checked_math.h"
 
 namespace grovix {
@@ -23,14 +23,8 @@ constexpr TreeTargetCoefficients kTreeTargetUnthinned{0.83888, 0.71395};
 // thinned: BAres = T BA / SDI + 1.0 square feet per acre.
 constexpr double kFirstDensityIndexAllowance = 1.0;
 
-// Stand density index SDI = N (QMD / 10)^1.605, QMD in inches.
-constexpr double kDensityIndexReferenceDiameter = 10.0;
-constexpr double kDensityIndexExponent = 1.605;
-
 // Removed classes with more than this many trees per acre set the removed component's top class.
 constexpr double kRemovedClassTrees = 0.001;
-constexpr std::int16_t kFirstClass = 1;
-constexpr std::int16_t kLastClass = 35;
 constexpr std::int16_t kNoClass = -1;
 
 // Class members (numbered as in DiameterClass) filled by each output choice 1 to 16.
@@ -57,11 +51,6 @@ constexpr std::array<OutputMembers, 16> kOutputMembers{{
     {32, 2},  // 16 dry stem weight to an 8-inch top
 }};
 constexpr int kFirstCordsMember = 10;  // cords of cubic volume 1, 2, 3 are members 10, 11, 12
-
-double DensityIndex(const StandRecord& stand) {
-  return Checked(stand.TPA *
-                 Pow(Div(stand.QMD, kDensityIndexReferenceDiameter), kDensityIndexExponent));
-}
 
 bool TriggerFires(const StandRecord& stand, std::int16_t kind, double G) {
   switch (kind) {
@@ -175,7 +164,7 @@ double ThinStand(ModelNotes& notes, std::int16_t kind, double T, bool StandIsThi
         BAres += kFirstDensityIndexAllowance;
       }
       thin(BAres);
-      after.SDI = DensityIndex(after);
+      after.SDI = StandDensityIndex(after.TPA, after.QMD);
       BAres = Div(T * after.BA, after.SDI);
       thin(BAres);
       break;

@@ -1,7 +1,7 @@
 #include "engine/run/run_driver.h"
 
-#include "engine/model/basal_area_factors.h"
-#include "engine/model/growth.h"
+#include "engine/model/site_index.h"
+#include "engine/model/stand_density.h"
 #include "engine/run/program_context.h"
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
@@ -9,35 +9,9 @@
 namespace grovix {
 namespace {
 
-// Height curve of the site-index completion: HD = SI25 ((1 - e^(k A)) 2.14915)^e.
-constexpr double kHeightCurveK = -0.025042;
-constexpr double kHeightCurveFactor = 2.14915;
-constexpr double kBaseAge25Form = 0.4653;        // 1 - e^(25 k)
-constexpr double kCompletionExponent = 0.75587;  // completing SI or HD at the start
-constexpr double kSwitchBasalArea = 125.0;       // square feet per acre
-constexpr double kThinnedAgeTrees = 0.1;         // removed trees per acre marking a thinned age
+constexpr double kSwitchBasalArea = 125.0;  // square feet per acre
+constexpr double kThinnedAgeTrees = 0.1;    // removed trees per acre marking a thinned age
 constexpr int kNegativeDiameterHelp = 1010;
-
-// (1 - e^(k A)) 2.14915: the height-curve term of age A (years).
-double CurveTerm(double age) {
-  return (1 - Exp(kHeightCurveK * age)) * kHeightCurveFactor;
-}
-
-// Completes the site index from the dominant height or the dominant height from the site
-// index, whichever the user gave; SI25 is the site index at base age 25 (feet):
-//   SI25 = SI (0.4653 / (1 - e^(k BaseAge)))^0.75587,  HD = SI25 CurveTerm(StartAge)^0.75587
-//   SI25 = HD / CurveTerm(StartAge)^0.75587, then SI = SI25 at base age 25.
-void CompleteSiteIndexOrHeight(RunParameters& p) {
-  if (p.HD == 0 && p.SI != 0) {
-    p.SI25 =
-        p.SI * Pow(Div(kBaseAge25Form, 1 - Exp(kHeightCurveK * p.BaseAge)), kCompletionExponent);
-    p.HD = p.SI25 * Pow(CurveTerm(p.StartAge), kCompletionExponent);
-  } else if (p.SI == 0 && p.HD != 0) {
-    p.SI25 = Div(p.HD, Pow(CurveTerm(p.StartAge), kCompletionExponent));
-    p.BaseAge = 25;
-    p.SI = p.SI25;
-  }
-}
 
 RunOutput& ChosenOutput(ProgramContext& ctx) {
   RunOutput* output = ctx.params.ExcelOutput ? ctx.outputs.workbook : ctx.outputs.text;
@@ -170,13 +144,13 @@ bool Run::Thin(std::int16_t i, double age, bool& Failed) {
 }
 
 bool Run::Project(bool& Failed) {
-  CompleteSiteIndexOrHeight(p_);
+  CompleteSiteIndexOrHeight(p_.HD, p_.SI, p_.BaseAge, p_.SI25, p_.StartAge);
   StartTrees();
   std::int16_t i = AgeIndex(p_.StartAge);
   p_.StartIndex = i;
   ctx_.StandBefore[i].TPA = p_.TS;
   ctx_.StandBefore[i].ThinCode = kCodeNoThin;
-  for (double age = p_.StartAge; age <= p_.FinalAge; age += 5) {
+  for (double age = p_.StartAge; age <= p_.FinalAge; age += kProjectionStep) {
     i = AgeIndex(age);
     StandRecord& B = ctx_.StandBefore[i];
     B.Age = CInt(age);
@@ -201,7 +175,7 @@ bool Run::Project(bool& Failed) {
 // Before-thinning rows of every age; after-thinning and removed rows where trees were removed.
 void Run::WriteSummary() {
   output_.SummaryHeader(counters_);
-  for (double age = p_.StartAge; age <= p_.FinalAge; age += 5) {
+  for (double age = p_.StartAge; age <= p_.FinalAge; age += kProjectionStep) {
     const std::int16_t i = AgeIndex(age);
     output_.SummaryRow(counters_, SummaryRows::BeforeAfter, ctx_.StandBefore, i);
     if (ctx_.StandRemoved[i].TPA > kThinnedAgeTrees) {

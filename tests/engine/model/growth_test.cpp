@@ -37,11 +37,6 @@ struct GrowthFixture {
   }
 };
 
-TEST(DominantHeight, SiteIndexIsTheHeightAtBaseAge25) {
-  EXPECT_NEAR(DominantHeight(60, 25), 60.00000643722333, 1e-12);
-  EXPECT_NEAR(DominantHeight(70, 40), 88.30770263233273, 1e-12);
-}
-
 TEST(SurvivalUnthinned, FromTheResidualStandFiveYearsBack) {
   GrowthFixture f(15, 600, 20);
   ExpectClose(SurvivalUnthinned(f.residual, f.grown.Age, f.SI25), 529.9584484155062);

@@ -2,6 +2,7 @@
 
 #include "engine/model/diameter_distribution.h"
 #include "engine/model/growth.h"
+#include "engine/model/site_index.h"
 #include "engine/model/starting_stand.h"
 #include "engine/model/stem_details.h"
 #include "engine/model/thinning.h"
