@@ -15,17 +15,12 @@ constexpr double kShortestStem = 8.8;       // feet of merchantable stem for any
 constexpr double kLongestSingleLog = 16.8;  // feet; up to this the stem is one log from 0 ft
 constexpr double kDroppedRest = 0.1;        // feet; a rest this short is left in the top
 
-struct LogScale {
-  double Intl = 0;
-  double Doyle = 0;
-  double Scribner = 0;
-
-  void Add(double d, double L) {
-    Intl = Checked(Intl + InternationalVolume(d, L));
-    Doyle = Checked(Doyle + DoyleVolume(d, L));
-    Scribner = Checked(Scribner + ScribnerVolume(d, L));
-  }
-};
+// Adds a log of small-end diameter d (inches) and length L (feet) to the tree's board feet.
+void AddLog(BoardFeet& scale, double d, double L) {
+  scale.Intl = Checked(scale.Intl + InternationalVolume(d, L));
+  scale.Doyle = Checked(scale.Doyle + DoyleVolume(d, L));
+  scale.Scribner = Checked(scale.Scribner + ScribnerVolume(d, L));
+}
 
 }  // namespace
 
@@ -56,29 +51,23 @@ double ScribnerVolume(double d, double L) {
   return Checked(sixteenFoot * L / 16.0);
 }
 
-void LogRuleVolumes(std::int16_t k, double MH, double H, bool IsThinned, double& Intl,
-                    double& Doyle, double& Scribner) {
-  Intl = 0;
-  Doyle = 0;
-  Scribner = 0;
+BoardFeet LogRuleVolumes(std::int16_t k, double MH, double H, bool IsThinned) {
+  BoardFeet scale;
   if (MH < kShortestStem) {
-    return;
+    return scale;
   }
-  LogScale scale;
   if (MH <= kLongestSingleLog) {
     // One log reaching from the ground to the 8-inch top.
-    scale.Add(DiameterAtHeight(k, H, MH, IsThinned), MH);
+    AddLog(scale, DiameterAtHeight(k, H, MH, IsThinned), MH);
   } else {
     double h = kStumpHeight;
     do {
       const double L = MinOf(kFullLogLength, Checked(MH - h));
       h = Checked(h + L);
-      scale.Add(DiameterAtHeight(k, H, h, IsThinned), L);
+      AddLog(scale, DiameterAtHeight(k, H, h, IsThinned), L);
     } while (std::fabs(MH - h) > kDroppedRest);
   }
-  Intl = scale.Intl;
-  Doyle = scale.Doyle;
-  Scribner = scale.Scribner;
+  return scale;
 }
 
 }  // namespace grovix

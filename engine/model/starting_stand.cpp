@@ -131,7 +131,7 @@ const ThinnedStartSet& ChooseThinnedStartSet(std::int16_t Age, std::int16_t AgeT
 
 }  // namespace
 
-void StartTreesUnthinned(double& TS, double& StartAge, double& BA, double TP, double HD) {
+void StartTreesUnthinned(double& TS, double StartAge, double BA, double TP, double HD) {
   const double A = StartAge;
   if (BA > 0.0 && !(TP > 0.0)) {
     const auto& b = kTreesFromBasalArea;

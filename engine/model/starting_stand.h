@@ -9,8 +9,8 @@ namespace grovix {
 
 // Surviving trees per acre at the starting age of a stand never thinned, from its basal area BA
 // (square feet per acre), trees planted TP and dominant height HD (feet) at StartAge (years).
-// TS is left alone when neither BA nor TP is above 0; StartAge and BA are only read.
-void StartTreesUnthinned(double& TS, double& StartAge, double& BA, double TP, double HD);
+// TS is left alone when neither BA nor TP is above 0.
+void StartTreesUnthinned(double& TS, double StartAge, double BA, double TP, double HD);
 
 // Surviving trees per acre at the starting age of a stand with a thinning history. When the last
 // thinning was at the starting age and left no known tree count, StartAge becomes AgeThinned and

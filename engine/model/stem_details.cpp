@@ -115,26 +115,25 @@ void CubicVolumes(ClassWork& w) {
   }
 }
 
-void BoardFeet(ClassWork& w) {
+// Board feet of the sawlog classes.
+void SawlogBoardFeet(ClassWork& w) {
   if (w.k < kFirstSawlogClass) {
     return;
   }
   const DiameterClass& c = w.Class();
-  double intl = 0, doyle = 0, scribner = 0;
-  LogRuleVolumes(w.k, c.MerchHeight8, c.Height, w.IsThinned, intl, doyle, scribner);
+  const BoardFeet perTree = LogRuleVolumes(w.k, c.MerchHeight8, c.Height, w.IsThinned);
   if (w.Chosen(kDoIntl)) {
-    w.WritePerAcre(kBdFtIntl, intl);
+    w.WritePerAcre(kBdFtIntl, perTree.Intl);
   }
   if (w.Chosen(kDoDoyle)) {
-    w.WritePerAcre(kBdFtDoyle, doyle);
+    w.WritePerAcre(kBdFtDoyle, perTree.Doyle);
   }
   if (w.Chosen(kDoScribner)) {
-    w.WritePerAcre(kBdFtScribner, scribner);
+    w.WritePerAcre(kBdFtScribner, perTree.Scribner);
   }
 }
 
-using WeightProcedure = void (*)(std::int16_t, std::int16_t, double, bool, double&, double&,
-                                 double&, double&, double&, double&, double&, double&, double&);
+using WeightProcedure = TreeWeights (*)(std::int16_t, std::int16_t, double, bool);
 
 // Five weight outputs from flag firstFlag on, stored from member firstMember on: the total, then
 // the woody component, the bole and the merchantable stems to 4- and 8-inch tops, each as an
@@ -147,15 +146,14 @@ void Weights(ClassWork& w, WeightProcedure weigh, int firstFlag, int firstMember
   if (!any) {
     return;
   }
-  double total = 0, boleIB = 0, boleOB = 0, woodyIB = 0, woodyOB = 0;
-  double merch4IB = 0, merch4OB = 0, merch8IB = 0, merch8OB = 0;
-  weigh(w.k, CInt(w.Age), w.Class().Height, w.IsThinned, total, boleIB, boleOB, woodyIB, woodyOB,
-        merch4IB, merch4OB, merch8IB, merch8OB);
+  const TreeWeights t = weigh(w.k, CInt(w.Age), w.Class().Height, w.IsThinned);
   if (w.Chosen(firstFlag)) {
-    w.WritePerAcre(firstMember, total);
+    w.WritePerAcre(firstMember, t.total);
   }
-  const double pairs[4][2] = {
-      {woodyOB, woodyIB}, {boleOB, boleIB}, {merch4OB, merch4IB}, {merch8OB, merch8IB}};
+  const double pairs[4][2] = {{t.woodyOB, t.woodyIB},
+                              {t.boleOB, t.boleIB},
+                              {t.merch4OB, t.merch4IB},
+                              {t.merch8OB, t.merch8IB}};
   for (int p = 0; p < 4; ++p) {
     if (w.Chosen(firstFlag + 1 + p)) {
       w.WritePerAcre(firstMember + 2 + 2 * p, pairs[p][0]);
@@ -186,7 +184,7 @@ void FillClass(ClassWork& w) {
   CubicVolumes(w);
   DiameterClass& c = w.Class();
   MerchHeight(c.MerchHeight8, c.Height, kEightInchTop, w.k, w.IsThinned, kOutsideBark);
-  BoardFeet(w);
+  SawlogBoardFeet(w);
   Weights(w, GreenWeights, kDoGreenTotal, kGreenTotal);
   Weights(w, DryWeights, kDoDryTotal, kDryTotal);
   Cords(w);

@@ -6,10 +6,6 @@ namespace grovix {
 
 namespace {
 
-struct TreeWeights {
-  double total, boleIB, boleOB, woodyIB, woodyOB, merch4IB, merch4OB, merch8IB, merch8OB;
-};
-
 // bole = exp(c0 + c1 ln D + c2 ln H + c3 A^2), pounds.
 double Bole(const BoleRow& c, double lnD, double lnH, std::int16_t Age) {
   return Exp(c.c0 + c.c1 * lnD + c.c2 * lnH + c.c3 * Pow(Age, 2));
@@ -30,7 +26,7 @@ TreeWeights Weigh(const WeightTable& table, std::int16_t k, std::int16_t Age, do
   const double D = k;
   const double lnD = Log(D);
   const double lnH = Log(H);
-  TreeWeights w{};
+  TreeWeights w;
   w.boleOB = Bole(table.BoleOutside, lnD, lnH, Age);
   w.boleIB = Bole(table.BoleInside, lnD, lnH, Age);
   const double T1 = CrownTerm(table.T1, lnD, lnH);
@@ -48,33 +44,14 @@ TreeWeights Weigh(const WeightTable& table, std::int16_t k, std::int16_t Age, do
   return w;
 }
 
-void Hand(const TreeWeights& w, double& total, double& boleIB, double& boleOB, double& woodyIB,
-          double& woodyOB, double& merch4IB, double& merch4OB, double& merch8IB, double& merch8OB) {
-  total = w.total;
-  boleIB = w.boleIB;
-  boleOB = w.boleOB;
-  woodyIB = w.woodyIB;
-  woodyOB = w.woodyOB;
-  merch4IB = w.merch4IB;
-  merch4OB = w.merch4OB;
-  merch8IB = w.merch8IB;
-  merch8OB = w.merch8OB;
-}
-
 }  // namespace
 
-void GreenWeights(std::int16_t k, std::int16_t Age, double H, bool IsThinned, double& total,
-                  double& boleIB, double& boleOB, double& woodyIB, double& woodyOB,
-                  double& merch4IB, double& merch4OB, double& merch8IB, double& merch8OB) {
-  Hand(Weigh(WeightCoefficients.Green, k, Age, H, IsThinned), total, boleIB, boleOB, woodyIB,
-       woodyOB, merch4IB, merch4OB, merch8IB, merch8OB);
+TreeWeights GreenWeights(std::int16_t k, std::int16_t Age, double H, bool IsThinned) {
+  return Weigh(WeightCoefficients.Green, k, Age, H, IsThinned);
 }
 
-void DryWeights(std::int16_t k, std::int16_t Age, double H, bool IsThinned, double& total,
-                double& boleIB, double& boleOB, double& woodyIB, double& woodyOB, double& merch4IB,
-                double& merch4OB, double& merch8IB, double& merch8OB) {
-  Hand(Weigh(WeightCoefficients.Dry, k, Age, H, IsThinned), total, boleIB, boleOB, woodyIB, woodyOB,
-       merch4IB, merch4OB, merch8IB, merch8OB);
+TreeWeights DryWeights(std::int16_t k, std::int16_t Age, double H, bool IsThinned) {
+  return Weigh(WeightCoefficients.Dry, k, Age, H, IsThinned);
 }
 
 }  // namespace grovix

@@ -69,16 +69,20 @@ inline constexpr WeightTables WeightCoefficients{
         },
 };
 
-// Green weights per tree, pounds: total above ground; bole, woody component and merchantable
-// stem to 4- and 8-inch tops, inside (IB) and outside (OB) bark. IsThinned chooses the
-// merchantable ratios of a thinned stand.
-void GreenWeights(std::int16_t k, std::int16_t Age, double H, bool IsThinned, double& total,
-                  double& boleIB, double& boleOB, double& woodyIB, double& woodyOB,
-                  double& merch4IB, double& merch4OB, double& merch8IB, double& merch8OB);
+// The weights of one tree, pounds: total above ground; bole, woody component and merchantable
+// stem to 4- and 8-inch tops, inside (IB) and outside (OB) bark.
+struct TreeWeights {
+  double total = 0;
+  double boleIB = 0, boleOB = 0;
+  double woodyIB = 0, woodyOB = 0;
+  double merch4IB = 0, merch4OB = 0;
+  double merch8IB = 0, merch8OB = 0;
+};
+
+// Green weights per tree. IsThinned chooses the merchantable ratios of a thinned stand.
+TreeWeights GreenWeights(std::int16_t k, std::int16_t Age, double H, bool IsThinned);
 
 // The same nine weights oven-dry.
-void DryWeights(std::int16_t k, std::int16_t Age, double H, bool IsThinned, double& total,
-                double& boleIB, double& boleOB, double& woodyIB, double& woodyOB, double& merch4IB,
-                double& merch4OB, double& merch8IB, double& merch8OB);
+TreeWeights DryWeights(std::int16_t k, std::int16_t Age, double H, bool IsThinned);
 
 }  // namespace grovix

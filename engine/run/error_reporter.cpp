@@ -6,12 +6,13 @@
 
 namespace grovix {
 
-void EndProgram(ProgramContext& ctx) {
+void EndProgram(const ProgramContext& ctx) {
   ctx.desktop.ending->EndProgram();
   std::abort();  // an ending that returns is a fault of the desktop layer
 }
 
-void ReportError(ProgramContext& ctx, const std::string& ProcName, const RuntimeError& error) {
+void ReportError(const ProgramContext& ctx, const std::string& ProcName,
+                 const RuntimeError& error) {
   Message box;
   box.text = error.Description();
   box.title =
@@ -21,7 +22,7 @@ void ReportError(ProgramContext& ctx, const std::string& ProcName, const Runtime
   EndProgram(ctx);
 }
 
-void ReportUnhandledError(ProgramContext& ctx, const RuntimeError& error) {
+void ReportUnhandledError(const ProgramContext& ctx, const RuntimeError& error) {
   Message box;
   box.text =
       "Run-time error '" + std::to_string(error.Number()) + "':\r\n\r\n" + error.Description();
@@ -30,7 +31,8 @@ void ReportUnhandledError(ProgramContext& ctx, const RuntimeError& error) {
   EndProgram(ctx);
 }
 
-void ReportUnopenedOutput(ProgramContext& ctx, const std::string& text, const std::string& title) {
+void ReportUnopenedOutput(const ProgramContext& ctx, const std::string& text,
+                          const std::string& title) {
   Message box;
   box.text = text;
   box.title = title;

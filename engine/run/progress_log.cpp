@@ -54,7 +54,7 @@ std::string LogLine(const LocalDateTime& t, const std::string& message) {
   return stamp + message + "\r\n";
 }
 
-void PumpEvents(ProgramContext& ctx) {
+void PumpEvents(const ProgramContext& ctx) {
   if (ctx.desktop.events != nullptr) {
     ctx.desktop.events->DoEvents();
   }

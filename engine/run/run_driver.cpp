@@ -13,7 +13,7 @@ constexpr double kSwitchBasalArea = 125.0;  // square feet per acre
 constexpr double kThinnedAgeTrees = 0.1;    // removed trees per acre marking a thinned age
 constexpr int kNegativeDiameterHelp = 1010;
 
-RunOutput& ChosenOutput(ProgramContext& ctx) {
+RunOutput& ChosenOutput(const ProgramContext& ctx) {
   RunOutput* output = ctx.params.ExcelOutput ? ctx.outputs.workbook : ctx.outputs.text;
   if (output == nullptr) {
     throw RuntimeError(kErrInternal, kProgramErrorSource, "No output branch for this run");
@@ -21,7 +21,7 @@ RunOutput& ChosenOutput(ProgramContext& ctx) {
   return *output;
 }
 
-void ShowNegativeDiameter(ProgramContext& ctx) {
+void ShowNegativeDiameter(const ProgramContext& ctx) {
   Message box;
   box.text = "A negative minimum diameter was calculated.";
   box.title = "Error";
@@ -200,7 +200,7 @@ void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model) {
   run.Finish();
 }
 
-void WriteAgeTable(ProgramContext& ctx, WorkbookCounters& counters, const StandArray& Stands,
+void WriteAgeTable(const ProgramContext& ctx, WorkbookCounters& counters, const StandArray& Stands,
                    std::int16_t i) {
   ChosenOutput(ctx).WriteAgeTable(counters, Stands, i);
 }

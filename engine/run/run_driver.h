@@ -16,8 +16,7 @@ struct RunModel {
   std::function<void(ProgramContext&, double& TS, double AgeThinned, double& StartAge,
                      double ThinTS, double& BA, double ThinBA, double HD)>
       StartTreesThinned;
-  std::function<void(ProgramContext&, double& TS, double& StartAge, double& BA, double TP,
-                     double HD)>
+  std::function<void(ProgramContext&, double& TS, double StartAge, double BA, double TP, double HD)>
       StartTreesUnthinned;
   std::function<void(ProgramContext&, std::int16_t i, std::int16_t Age, std::int16_t AgeThinned,
                      std::int16_t TimesPrevThin, double ThinBA, double ThinTS)>
@@ -34,7 +33,8 @@ struct RunModel {
                      bool IsThinned)>
       CalculateStemDetails;
   std::function<void(ProgramContext&, StandArray& Stands, std::int16_t i)> CalculateSPBHazard;
-  std::function<bool(ProgramContext&, std::int16_t i, std::int16_t TrigKind, std::int16_t TargKind)>
+  std::function<bool(const ProgramContext&, std::int16_t i, std::int16_t TrigKind,
+                     std::int16_t TargKind)>
       ThinningDue;
   // Works out the residual basal area of the age's thinning and fills StandAfter(i); returns
   // that basal area (square feet per acre).
@@ -52,7 +52,7 @@ void RunSimulation(ProgramContext& ctx, bool& Failed);
 void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model);
 
 // The table dispatcher: the tables of Stands(i) into the run's output.
-void WriteAgeTable(ProgramContext& ctx, WorkbookCounters& counters, const StandArray& Stands,
+void WriteAgeTable(const ProgramContext& ctx, WorkbookCounters& counters, const StandArray& Stands,
                    std::int16_t i);
 
 }  // namespace grovix

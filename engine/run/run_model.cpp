@@ -44,7 +44,7 @@ RunModel MakeStandardRunModel() {
                            double ThinTS, double& BA, double ThinBA, double HD) {
     StartTreesThinned(TS, AgeThinned, StartAge, ThinTS, BA, ThinBA, HD);
   };
-  m.StartTreesUnthinned = [](ProgramContext&, double& TS, double& StartAge, double& BA, double TP,
+  m.StartTreesUnthinned = [](ProgramContext&, double& TS, double StartAge, double BA, double TP,
                              double HD) { StartTreesUnthinned(TS, StartAge, BA, TP, HD); };
   m.InitialStandThinned = [](ProgramContext& ctx, std::int16_t i, std::int16_t Age,
                              std::int16_t AgeThinned, std::int16_t TimesPrevThin, double ThinBA,
@@ -83,7 +83,7 @@ RunModel MakeStandardRunModel() {
     CalculateSPBHazard(Stands, i, p.SPB, HazardInputs{p.StartAge, p.SI, p.BaseAge}, ctx.StandBefore,
                        ctx.StandAfter);
   };
-  m.ThinningDue = [](ProgramContext& ctx, std::int16_t i, std::int16_t TrigKind,
+  m.ThinningDue = [](const ProgramContext& ctx, std::int16_t i, std::int16_t TrigKind,
                      std::int16_t TargKind) {
     return ThinningDue(ctx.StandBefore[i], ctx.params.ThinTrigger[i], ctx.params.ThinTarget[i],
                        TrigKind, TargKind);

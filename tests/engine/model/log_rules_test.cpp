@@ -89,13 +89,12 @@ TEST(LogRuleVolumes, CutsTheStemIntoLogs) {
   for (const bool thinned : {false, true}) {
     for (const Case& c : cases) {
       const Scale expected = ScaleOf(c.logs, thinned);
-      double intl = -5, doyle = -5, scribner = -5;
-      LogRuleVolumes(kClass, c.MH, kHeight, thinned, intl, doyle, scribner);
+      const BoardFeet perTree = LogRuleVolumes(kClass, c.MH, kHeight, thinned);
       const std::string label =
           "MH " + std::to_string(c.MH) + " thinned " + std::to_string(thinned);
-      EXPECT_NEAR(intl, expected.intl, 1e-9) << label;
-      EXPECT_NEAR(doyle, expected.doyle, 1e-9) << label;
-      EXPECT_NEAR(scribner, expected.scribner, 1e-9) << label;
+      EXPECT_NEAR(perTree.Intl, expected.intl, 1e-9) << label;
+      EXPECT_NEAR(perTree.Doyle, expected.doyle, 1e-9) << label;
+      EXPECT_NEAR(perTree.Scribner, expected.scribner, 1e-9) << label;
     }
   }
 }
@@ -103,10 +102,9 @@ TEST(LogRuleVolumes, CutsTheStemIntoLogs) {
 TEST(LogRuleVolumes, ThirdLogShortOfSixteenPointThreeByOneBitUsesTheGeneralFormula) {
   ASSERT_NE(49.4 - 33.1, 16.3);
   const Scale threeFullLogs = ScaleOf({{16.8, 16.3}, {33.1, 16.3}, {49.4, 16.3}}, false);
-  double intl = 0, doyle = 0, scribner = 0;
-  LogRuleVolumes(kClass, 49.4, kHeight, false, intl, doyle, scribner);
-  EXPECT_GT(std::fabs(intl - threeFullLogs.intl), 0.01);
-  EXPECT_GT(std::fabs(scribner - threeFullLogs.scribner), 0.01);
+  const BoardFeet perTree = LogRuleVolumes(kClass, 49.4, kHeight, false);
+  EXPECT_GT(std::fabs(perTree.Intl - threeFullLogs.intl), 0.01);
+  EXPECT_GT(std::fabs(perTree.Scribner - threeFullLogs.scribner), 0.01);
 }
 
 }  // namespace

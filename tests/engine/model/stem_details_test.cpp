@@ -106,11 +106,9 @@ TEST(CalculateStemDetails, EveryOutputIsThePerTreeValueTimesTheClassTrees) {
   MerchVolumeRatio(r8Out, 8.0, 12, false, kOutsideBark);
   MerchVolumeRatio(r8In, 8.0, 12, false, kInsideBark);
   MerchHeight(mh, H, 8.0, 12, false, kOutsideBark);
-  double intl = 0, doyle = 0, scribner = 0;
-  LogRuleVolumes(12, mh, H, false, intl, doyle, scribner);
-  double g[9], d[9];  // total, boleIB, boleOB, woodyIB, woodyOB, m4IB, m4OB, m8IB, m8OB
-  GreenWeights(12, 25, H, false, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8]);
-  DryWeights(12, 25, H, false, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]);
+  const BoardFeet b = LogRuleVolumes(12, mh, H, false);
+  const TreeWeights g = GreenWeights(12, 25, H, false);
+  const TreeWeights d = DryWeights(12, 25, H, false);
 
   struct Case {
     const char* name;
@@ -127,27 +125,27 @@ TEST(CalculateStemDetails, EveryOutputIsThePerTreeValueTimesTheClassTrees) {
       {"CordsOB0", c.CordsOB0, vOut * N / 86.0},
       {"CordsOB4", c.CordsOB4, vOut * r4Out * N / 86.0},
       {"CordsOB8", c.CordsOB8, vOut * r8Out * N / 86.0},
-      {"BdFtIntl", c.BdFtIntl, intl * N},
-      {"BdFtDoyle", c.BdFtDoyle, doyle * N},
-      {"BdFtScribner", c.BdFtScribner, scribner * N},
-      {"GreenTotal", c.GreenTotal, g[0] * N},
-      {"GreenWoodyIB", c.GreenWoodyIB, g[3] * N},
-      {"GreenWoodyOB", c.GreenWoodyOB, g[4] * N},
-      {"GreenBoleIB", c.GreenBoleIB, g[1] * N},
-      {"GreenBoleOB", c.GreenBoleOB, g[2] * N},
-      {"GreenMerch4IB", c.GreenMerch4IB, g[5] * N},
-      {"GreenMerch4OB", c.GreenMerch4OB, g[6] * N},
-      {"GreenMerch8IB", c.GreenMerch8IB, g[7] * N},
-      {"GreenMerch8OB", c.GreenMerch8OB, g[8] * N},
-      {"DryTotal", c.DryTotal, d[0] * N},
-      {"DryWoodyIB", c.DryWoodyIB, d[3] * N},
-      {"DryWoodyOB", c.DryWoodyOB, d[4] * N},
-      {"DryBoleIB", c.DryBoleIB, d[1] * N},
-      {"DryBoleOB", c.DryBoleOB, d[2] * N},
-      {"DryMerch4IB", c.DryMerch4IB, d[5] * N},
-      {"DryMerch4OB", c.DryMerch4OB, d[6] * N},
-      {"DryMerch8IB", c.DryMerch8IB, d[7] * N},
-      {"DryMerch8OB", c.DryMerch8OB, d[8] * N},
+      {"BdFtIntl", c.BdFtIntl, b.Intl * N},
+      {"BdFtDoyle", c.BdFtDoyle, b.Doyle * N},
+      {"BdFtScribner", c.BdFtScribner, b.Scribner * N},
+      {"GreenTotal", c.GreenTotal, g.total * N},
+      {"GreenWoodyIB", c.GreenWoodyIB, g.woodyIB * N},
+      {"GreenWoodyOB", c.GreenWoodyOB, g.woodyOB * N},
+      {"GreenBoleIB", c.GreenBoleIB, g.boleIB * N},
+      {"GreenBoleOB", c.GreenBoleOB, g.boleOB * N},
+      {"GreenMerch4IB", c.GreenMerch4IB, g.merch4IB * N},
+      {"GreenMerch4OB", c.GreenMerch4OB, g.merch4OB * N},
+      {"GreenMerch8IB", c.GreenMerch8IB, g.merch8IB * N},
+      {"GreenMerch8OB", c.GreenMerch8OB, g.merch8OB * N},
+      {"DryTotal", c.DryTotal, d.total * N},
+      {"DryWoodyIB", c.DryWoodyIB, d.woodyIB * N},
+      {"DryWoodyOB", c.DryWoodyOB, d.woodyOB * N},
+      {"DryBoleIB", c.DryBoleIB, d.boleIB * N},
+      {"DryBoleOB", c.DryBoleOB, d.boleOB * N},
+      {"DryMerch4IB", c.DryMerch4IB, d.merch4IB * N},
+      {"DryMerch4OB", c.DryMerch4OB, d.merch4OB * N},
+      {"DryMerch8IB", c.DryMerch8IB, d.merch8IB * N},
+      {"DryMerch8OB", c.DryMerch8OB, d.merch8OB * N},
   };
   for (const Case& k : cases) {
     EXPECT_GT(k.expected, 0.0) << k.name;

@@ -10,23 +10,8 @@
 namespace grovix {
 namespace {
 
-struct Weights {
-  double total = 0, boleIB = 0, boleOB = 0, woodyIB = 0, woodyOB = 0;
-  double merch4IB = 0, merch4OB = 0, merch8IB = 0, merch8OB = 0;
-};
-
-using WeightProcedure = void (*)(std::int16_t, std::int16_t, double, bool, double&, double&,
-                                 double&, double&, double&, double&, double&, double&, double&);
-
-Weights Weigh(WeightProcedure procedure, std::int16_t k, std::int16_t age, double H, bool thinned) {
-  Weights w;
-  procedure(k, age, H, thinned, w.total, w.boleIB, w.boleOB, w.woodyIB, w.woodyOB, w.merch4IB,
-            w.merch4OB, w.merch8IB, w.merch8OB);
-  return w;
-}
-
 TEST(GreenWeights, ClassTenAgeTwentyFiveSixtyFeet) {
-  const Weights w = Weigh(GreenWeights, 10, 25, 60.0, false);
+  const TreeWeights w = GreenWeights(10, 25, 60.0, false);
   struct Case {
     const char* name;
     double value, expected;
@@ -45,7 +30,7 @@ TEST(GreenWeights, ClassTenAgeTwentyFiveSixtyFeet) {
 }
 
 TEST(DryWeights, ClassTenAgeTwentyFiveSixtyFeet) {
-  const Weights w = Weigh(DryWeights, 10, 25, 60.0, false);
+  const TreeWeights w = DryWeights(10, 25, 60.0, false);
   EXPECT_NEAR(w.total, 502.6, 0.05);
   EXPECT_NEAR(w.boleOB, 407.4, 0.05);
   EXPECT_NEAR(w.boleIB, 336.9, 0.05);
@@ -54,8 +39,8 @@ TEST(DryWeights, ClassTenAgeTwentyFiveSixtyFeet) {
 }
 
 TEST(GreenWeights, ThinnedStandChangesOnlyTheMerchantableWeights) {
-  const Weights plain = Weigh(GreenWeights, 10, 25, 60.0, false);
-  const Weights thinned = Weigh(GreenWeights, 10, 25, 60.0, true);
+  const TreeWeights plain = GreenWeights(10, 25, 60.0, false);
+  const TreeWeights thinned = GreenWeights(10, 25, 60.0, true);
   EXPECT_EQ(thinned.total, plain.total);
   EXPECT_EQ(thinned.boleOB, plain.boleOB);
   EXPECT_EQ(thinned.boleIB, plain.boleIB);
@@ -68,13 +53,13 @@ TEST(GreenWeights, ThinnedStandChangesOnlyTheMerchantableWeights) {
 }
 
 TEST(GreenWeights, SmallClassGetsATinyEightInchMerchantableWeight) {
-  const Weights w = Weigh(GreenWeights, 6, 25, 45.0, false);
+  const TreeWeights w = GreenWeights(6, 25, 45.0, false);
   EXPECT_NEAR(w.merch8OB, 0.31, 0.005);
 }
 
 TEST(GreenWeights, NoHeightIsAnError) {
-  EXPECT_THROW(Weigh(GreenWeights, 10, 25, 0.0, false), RuntimeError);
-  EXPECT_THROW(Weigh(DryWeights, 0, 25, 30.0, false), RuntimeError);
+  EXPECT_THROW(GreenWeights(10, 25, 0.0, false), RuntimeError);
+  EXPECT_THROW(DryWeights(0, 25, 30.0, false), RuntimeError);
 }
 
 }  // namespace
