@@ -4,6 +4,7 @@
 
 #include "engine/model/tree_volume.h"
 #include "engine/services/checked_math.h"
+#include "engine/services/min_max.h"
 
 namespace grovix {
 
