@@ -44,7 +44,7 @@ void ReportUnopenedOutput(const ProgramContext& ctx, const std::string& text,
 void QuitProgram(ProgramContext& ctx, const std::string& Caller) {
   WriteLog(ctx, "Quit called from " + Caller);
   WriteLog(ctx, "GROVIX execution ended normally:", false, true);
-  ctx.report.Close();
+  ctx.outputs.CloseFiles();
   EndProgram(ctx);
 }
 

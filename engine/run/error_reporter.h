@@ -25,8 +25,8 @@ struct ProgramContext;
 [[noreturn]] void ReportUnopenedOutput(const ProgramContext& ctx, const std::string& text,
                                        const std::string& title);
 
-// Leaves the program from a screen: two closing log lines, the log and any report file closed,
-// then the program ends.
+// Leaves the program from a screen: two closing log lines, the log and the files of the run's
+// outputs closed, then the program ends.
 [[noreturn]] void QuitProgram(ProgramContext& ctx, const std::string& Caller);
 
 }  // namespace grovix

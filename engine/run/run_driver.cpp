@@ -44,9 +44,9 @@ class Run {
 
   bool Project(bool& Failed);
   void WriteSummary();
-  void Finish() { output_.Finish(counters_); }
+  void Finish() { output_.Finish(); }
   bool SetUp(bool& Failed) {
-    output_.Setup(counters_, Failed);
+    output_.Setup(Failed);
     return !Failed;
   }
 
@@ -59,15 +59,12 @@ class Run {
   bool Due(std::int16_t i) {
     return model_.ThinningDue(ctx_, i, p_.ThinTriggerMethod, p_.ThinMethod);
   }
-  void Write(const StandArray& Stands, std::int16_t i) {
-    WriteAgeTable(ctx_, counters_, Stands, i);
-  }
+  void Write(const StandArray& Stands, std::int16_t i) { WriteAgeTable(ctx_, Stands, i); }
 
   ProgramContext& ctx_;
   RunParameters& p_;
   const RunModel& model_;
   RunOutput& output_;
-  WorkbookCounters counters_;
   double BAres_ = 0;
 };
 
@@ -174,13 +171,13 @@ bool Run::Project(bool& Failed) {
 
 // Before-thinning rows of every age; after-thinning and removed rows where trees were removed.
 void Run::WriteSummary() {
-  output_.SummaryHeader(counters_);
+  output_.SummaryHeader();
   for (double age = p_.StartAge; age <= p_.FinalAge; age += kProjectionStep) {
     const std::int16_t i = AgeIndex(age);
-    output_.SummaryRow(counters_, SummaryRows::BeforeAfter, ctx_.StandBefore, i);
+    output_.SummaryRow(SummaryRows::BeforeAfter, ctx_.StandBefore, i);
     if (ctx_.StandRemoved[i].TPA > kThinnedAgeTrees) {
-      output_.SummaryRow(counters_, SummaryRows::BeforeAfter, ctx_.StandAfter, i);
-      output_.SummaryRow(counters_, SummaryRows::Removed, ctx_.StandRemoved, i);
+      output_.SummaryRow(SummaryRows::BeforeAfter, ctx_.StandAfter, i);
+      output_.SummaryRow(SummaryRows::Removed, ctx_.StandRemoved, i);
     }
   }
 }
@@ -200,9 +197,8 @@ void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model) {
   run.Finish();
 }
 
-void WriteAgeTable(const ProgramContext& ctx, WorkbookCounters& counters, const StandArray& Stands,
-                   std::int16_t i) {
-  ChosenOutput(ctx).WriteAgeTable(counters, Stands, i);
+void WriteAgeTable(const ProgramContext& ctx, const StandArray& Stands, std::int16_t i) {
+  ChosenOutput(ctx).WriteAgeTable(Stands, i);
 }
 
 }  // namespace grovix

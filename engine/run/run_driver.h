@@ -52,7 +52,6 @@ void RunSimulation(ProgramContext& ctx, bool& Failed);
 void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model);
 
 // The table dispatcher: the tables of Stands(i) into the run's output.
-void WriteAgeTable(const ProgramContext& ctx, WorkbookCounters& counters, const StandArray& Stands,
-                   std::int16_t i);
+void WriteAgeTable(const ProgramContext& ctx, const StandArray& Stands, std::int16_t i);
 
 }  // namespace grovix

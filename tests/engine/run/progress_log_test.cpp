@@ -6,9 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/run/error_reporter.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/recording_output.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix {
@@ -16,6 +19,7 @@ namespace {
 
 using testing::ProgramEnded;
 using testing::ReadFile;
+using testing::RecordingOutput;
 using testing::TempFolder;
 using testing::TestDesktop;
 
@@ -125,18 +129,21 @@ TEST(WriteLog, LogNameTakenByALinkOrAFifoIsRefusedSilently) {
   EXPECT_FALSE(std::filesystem::exists("missing.txt"));
 }
 
-TEST(QuitProgram, WritesTwoClosingLinesClosesTheLogAndEnds) {
+TEST(QuitProgram, WritesTwoClosingLinesClosesTheLogAndTheOutputsFilesAndEnds) {
   TempFolder folder;
   TestDesktop t;
   WriteLog(t.ctx, "GROVIX execution begins.", true);
-  ASSERT_TRUE(t.ctx.report.Open(folder.File("report.txt")));
+  std::vector<std::string> events;
+  RecordingOutput text(t.ctx, events, "text");
+  RecordingOutput workbook(t.ctx, events, "workbook");
+  t.ctx.outputs = RunOutputs{&text, &workbook};
   EXPECT_THROW(QuitProgram(t.ctx, "Form new thinnings menu"), testing::ProgramEnded);
   EXPECT_EQ(ReadFile(kLogFileName),
             "11-05-2024  21:05:07   GROVIX execution begins.\r\n"
             "11-05-2024  21:05:07   Quit called from Form new thinnings menu\r\n"
             "11-05-2024  21:05:07   GROVIX execution ended normally:\r\n");
   EXPECT_FALSE(t.ctx.log.LogOpen());
-  EXPECT_FALSE(t.ctx.report.IsOpen());
+  EXPECT_EQ(events, (std::vector<std::string>{"text files closed", "workbook files closed"}));
   EXPECT_EQ(t.ending.ended, 1);
   WriteLog(t.ctx, "after the end");
   EXPECT_EQ(ReadFile(kLogFileName).find("after the end"), std::string::npos);

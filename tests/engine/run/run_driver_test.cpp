@@ -8,6 +8,7 @@
 
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
+#include "tests/support/recording_output.h"
 #include "tests/support/scripted_model.h"
 #include "tests/support/test_desktop.h"
 
@@ -16,41 +17,10 @@ namespace {
 
 using testing::ArrayName;
 using testing::ReadFile;
+using testing::RecordingOutput;
 using testing::ScriptedModel;
 using testing::TempFolder;
 using testing::TestDesktop;
-
-// An output that records what the run hands it.
-class RecordingOutput : public RunOutput {
- public:
-  RecordingOutput(ProgramContext& ctx, std::vector<std::string>& events, std::string tag)
-      : ctx_(ctx), events_(events), tag_(std::move(tag)) {}
-  void Setup(WorkbookCounters&, bool& Failed) override {
-    events_.push_back(tag_ + " setup");
-    siAtSetup = ctx_.params.SI;
-    Failed = failSetup;
-  }
-  void WriteAgeTable(WorkbookCounters&, const StandArray& Stands, std::int16_t i) override {
-    events_.push_back("table " + ArrayName(Stands, ctx_) + " " + std::to_string(Stands[i].Age) +
-                      " " + Stands[i].ThinCode.Str());
-  }
-  void SummaryHeader(WorkbookCounters&) override { events_.push_back("summary"); }
-  void SummaryRow(WorkbookCounters&, SummaryRows rows, const StandArray& Stands,
-                  std::int16_t i) override {
-    events_.push_back(std::string(rows == SummaryRows::Removed ? "removed row " : "row ") +
-                      ArrayName(Stands, ctx_) + " " + std::to_string(Stands[i].Age));
-  }
-  void Finish(WorkbookCounters&) override { events_.push_back(tag_ + " finish"); }
-  void CloseAfterFailure() override { events_.push_back(tag_ + " close"); }
-
-  bool failSetup = false;
-  double siAtSetup = -1;
-
- private:
-  ProgramContext& ctx_;
-  std::vector<std::string>& events_;
-  std::string tag_;
-};
 
 struct RunFixture : ::testing::Test {
   TestDesktop t;

@@ -1,4 +1,4 @@
-#include "engine/run/report_file.h"
+#include "reports/report_file.h"
 
 #include <unistd.h>
 
