@@ -16,7 +16,7 @@ namespace grovix {
 // thinning-code legend; every line ends with CR LF. At the end the report is opened for the user.
 class TextReportOutput : public RunOutput {
  public:
-  explicit TextReportOutput(ProgramContext& ctx) : ctx_(ctx) {}
+  explicit TextReportOutput(const ProgramContext& ctx) : ctx_(ctx) {}
 
   // The run driver's view of the report.
   void Setup(bool& Failed) override;
@@ -58,7 +58,7 @@ class TextReportOutput : public RunOutput {
   // A write to the report failed (a full disk, a lost device): a run-time error.
   [[noreturn]] static void RaiseWriteFault();
 
-  ProgramContext& ctx_;
+  const ProgramContext& ctx_;
   ReportFile report_;
 };
 

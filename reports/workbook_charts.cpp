@@ -117,7 +117,7 @@ void AddChart(WorkbookState& wb, const ChartLayout& layout, std::int16_t scoreCo
 
 }  // namespace
 
-void ExcelGraphs(ProgramContext& ctx, WorkbookState& wb) {
+void ExcelGraphs(const ProgramContext& ctx, WorkbookState& wb) {
   if (wb.ExcelApp == nullptr || wb.ExcelBook == nullptr) {
     sheet::Refuse("No workbook is open");
   }
