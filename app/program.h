@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "ui/qt_desktop.h"
 #include "ui/screens.h"
 

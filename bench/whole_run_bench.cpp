@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/run_driver.h"
+#include "engine/run/run_driver.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
 #include "tests/support/test_desktop.h"

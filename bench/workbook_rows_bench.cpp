@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"
 #include "tests/support/test_desktop.h"
@@ -66,9 +66,8 @@ void BM_WorkbookClassRows(benchmark::State& state) {
     p.OutputFile = folder.File("rows.xlsx");
     p.ExcelOutput = true;
     WorkbookOutput output(ctx);
-    WorkbookCounters counters;
     bool failed = true;
-    output.Setup(counters, failed);
+    output.Setup(failed);
     if (failed) {
       state.SkipWithError("the workbook set-up failed");
       break;
@@ -78,15 +77,15 @@ void BM_WorkbookClassRows(benchmark::State& state) {
       SyntheticStand(ctx.StandAfter[i], "A", i, classes);
       SyntheticStand(ctx.StandRemoved[i], "C", i, classes);
       for (const StandArray* stands : {&ctx.StandBefore, &ctx.StandAfter, &ctx.StandRemoved}) {
-        output.WriteAgeTable(counters, *stands, i);
+        output.WriteAgeTable(*stands, i);
       }
     }
     for (std::int16_t i = 0; i <= 8; ++i) {
-      output.SummaryRow(counters, SummaryRows::BeforeAfter, ctx.StandBefore, i);
-      output.SummaryRow(counters, SummaryRows::BeforeAfter, ctx.StandAfter, i);
-      output.SummaryRow(counters, SummaryRows::Removed, ctx.StandRemoved, i);
+      output.SummaryRow(SummaryRows::BeforeAfter, ctx.StandBefore, i);
+      output.SummaryRow(SummaryRows::BeforeAfter, ctx.StandAfter, i);
+      output.SummaryRow(SummaryRows::Removed, ctx.StandRemoved, i);
     }
-    output.Finish(counters);
+    output.Finish();
   }
   state.SetComplexityN(27 * state.range(0));  // class rows on "Full Tables"
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/display_mask.h"
+#include "engine/services/display_mask.h"
 
 namespace grovix {
 namespace {
@@ -56,7 +56,7 @@ int DryWidth(const RunParameters& p) {
   return (p.DoVol[kDryTotal] ? kTotalWidth : 0) + kPairWidth * CountChosen(p, kDryPairs);
 }
 int CordWidth(const RunParameters& p) {
-  return CordsShown(p) ? kCordWidth * CountChosen(p, kCubic) : 0;
+  return CordsShown(p.DoVol) ? kCordWidth * CountChosen(p, kCubic) : 0;
 }
 int HazardWidth(const RunParameters& p) {
   return (p.SPB.AR ? kArkansasWidth : 0) + (p.SPB.MS ? kMississippiWidth : 0) +
@@ -361,7 +361,7 @@ std::vector<TextOutputColumn> OutputColumns(const RunParameters& params) {
       AddPair(columns, kDryPairIB + 2 * n, kWeightMask);
     }
   }
-  if (CordsShown(params)) {
+  if (CordsShown(params.DoVol)) {
     for (int k : kCubic) {
       if (params.DoVol[k]) {
         columns.push_back({kCordsOB + k - 1, kCordMasks[k - 1]});

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/display_mask.h"
-#include "engine/run_parameters.h"
+#include "engine/run/run_parameters.h"
+#include "engine/services/display_mask.h"
 
 // Column model of the text report's two tables: the stand table of one record (one row per
 // diameter class) and the summary chart (one row per record and age). A fixed block of base

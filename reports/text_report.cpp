@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/checked_math.h"
-#include "engine/desktop.h"
-#include "engine/display_mask.h"
-#include "engine/error_reporter.h"
-#include "engine/errors.h"
+#include "engine/run/desktop.h"
+#include "engine/run/error_reporter.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/display_mask.h"
+#include "engine/services/errors.h"
 #include "grovix_version.h"
 #include "reports/text_columns.h"
 
@@ -58,8 +58,8 @@ void TextReportOutput::RaiseWriteFault() {
 }
 
 void TextReportOutput::Write(std::string_view text) {
-  ctx_.report.Write(text);
-  if (!ctx_.report.Good()) {
+  report_.Write(text);
+  if (!report_.Good()) {
     RaiseWriteFault();
   }
 }
@@ -111,7 +111,7 @@ void TextReportOutput::TextFileSetup(bool& Failed) {
   Failed = false;
   const RunParameters& p = ctx_.params;
   try {
-    if (!ctx_.report.Open(p.OutputFile)) {
+    if (!report_.Open(p.OutputFile)) {
       throw RuntimeError(kErrPathAccess, kProgramErrorSource, "Path/File access error");
     }
     WriteLine(VersionLine(*ctx_.desktop.clock));
@@ -125,7 +125,7 @@ void TextReportOutput::TextFileSetup(bool& Failed) {
     WriteLine(std::string(kHeaderRuleWidth, '-'));
     WriteLine("");
     WriteLine("");
-    if (!ctx_.report.Flush()) {
+    if (!report_.Flush()) {
       RaiseWriteFault();
     }
   } catch (const ProgramEndUnwind&) {

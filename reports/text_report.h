@@ -4,27 +4,28 @@
 #include <string>
 #include <string_view>
 
-#include "engine/program_context.h"
-#include "engine/run_output.h"
-#include "engine/stand_record.h"
+#include "engine/model/stand_record.h"
+#include "engine/run/program_context.h"
+#include "engine/run/run_output.h"
+#include "reports/report_file.h"
 
 namespace grovix {
 
-// The plain-text report of a run, written to ctx.report at OutputFile: a header, one age block
-// per stand record handed over, the summary chart and the closing block with the thinning-code
-// legend; every line ends with CR LF. At the end the report is opened for the user.
+// The plain-text report of a run, written to its report file at OutputFile: a header, one age
+// block per stand record handed over, the summary chart and the closing block with the
+// thinning-code legend; every line ends with CR LF. At the end the report is opened for the user.
 class TextReportOutput : public RunOutput {
  public:
-  explicit TextReportOutput(ProgramContext& ctx) : ctx_(ctx) {}
+  explicit TextReportOutput(const ProgramContext& ctx) : ctx_(ctx) {}
 
   // The run driver's view of the report.
-  void Setup(WorkbookCounters& counters, bool& Failed) override;
-  void WriteAgeTable(WorkbookCounters& counters, const StandArray& Stands, std::int16_t i) override;
-  void SummaryHeader(WorkbookCounters& counters) override;
-  void SummaryRow(WorkbookCounters& counters, SummaryRows rows, const StandArray& Stands,
-                  std::int16_t i) override;
-  void Finish(WorkbookCounters& counters) override;
+  void Setup(bool& Failed) override;
+  void WriteAgeTable(const StandArray& Stands, std::int16_t i) override;
+  void SummaryHeader() override;
+  void SummaryRow(SummaryRows rows, const StandArray& Stands, std::int16_t i) override;
+  void Finish() override;
   void CloseAfterFailure() override;
+  void CloseFiles() override;
 
   // Creates the report file and writes its header; on failure shows "Cannot create text file "
   // with the path and sets Failed.
@@ -46,6 +47,9 @@ class TextReportOutput : public RunOutput {
   // Width of the current table and of the rules drawn across it.
   std::int16_t LineWidth = 0;
 
+  // The report file, open from the set-up to the finish or the failure exit.
+  ReportFile& File() { return report_; }
+
  private:
   void Write(std::string_view text);      // leaves the line open
   void WriteLine(std::string_view text);  // ends the line with CR LF
@@ -54,7 +58,8 @@ class TextReportOutput : public RunOutput {
   // A write to the report failed (a full disk, a lost device): a run-time error.
   [[noreturn]] static void RaiseWriteFault();
 
-  ProgramContext& ctx_;
+  const ProgramContext& ctx_;
+  ReportFile report_;
 };
 
 // A number as the report prints trigger and target values: a blank (a minus sign when

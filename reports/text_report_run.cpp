@@ -1,35 +1,33 @@
-#include "engine/error_reporter.h"
+#include "engine/run/error_reporter.h"
 #include "reports/text_report.h"
 
 namespace grovix {
 
-void TextReportOutput::Setup(WorkbookCounters& /*counters*/, bool& Failed) {
+void TextReportOutput::Setup(bool& Failed) {
   TextFileSetup(Failed);
 }
 
-void TextReportOutput::WriteAgeTable(WorkbookCounters& /*counters*/, const StandArray& Stands,
-                                     std::int16_t i) {
+void TextReportOutput::WriteAgeTable(const StandArray& Stands, std::int16_t i) {
   TextAgeHeader(Stands, i);
   TextStandStock(Stands, i);
   TextStandTotals(Stands, i);
   TextHazardResults(Stands, i);
 }
 
-void TextReportOutput::SummaryHeader(WorkbookCounters& /*counters*/) {
+void TextReportOutput::SummaryHeader() {
   TextSummaryChartHeader();
 }
 
-void TextReportOutput::SummaryRow(WorkbookCounters& /*counters*/, SummaryRows /*rows*/,
-                                  const StandArray& Stands, std::int16_t i) {
+void TextReportOutput::SummaryRow(SummaryRows /*rows*/, const StandArray& Stands, std::int16_t i) {
   TextSummaryChart(Stands, i);
 }
 
 // The closing block, then the report is closed and handed to the text viewer; when it cannot be
 // handed over the user is told to open it by hand and the program ends.
-void TextReportOutput::Finish(WorkbookCounters& /*counters*/) {
+void TextReportOutput::Finish() {
   TextClosingBlock();
-  ctx_.report.Close();
-  if (!ctx_.report.Good()) {
+  report_.Close();
+  if (!report_.Good()) {
     RaiseWriteFault();
   }
   if (!ctx_.desktop.opener->OpenTextReport(ctx_.params.OutputFile)) {
@@ -38,7 +36,11 @@ void TextReportOutput::Finish(WorkbookCounters& /*counters*/) {
 }
 
 void TextReportOutput::CloseAfterFailure() {
-  ctx_.report.Close();
+  report_.Close();
+}
+
+void TextReportOutput::CloseFiles() {
+  report_.Close();
 }
 
 }  // namespace grovix

@@ -1,4 +1,4 @@
-#include "engine/display_mask.h"
+#include "engine/services/display_mask.h"
 #include "reports/text_columns.h"
 #include "reports/text_report.h"
 

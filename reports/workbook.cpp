@@ -4,9 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/display_mask.h"
-#include "engine/error_reporter.h"
-#include "engine/program_context.h"
+#include "engine/run/error_reporter.h"
+#include "engine/run/program_context.h"
+#include "engine/services/display_mask.h"
 #include "reports/workbook_charts.h"
 #include "reports/workbook_full_tables.h"
 #include "reports/workbook_setup.h"
@@ -22,12 +22,13 @@ WorkbookOutput::WorkbookOutput(ProgramContext& ctx, sheet::Application& app) : c
   wb_.SharedApp = &app;
 }
 
-void WorkbookOutput::Setup(WorkbookCounters& counters, bool& Failed) {
-  ExcelSetup(ctx_, wb_, counters.FullRow, counters.SummaryRow, counters.RemovedRow, Failed);
+void WorkbookOutput::Setup(bool& Failed) {
+  counters_ = WorkbookCounters{};
+  ExcelSetup(ctx_, wb_, counters_.FullRow, counters_.SummaryRow, counters_.RemovedRow, Failed);
 }
 
-void WorkbookOutput::WriteAgeTable(WorkbookCounters& counters, const StandArray& Stands,
-                                   std::int16_t i) {
+void WorkbookOutput::WriteAgeTable(const StandArray& Stands, std::int16_t i) {
+  WorkbookCounters& counters = counters_;
   sheet::Application& app = HeldSheet(wb_.FullSheet).Parent().Parent();
   app.SetStatusBar("Processing table for age " + FormatMask(Stands[i].Age, "##0"));
   app.SetScreenUpdating(false);
@@ -40,19 +41,18 @@ void WorkbookOutput::WriteAgeTable(WorkbookCounters& counters, const StandArray&
   app.SetStatusBar("");
 }
 
-void WorkbookOutput::SummaryHeader(WorkbookCounters&) {
+void WorkbookOutput::SummaryHeader() {
   // The summary headings were written with the workbook's set-up.
 }
 
-void WorkbookOutput::SummaryRow(WorkbookCounters& counters, SummaryRows rows,
-                                const StandArray& Stands, std::int16_t i) {
-  std::int16_t& row = rows == SummaryRows::Removed ? counters.RemovedRow : counters.SummaryRow;
+void WorkbookOutput::SummaryRow(SummaryRows rows, const StandArray& Stands, std::int16_t i) {
+  std::int16_t& row = rows == SummaryRows::Removed ? counters_.RemovedRow : counters_.SummaryRow;
   ExcelSummaryChart(ctx_, wb_, row, Stands, i);
 }
 
-void WorkbookOutput::Finish(WorkbookCounters& counters) {
+void WorkbookOutput::Finish() {
   ExcelGraphs(ctx_, wb_);
-  ExcelFinishWorkbook(wb_, counters.RemovedRow);
+  ExcelFinishWorkbook(wb_, counters_.RemovedRow);
   if (!ctx_.desktop.opener->OpenWorkbook(ctx_.params.OutputFile)) {
     ReportUnopenedOutput(ctx_, "You will have to open the spreadsheet file manually",
                          "Excel Error");

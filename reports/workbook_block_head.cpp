@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/checked_math.h"
-#include "engine/display_mask.h"
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/display_mask.h"
 #include "reports/workbook_cells.h"
 #include "reports/workbook_headings.h"
 
@@ -15,12 +15,12 @@ namespace {
 
 constexpr std::int16_t kFirstOutputColumn = 6;
 
-void Label(ProgramContext& ctx, WorkbookState& wb, std::int16_t row, std::int16_t col,
+void Label(const ProgramContext& ctx, WorkbookState& wb, std::int16_t row, std::int16_t col,
            const std::string& text, std::int16_t align) {
   CellWrite(ctx, wb, row, col, text, true, "", align, kFullSheetName);
 }
 
-void Value(ProgramContext& ctx, WorkbookState& wb, std::int16_t row, std::int16_t col,
+void Value(const ProgramContext& ctx, WorkbookState& wb, std::int16_t row, std::int16_t col,
            const sheet::CellValue& value, const std::string& format, std::int16_t align) {
   CellWrite(ctx, wb, row, col, value, false, format, align, kFullSheetName);
 }
@@ -85,7 +85,7 @@ std::optional<std::string> TargetText(const RunParameters& p, std::int16_t I) {
 }
 
 // Trigger and target rows r0 + 1 and r0 + 2 of a before-thinning or unthinned block.
-void ThinningRows(ProgramContext& ctx, WorkbookState& wb, std::int16_t r0, std::int16_t I,
+void ThinningRows(const ProgramContext& ctx, WorkbookState& wb, std::int16_t r0, std::int16_t I,
                   std::int16_t& FullRow) {
   Label(ctx, wb, r0 + 1, 1, "Thinning Trigger:  ", kAlignLeft);
   if (auto trigger = TriggerText(ctx.params, I)) {
@@ -102,8 +102,8 @@ void ThinningRows(ProgramContext& ctx, WorkbookState& wb, std::int16_t r0, std::
 
 // Stand attributes from row d: dominant height and mean diameter always, the rest and the
 // Weibull parameters except for a removed component.
-void AttributeRows(ProgramContext& ctx, WorkbookState& wb, std::int16_t d, const StandRecord& S,
-                   bool removed) {
+void AttributeRows(const ProgramContext& ctx, WorkbookState& wb, std::int16_t d,
+                   const StandRecord& S, bool removed) {
   auto attribute = [&](std::int16_t row, const char* label, double value, const char* format) {
     Label(ctx, wb, row, 3, label, kAlignRight);
     Value(ctx, wb, row, 4, value, format, kAlignCenter);
@@ -126,7 +126,7 @@ void AttributeRows(ProgramContext& ctx, WorkbookState& wb, std::int16_t d, const
 
 // The three heading rows from R: the base columns 2 to 5 and the selected outputs, with a
 // medium top and bottom edge along the whole heading area.
-void HeadingRows(ProgramContext& ctx, WorkbookState& wb, std::int16_t R) {
+void HeadingRows(const ProgramContext& ctx, WorkbookState& wb, std::int16_t R) {
   sheet::Worksheet& sheet = HeldSheet(wb.FullSheet);
   const char* base[4] = {"DBH Class (inches)", "Stems per acre", "Basal Area (sqft./ac.)",
                          "Average Height (feet)"};
@@ -141,7 +141,7 @@ void HeadingRows(ProgramContext& ctx, WorkbookState& wb, std::int16_t R) {
 
 }  // namespace
 
-void WriteBlockHead(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
+void WriteBlockHead(const ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
                     const StandRecord& S, std::int16_t I) {
   const std::int16_t r0 = FullRow;
   const std::string code = S.ThinCode.Str();

@@ -1,6 +1,6 @@
 #include "reports/workbook_cells.h"
 
-#include "engine/checked_math.h"
+#include "engine/services/checked_math.h"
 
 namespace grovix {
 
@@ -13,7 +13,7 @@ void FillColor(sheet::Worksheet& sheet, int top, int left, int bottom, int right
   sheet.Range(sheet.Cells(top, left), sheet.Cells(bottom, right)).Interior().SetColorIndex(color);
 }
 
-void CellWrite(ProgramContext& ctx, WorkbookState& wb, std::int16_t Row, std::int16_t Col,
+void CellWrite(const ProgramContext& ctx, WorkbookState& wb, std::int16_t Row, std::int16_t Col,
                const sheet::CellValue& Value, bool Bold, const std::string& Fmt, std::int16_t Align,
                const std::string& SheetName) {
   WithErrorReport(ctx, wb, "CellWrite", [&] {

@@ -19,7 +19,7 @@ inline constexpr double kCellFontSize = 12;
 // A label or value at (Row, Col) of the worksheet SheetName: bold as asked, size 12, aligned,
 // and given the number format Fmt unless Fmt is empty. An error is reported as "CellWrite" and
 // ends the program.
-void CellWrite(ProgramContext& ctx, WorkbookState& wb, std::int16_t Row, std::int16_t Col,
+void CellWrite(const ProgramContext& ctx, WorkbookState& wb, std::int16_t Row, std::int16_t Col,
                const sheet::CellValue& Value, bool Bold, const std::string& Fmt, std::int16_t Align,
                const std::string& SheetName);
 

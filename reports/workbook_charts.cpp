@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "reports/workbook_risk_bands.h"
 
 namespace grovix {
@@ -117,7 +117,7 @@ void AddChart(WorkbookState& wb, const ChartLayout& layout, std::int16_t scoreCo
 
 }  // namespace
 
-void ExcelGraphs(ProgramContext& ctx, WorkbookState& wb) {
+void ExcelGraphs(const ProgramContext& ctx, WorkbookState& wb) {
   if (wb.ExcelApp == nullptr || wb.ExcelBook == nullptr) {
     sheet::Refuse("No workbook is open");
   }

@@ -9,6 +9,6 @@ namespace grovix {
 // Arkansas and Mississippi hazard-B scores (each when its model is on) over their risk bands.
 // Each chart lands in front of the one before, so the sheets end up between "Full Tables" and
 // "Summary Tables" in reverse order.
-void ExcelGraphs(ProgramContext& ctx, WorkbookState& wb);
+void ExcelGraphs(const ProgramContext& ctx, WorkbookState& wb);
 
 }  // namespace grovix

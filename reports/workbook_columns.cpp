@@ -52,7 +52,7 @@ std::vector<OutputColumn> SelectedOutputColumns(const RunParameters& params) {
       columns.push_back({k, kOutputMembers[k].second, kWholeFormat});
     }
   }
-  if (CordsShown(params)) {
+  if (CordsShown(params.DoVol)) {
     for (std::int16_t k = 1; k <= 3; ++k) {
       if (params.DoVol[k]) {
         columns.push_back({17, kCordMembers[k], kCordFormat});

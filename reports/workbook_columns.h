@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/run_parameters.h"
+#include "engine/run/run_parameters.h"
 
 namespace grovix {
 

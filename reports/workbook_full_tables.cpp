@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/checked_math.h"
-#include "engine/display_mask.h"
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/display_mask.h"
 #include "reports/workbook_block_head.h"
 #include "reports/workbook_cells.h"
 #include "reports/workbook_columns.h"
@@ -31,14 +31,14 @@ std::string RightTrimmed(const std::string& text) {
   return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
-void Sentence(ProgramContext& ctx, WorkbookState& wb, std::int16_t row, std::int16_t col,
+void Sentence(const ProgramContext& ctx, WorkbookState& wb, std::int16_t row, std::int16_t col,
               const std::string& text) {
   CellWrite(ctx, wb, row, col, text, false, "", kAlignLeft, kFullSheetName);
 }
 
 }  // namespace
 
-void NewExcelChart(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
+void NewExcelChart(const ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
                    std::int16_t& BlockStart, const StandArray& Stands, std::int16_t I) {
   WithErrorReport(ctx, wb, "NewExcelChart", [&] {
     BlockStart = FullRow;
@@ -47,7 +47,7 @@ void NewExcelChart(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow
   });
 }
 
-void ExcelStandStock(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
+void ExcelStandStock(const ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
                      const StandArray& Stands, std::int16_t I) {
   WithErrorReport(ctx, wb, "ExcelStandStock", [&] {
     const StandRecord& S = Stands[I];
@@ -73,7 +73,7 @@ void ExcelStandStock(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullR
   });
 }
 
-void ExcelChartTotals(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
+void ExcelChartTotals(const ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
                       std::int16_t& LastCol) {
   WithErrorReport(ctx, wb, "ExcelChartTotals", [&] {
     const std::int16_t T = FullRow;
@@ -90,7 +90,7 @@ void ExcelChartTotals(ProgramContext& ctx, WorkbookState& wb, std::int16_t& Full
   });
 }
 
-void ExcelHazardResults(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
+void ExcelHazardResults(const ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
                         const StandArray& Stands, std::int16_t I) {
   const StandRecord& S = Stands[I];
   const HazardOptions& spb = ctx.params.SPB;

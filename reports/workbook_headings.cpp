@@ -1,6 +1,6 @@
 #include "reports/workbook_headings.h"
 
-#include "engine/checked_math.h"
+#include "engine/services/checked_math.h"
 #include "reports/workbook_cells.h"
 #include "reports/workbook_columns.h"
 
@@ -95,7 +95,7 @@ std::int16_t WriteOutputHeadings(WorkbookState& wb, sheet::Worksheet& Sheet,
       c = Add16(c, 2);
     }
   }
-  if (CordsShown(params)) {
+  if (CordsShown(params.DoVol)) {
     const std::int16_t first = c;
     for (std::int16_t k = 1; k <= 3; ++k) {
       if (params.DoVol[k]) {

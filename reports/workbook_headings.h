@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/run_parameters.h"
+#include "engine/run/run_parameters.h"
 #include "reports/workbook_state.h"
 
 namespace grovix {

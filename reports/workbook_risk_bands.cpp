@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "engine/errors.h"
-#include "engine/log_rules.h"
+#include "engine/services/errors.h"
+#include "engine/services/min_max.h"
 
 namespace grovix {
 

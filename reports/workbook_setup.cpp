@@ -1,10 +1,10 @@
 #include "reports/workbook_setup.h"
 
-#include "engine/checked_math.h"
-#include "engine/desktop.h"
-#include "engine/display_mask.h"
-#include "engine/program_context.h"
-#include "engine/progress_log.h"
+#include "engine/run/desktop.h"
+#include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/display_mask.h"
 #include "grovix_version.h"
 #include "reports/spreadsheet/number_text.h"
 #include "reports/workbook_cells.h"
@@ -38,14 +38,14 @@ void FailSetup(ProgramContext& ctx, bool& Failed) {
   Failed = true;
 }
 
-std::string VersionLine(ProgramContext& ctx) {
+std::string VersionLine(const ProgramContext& ctx) {
   return "Grovix  Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
          "." + std::to_string(kVersionRevision) + std::string(10, ' ') +
          ctx.desktop.clock->LongDate() + "  " + ctx.desktop.clock->LongTime();
 }
 
 // The thinning history of a stand thinned before the run, on row r.
-void ThinningHistoryRow(ProgramContext& ctx, WorkbookState& wb, const std::string& SheetName,
+void ThinningHistoryRow(const ProgramContext& ctx, WorkbookState& wb, const std::string& SheetName,
                         std::int16_t r) {
   const RunParameters& p = ctx.params;
   CellWrite(ctx, wb, r, 1, "Times thinned:  " + FormatRight(p.TimesPrevThin, "##"), true, "",
@@ -64,7 +64,7 @@ void ThinningHistoryRow(ProgramContext& ctx, WorkbookState& wb, const std::strin
 }
 
 // The current stand on row s: surviving trees, basal area and trees planted, each when given.
-void CurrentStandRow(ProgramContext& ctx, WorkbookState& wb, const std::string& SheetName,
+void CurrentStandRow(const ProgramContext& ctx, WorkbookState& wb, const std::string& SheetName,
                      std::int16_t s) {
   const RunParameters& p = ctx.params;
   std::int16_t c = 2;
@@ -86,7 +86,7 @@ void CurrentStandRow(ProgramContext& ctx, WorkbookState& wb, const std::string& 
 
 }  // namespace
 
-void ExcelSheetHeader(ProgramContext& ctx, WorkbookState& wb, const std::string& SheetName,
+void ExcelSheetHeader(const ProgramContext& ctx, WorkbookState& wb, const std::string& SheetName,
                       std::int16_t& Row) {
   const RunParameters& p = ctx.params;
   const std::int16_t r = Row;

@@ -18,7 +18,7 @@ void ExcelSetup(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
 // The header rows of one sheet from Row on: program version, date and time, site index, the
 // thinning history and the current stand. Row comes back as the row after the header and one
 // blank row.
-void ExcelSheetHeader(ProgramContext& ctx, WorkbookState& wb, const std::string& SheetName,
+void ExcelSheetHeader(const ProgramContext& ctx, WorkbookState& wb, const std::string& SheetName,
                       std::int16_t& Row);
 
 // The thinning-code legend below the removed-component rows, column widths, then the workbook

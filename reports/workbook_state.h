@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/desktop.h"
-#include "engine/error_reporter.h"
-#include "engine/errors.h"
+#include "engine/run/desktop.h"
+#include "engine/run/error_reporter.h"
+#include "engine/services/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
 
 namespace grovix {
@@ -48,7 +48,8 @@ struct WorkbookState {
 // Runs a writer step under its own error handler: any error is reported under ProcName and
 // the program ends.
 template <typename Step>
-void WithErrorReport(ProgramContext& ctx, WorkbookState& wb, const char* ProcName, Step step) {
+void WithErrorReport(const ProgramContext& ctx, WorkbookState& wb, const char* ProcName,
+                     Step step) {
   try {
     step();
   } catch (const ProgramEndUnwind&) {

@@ -1,7 +1,7 @@
 #include "reports/workbook_summary.h"
 
-#include "engine/checked_math.h"
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
+#include "engine/services/checked_math.h"
 #include "reports/workbook_cells.h"
 #include "reports/workbook_columns.h"
 #include "reports/workbook_headings.h"
@@ -99,7 +99,8 @@ void HazardCells(WorkbookState& wb, SummaryRowCells& cells, const HazardOptions&
 
 }  // namespace
 
-void ExcelSummaryChartHeader(ProgramContext& ctx, WorkbookState& wb, std::int16_t& SummaryRow) {
+void ExcelSummaryChartHeader(const ProgramContext& ctx, WorkbookState& wb,
+                             std::int16_t& SummaryRow) {
   WithErrorReport(ctx, wb, "ExcelSummaryChartHeader", [&] {
     const std::int16_t R = SummaryRow;
     WorksheetNamed(wb, kSummarySheetName).Select();
@@ -115,7 +116,7 @@ void ExcelSummaryChartHeader(ProgramContext& ctx, WorkbookState& wb, std::int16_
   });
 }
 
-void ExcelSummaryChart(ProgramContext& ctx, WorkbookState& wb, std::int16_t& Row,
+void ExcelSummaryChart(const ProgramContext& ctx, WorkbookState& wb, std::int16_t& Row,
                        const StandArray& Stands, std::int16_t I) {
   WithErrorReport(ctx, wb, "ExcelSummaryChart", [&] {
     const std::int16_t r = Row;

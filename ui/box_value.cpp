@@ -1,6 +1,6 @@
 #include "ui/box_value.h"
 
-#include "engine/leading_number.h"
+#include "engine/services/leading_number.h"
 
 namespace grovix {
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/desktop.h"
-#include "engine/program_context.h"
-#include "engine/whole_file.h"
+#include "engine/run/desktop.h"
+#include "engine/run/program_context.h"
+#include "engine/services/whole_file.h"
 
 namespace grovix {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/based_array.h"
+#include "engine/services/based_array.h"
 #include "ui/input_screen.h"
 #include "ui/stand_validation.h"
 

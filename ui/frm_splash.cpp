@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "engine/error_reporter.h"
-#include "engine/progress_log.h"
+#include "engine/run/error_reporter.h"
+#include "engine/run/progress_log.h"
 #include "grovix_version.h"
 #include "ui/design_geometry.h"
 #include "ui/help_viewer.h"

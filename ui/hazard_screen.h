@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/based_array.h"
+#include "engine/services/based_array.h"
 #include "ui/input_screen.h"
 
 class QCheckBox;

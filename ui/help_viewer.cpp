@@ -17,8 +17,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "engine/desktop.h"
-#include "engine/program_context.h"
+#include "engine/run/desktop.h"
+#include "engine/run/program_context.h"
 #include "ui/screen_menus.h"
 #include "ui/screens.h"
 #include "ui/window_placement.h"

@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
-#include "engine/checked_math.h"
-#include "engine/error_reporter.h"
-#include "engine/errors.h"
+#include "engine/run/error_reporter.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/errors.h"
 #include "ui/caption_fit.h"
 #include "ui/twips.h"
 

@@ -5,8 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/progress_log.h"
+#include "engine/run/progress_log.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/errors.h"
 #include "ui/box_value.h"
 #include "ui/frm_known.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/progress_log.h"
+#include "engine/run/progress_log.h"
 #include "ui/frm_known.h"
 #include "ui/pictures.h"
 #include "ui/relayout.h"

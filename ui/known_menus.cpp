@@ -1,7 +1,7 @@
 #include "ui/frm_known.h"
 #include "ui/screen_menus.h"
 
-#include "engine/error_reporter.h"
+#include "engine/run/error_reporter.h"
 
 // The stand description screen's window closing and destruction; its menus are the input
 // screens' own (AddScreenMenus).

@@ -1,9 +1,9 @@
 #include "ui/output_choice.h"
 
-#include "engine/desktop.h"
-#include "engine/errors.h"
-#include "engine/program_context.h"
-#include "engine/progress_log.h"
+#include "engine/run/desktop.h"
+#include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
+#include "engine/services/errors.h"
 #include "ui/file_choice.h"
 
 namespace grovix {

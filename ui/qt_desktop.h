@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "engine/desktop.h"
+#include "engine/run/desktop.h"
 
 namespace grovix {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/desktop.h"
-#include "engine/program_context.h"
-#include "engine/progress_log.h"
+#include "engine/run/desktop.h"
+#include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
 #include "ui/box_text.h"
 #include "ui/frm_known.h"
 #include "ui/hazard_screen.h"

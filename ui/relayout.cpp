@@ -7,9 +7,9 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/checked_math.h"
-#include "engine/errors.h"
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/errors.h"
 #include "ui/caption_fit.h"
 #include "ui/twips.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/based_array.h"
+#include "engine/services/based_array.h"
 
 class QObject;
 class QWidget;

@@ -1,10 +1,10 @@
 // "Continue" of the future thinnings screen: the schedule is stored, the output file chosen, and
 // the run carried out while the wait notice shows.
-#include "engine/checked_math.h"
-#include "engine/desktop.h"
-#include "engine/program_context.h"
-#include "engine/progress_log.h"
-#include "engine/run_driver.h"
+#include "engine/run/desktop.h"
+#include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
+#include "engine/run/run_driver.h"
+#include "engine/services/checked_math.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
 #include "ui/frm_known.h"

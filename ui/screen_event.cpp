@@ -1,8 +1,8 @@
 #include "ui/screen_event.h"
 
-#include "engine/desktop.h"
-#include "engine/error_reporter.h"
-#include "engine/errors.h"
+#include "engine/run/desktop.h"
+#include "engine/run/error_reporter.h"
+#include "engine/services/errors.h"
 
 namespace grovix {
 

@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "engine/error_reporter.h"
-#include "engine/program_context.h"
-#include "engine/progress_log.h"
+#include "engine/run/error_reporter.h"
+#include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
 #include "grovix_version.h"
 #include "ui/screen_event.h"
 #include "ui/screens.h"

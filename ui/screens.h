@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "ui/window_placement.h"
 
 namespace grovix {

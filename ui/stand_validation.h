@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/based_array.h"
+#include "engine/services/based_array.h"
 
 namespace grovix {
 

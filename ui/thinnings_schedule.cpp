@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/checked_math.h"
-#include "engine/desktop.h"
-#include "engine/error_reporter.h"
-#include "engine/program_context.h"
-#include "engine/progress_log.h"
-#include "engine/stand_record.h"
+#include "engine/model/stand_record.h"
+#include "engine/run/desktop.h"
+#include "engine/run/error_reporter.h"
+#include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
+#include "engine/services/checked_math.h"
 #include "ui/box_text.h"
 #include "ui/box_value.h"
 #include "ui/frm_known.h"

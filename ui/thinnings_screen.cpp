@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "ui/hazard_list.h"
 #include "ui/key_press.h"
 #include "ui/screen_menus.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/based_array.h"
+#include "engine/services/based_array.h"
 #include "ui/input_screen.h"
 
 class QFrame;

@@ -1,6 +1,6 @@
 #include "reports/spreadsheet/sheet_errors.h"
 
-#include "engine/errors.h"
+#include "engine/services/errors.h"
 
 namespace grovix::sheet {
 

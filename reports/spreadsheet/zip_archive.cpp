@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/whole_file.h"
+#include "engine/services/whole_file.h"
 #include "reports/spreadsheet/sheet_errors.h"
 
 namespace grovix::sheet {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/display_mask.h"
+#include "engine/services/display_mask.h"
 
 namespace {
 

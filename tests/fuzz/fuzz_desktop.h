@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/desktop.h"
-#include "engine/program_context.h"
+#include "engine/run/desktop.h"
+#include "engine/run/program_context.h"
 
 // A program context for the fuzz targets: messages are counted, never shown; nothing may end
 // the program.

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/leading_number.h"
+#include "engine/services/errors.h"
+#include "engine/services/leading_number.h"
 #include "ui/settings/setting_value.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

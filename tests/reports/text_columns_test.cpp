@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/display_mask.h"
+#include "engine/services/display_mask.h"
 
 namespace grovix {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display_mask.h"
+#include "engine/services/display_mask.h"
 #include "grovix_version.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
@@ -52,9 +52,9 @@ struct ReportFixture : ::testing::Test {
     t.ctx.params.OutputFile = folder.File("run.txt");
     t.ctx.params.BaseAge = 25;
   }
-  void OpenEmpty() { ASSERT_TRUE(t.ctx.report.Open(t.ctx.params.OutputFile)); }
+  void OpenEmpty() { ASSERT_TRUE(report.File().Open(t.ctx.params.OutputFile)); }
   std::vector<std::string> Text() {
-    t.ctx.report.Close();
+    report.File().Close();
     return Lines(ReadFile(t.ctx.params.OutputFile));
   }
   StandRecord& Before(int i) { return t.ctx.StandBefore[i]; }
@@ -426,12 +426,11 @@ TEST_F(ReportFixture, HeadingFollowsTheChoicesOfEachTable) {
 
 TEST_F(ReportFixture, FinishOpensTheClosedReport) {
   bool failed = true;
-  WorkbookCounters counters;
-  report.Setup(counters, failed);
+  report.Setup(failed);
   ASSERT_FALSE(failed);
   report.LineWidth = 53;
-  report.Finish(counters);
-  EXPECT_FALSE(t.ctx.report.IsOpen());
+  report.Finish();
+  EXPECT_FALSE(report.File().IsOpen());
   ASSERT_EQ(t.opener.opened.size(), 1u);
   EXPECT_EQ(t.opener.opened[0], t.ctx.params.OutputFile);
   EXPECT_TRUE(t.dialogs.shown.empty());
@@ -440,10 +439,9 @@ TEST_F(ReportFixture, FinishOpensTheClosedReport) {
 
 TEST_F(ReportFixture, ReportThatCannotBeOpenedEndsTheProgram) {
   bool failed = true;
-  WorkbookCounters counters;
-  report.Setup(counters, failed);
+  report.Setup(failed);
   t.opener.succeed = false;
-  EXPECT_THROW(report.Finish(counters), ProgramEnded);
+  EXPECT_THROW(report.Finish(), ProgramEnded);
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
   EXPECT_EQ(t.dialogs.shown[0].text, "You will have to open the text file manually");
   EXPECT_EQ(t.dialogs.shown[0].title, "Notepad Error");

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/run_driver.h"
+#include "engine/run/error_reporter.h"
+#include "engine/run/run_driver.h"
 #include "reports/text_report.h"
 #include "tests/support/scripted_model.h"
 #include "tests/support/test_desktop.h"
@@ -11,6 +12,7 @@
 namespace grovix {
 namespace {
 
+using testing::ProgramEnded;
 using testing::ReadFile;
 using testing::ScriptedModel;
 using testing::TempFolder;
@@ -77,14 +79,14 @@ TEST_F(TextRunFixture, WholeRunWithOneThinning) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), Occurrences(text, "\r\n"));
   ASSERT_EQ(t.opener.opened.size(), 1u);
   EXPECT_EQ(t.opener.opened[0], t.ctx.params.OutputFile);
-  EXPECT_FALSE(t.ctx.report.IsOpen());
+  EXPECT_FALSE(report.File().IsOpen());
 }
 
 TEST_F(TextRunFixture, FailureAtTheThirdAgeKeepsTheFirstTwoAndOpensNothing) {
   script.failWeibullAtCall = 3;
   const std::string text = Run();
   EXPECT_TRUE(failed);
-  EXPECT_FALSE(t.ctx.report.IsOpen());
+  EXPECT_FALSE(report.File().IsOpen());
   EXPECT_TRUE(t.opener.opened.empty());
   EXPECT_EQ(Occurrences(text, "  Age    20"), 1);
   EXPECT_EQ(Occurrences(text, "  Age    25"), 1);
@@ -94,14 +96,28 @@ TEST_F(TextRunFixture, FailureAtTheThirdAgeKeepsTheFirstTwoAndOpensNothing) {
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");  // every line written so far is whole
 }
 
+// Quitting from a screen while a run writes its report (its log lines let window events run)
+// closes the report with what was written so far and lets it go.
+TEST_F(TextRunFixture, QuittingClosesTheReportOfTheRunUnderWay) {
+  bool setupFailed = true;
+  report.Setup(setupFailed);
+  ASSERT_FALSE(setupFailed);
+  ASSERT_TRUE(report.File().IsOpen());
+  EXPECT_THROW(QuitProgram(t.ctx, "Form new thinnings menu"), ProgramEnded);
+  EXPECT_FALSE(report.File().IsOpen());
+  EXPECT_EQ(ReadFile(t.ctx.params.OutputFile).rfind("Grovix  Version ", 0), 0u);
+  ReportFile next;
+  EXPECT_TRUE(next.Open(t.ctx.params.OutputFile));
+}
+
 // Another run (another window, or a second copy of the program) writes its report into the same
 // file: this run cannot create it and stops with the message, and the other run's lines stay as
 // they are. Once the other run has closed its report, this run writes the file anew.
 TEST_F(TextRunFixture, ReportHeldByAnotherRunStopsThisOneAndLeavesItsLines) {
-  TestDesktop other;
-  ASSERT_TRUE(other.ctx.report.Open(t.ctx.params.OutputFile));
-  other.ctx.report.Write("the other run's header\r\n");
-  ASSERT_TRUE(other.ctx.report.Flush());
+  ReportFile other;
+  ASSERT_TRUE(other.Open(t.ctx.params.OutputFile));
+  other.Write("the other run's header\r\n");
+  ASSERT_TRUE(other.Flush());
   const std::string held = Run();
   EXPECT_TRUE(failed);
   EXPECT_TRUE(script.calls.empty());
@@ -109,8 +125,8 @@ TEST_F(TextRunFixture, ReportHeldByAnotherRunStopsThisOneAndLeavesItsLines) {
   EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile);
   EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
   EXPECT_EQ(held, "the other run's header\r\n");
-  other.ctx.report.Write("the other run's rows\r\n");
-  other.ctx.report.Close();
+  other.Write("the other run's rows\r\n");
+  other.Close();
   EXPECT_EQ(ReadFile(t.ctx.params.OutputFile),
             "the other run's header\r\nthe other run's rows\r\n");
   const std::string mine = Run();

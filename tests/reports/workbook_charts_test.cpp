@@ -19,9 +19,9 @@ class ChartSheets : public WorkbookFixture {
       stands[i].ARScore = 20 + 15 * i;  // 20 to 140
       stands[i].MSScore = 50 + 25 * i;  // 50 to 250
       stands[i].SDI = 100 + 10 * i;
-      output.SummaryRow(counters, SummaryRows::BeforeAfter, stands, i);
+      output.SummaryRow(SummaryRows::BeforeAfter, stands, i);
     }
-    output.Finish(counters);
+    output.Finish();
     return Reopened();
   }
   static std::vector<std::string> SheetNames(sheet::Workbook& book) {

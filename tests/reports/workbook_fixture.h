@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "reports/spreadsheet/spreadsheet.h"
 #include "reports/workbook.h"
 #include "tests/support/test_desktop.h"
@@ -33,7 +33,7 @@ class WorkbookFixture : public ::testing::Test {
   void SetUp() override {}
   void Start() {
     bool failed = true;
-    output.Setup(counters, failed);
+    output.Setup(failed);
     ASSERT_FALSE(failed);
   }
 
@@ -52,7 +52,7 @@ class WorkbookFixture : public ::testing::Test {
   TestDesktop desktop;
   TempFolder folder;
   WorkbookOutput output{desktop.ctx};
-  WorkbookCounters counters;
+  WorkbookCounters& counters = output.Counters();
   std::unique_ptr<sheet::Application> reader;
 };
 

@@ -15,7 +15,7 @@ class FullTables : public WorkbookFixture {
   std::int16_t WriteBlock(const StandRecord& stand, std::int16_t i) {
     stands[i] = stand;
     const std::int16_t r0 = counters.FullRow;
-    output.WriteAgeTable(counters, stands, i);
+    output.WriteAgeTable(stands, i);
     return r0;
   }
   StandArray stands;
@@ -262,7 +262,7 @@ TEST_F(FullTables, AClassOutsideTheRecordIsReportedByTheClassTableWriter) {
   StandRecord stand = SampleStand("N", 20, 35, 36);
   stand.MaxClass = 37;
   stands[2] = stand;
-  EXPECT_THROW(output.WriteAgeTable(counters, stands, 2), ProgramEnded);
+  EXPECT_THROW(output.WriteAgeTable(stands, 2), ProgramEnded);
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
   EXPECT_EQ(desktop.dialogs.shown[0].title, "Error 9 in ExcelStandStock at GROVIX");
 }
@@ -271,7 +271,7 @@ TEST_F(FullTables, AMissingSheetIsReportedByTheBlockHeadWriter) {
   Start();
   wb().ExcelBook->Sheets(kFullSheetName).SetName("Renamed");
   stands[2] = SampleStand("N", 20, 5, 5);
-  EXPECT_THROW(output.WriteAgeTable(counters, stands, 2), ProgramEnded);
+  EXPECT_THROW(output.WriteAgeTable(stands, 2), ProgramEnded);
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
   EXPECT_EQ(desktop.dialogs.shown[0].title,
             std::string("Error 9 in NewExcelChart at ") + sheet::kSpreadsheetSource);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/errors.h"
+#include "engine/services/errors.h"
 
 namespace grovix {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/run_driver.h"
+#include "engine/run/run_driver.h"
 #include "reports/spreadsheet/text_fit.h"
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/progress_log.h"
+#include "engine/run/progress_log.h"
 #include "grovix_version.h"
 #include "tests/reports/workbook_fixture.h"
 
@@ -166,7 +166,7 @@ TEST_F(WorkbookSetup, LogsEveryStep) {
 TEST_F(WorkbookSetup, AnUnwritablePathFailsTheSetUpWithItsOwnMessage) {
   ctx().params.OutputFile = folder.File("missing/stand.xlsx");
   bool failed = false;
-  output.Setup(counters, failed);
+  output.Setup(failed);
   EXPECT_TRUE(failed);
   const std::vector<std::string> log = LogMessages();
   ASSERT_EQ(log.size(), 5u);
@@ -188,7 +188,7 @@ TEST_F(WorkbookSetup, AnApplicationThatCannotStartFailsBeforeAnyFile) {
     throw RuntimeError(429, "Grovix", "ActiveX component can't create object");
   });
   bool failed = false;
-  failing.Setup(counters, failed);
+  failing.Setup(failed);
   EXPECT_TRUE(failed);
   EXPECT_EQ(LogMessages(),
             (std::vector<std::string>{"GROVIX execution begins.", "ExcelSetup begun.",
@@ -247,7 +247,7 @@ TEST_F(WorkbookSetup, TheProgramsOneApplicationServesEveryRun) {
   WorkbookOutput shared(ctx(), app);
   for (int run = 0; run < 2; ++run) {
     bool failed = true;
-    shared.Setup(counters, failed);
+    shared.Setup(failed);
     ASSERT_FALSE(failed);
     EXPECT_EQ(shared.State().ExcelApp, &app);
     shared.CloseAfterFailure();

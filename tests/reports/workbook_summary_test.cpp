@@ -13,7 +13,7 @@ class SummaryTables : public WorkbookFixture {
   // One summary row of the record at age index i, as the run writes it.
   void Row(const StandRecord& stand, std::int16_t i, SummaryRows rows = SummaryRows::BeforeAfter) {
     stands[i] = stand;
-    output.SummaryRow(counters, rows, stands, i);
+    output.SummaryRow(rows, stands, i);
   }
   // The columns of a row that hold something.
   static std::vector<int> FilledColumns(const sheet::Worksheet& sheet, int row) {

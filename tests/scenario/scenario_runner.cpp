@@ -10,10 +10,10 @@
 #include <iostream>
 #include <string>
 
-#include "engine/error_reporter.h"
-#include "engine/errors.h"
-#include "engine/program_context.h"
-#include "engine/run_driver.h"
+#include "engine/run/error_reporter.h"
+#include "engine/run/program_context.h"
+#include "engine/run/run_driver.h"
+#include "engine/services/errors.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
 #include "tests/support/test_desktop.h"

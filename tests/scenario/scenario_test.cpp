@@ -10,7 +10,7 @@
 #include <fstream>
 #include <map>
 
-#include "engine/checked_math.h"
+#include "engine/services/checked_math.h"
 #include "reports/spreadsheet/application.h"
 #include "reports/spreadsheet/sheet.h"
 #include "reports/spreadsheet/workbook.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/whole_file.h"
+#include "engine/services/whole_file.h"
 
 namespace grovix::testing {
 

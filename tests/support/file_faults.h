@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/whole_file.h"
+#include "engine/services/whole_file.h"
 
 namespace grovix::testing {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/program_context.h"
-#include "engine/run_driver.h"
+#include "engine/run/program_context.h"
+#include "engine/run/run_driver.h"
 
 namespace grovix::testing {
 
@@ -32,7 +32,7 @@ struct ScriptedModel {
       calls.push_back("start trees thinned");
       TS = 400;
     };
-    m.StartTreesUnthinned = [this](ProgramContext&, double& TS, double&, double&, double, double) {
+    m.StartTreesUnthinned = [this](ProgramContext&, double& TS, double, double, double, double) {
       calls.push_back("start trees unthinned");
       TS = 500;
     };
@@ -86,7 +86,7 @@ struct ScriptedModel {
     m.CalculateSPBHazard = [this, &ctx](ProgramContext&, StandArray& s, std::int16_t i) {
       calls.push_back("hazard " + ArrayName(s, ctx) + " " + std::to_string(s[i].Age));
     };
-    m.ThinningDue = [](ProgramContext& c, std::int16_t i, std::int16_t, std::int16_t) {
+    m.ThinningDue = [](const ProgramContext& c, std::int16_t i, std::int16_t, std::int16_t) {
       return c.params.ThinTrigger[i] > 0;
     };
     m.ThinStand = [this, &ctx](ProgramContext& c, std::int16_t i) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/desktop.h"
-#include "engine/program_context.h"
+#include "engine/run/desktop.h"
+#include "engine/run/program_context.h"
 
 namespace grovix::testing {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/progress_log.h"
+#include "engine/run/progress_log.h"
 #include "tests/support/test_desktop.h"
 #include "ui/file_choice.h"
 #include "ui/output_choice.h"

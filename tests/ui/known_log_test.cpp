@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/progress_log.h"
+#include "engine/run/progress_log.h"
 #include "tests/ui/known_screen_fixture.h"
 
 // What the stand description screen writes to the progress log, and its ways out.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/progress_log.h"
+#include "engine/run/progress_log.h"
 #include "tests/support/test_desktop.h"
 #include "tests/ui/screen_controls.h"
 #include "ui/frm_known.h"

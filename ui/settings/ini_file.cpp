@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/errors.h"
+#include "engine/services/errors.h"
 #include "ui/settings/setting_value.h"
 
 namespace grovix {

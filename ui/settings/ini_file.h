@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 #include "ui/settings/private_profile.h"
 
 // The keys of the settings file ParameterFile, one at a time, in its section "GROVIX".

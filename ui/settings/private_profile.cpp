@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/whole_file.h"
+#include "engine/services/whole_file.h"
 
 namespace grovix {
 

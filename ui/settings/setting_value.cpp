@@ -6,8 +6,8 @@
 #include <cmath>
 #include <system_error>
 
-#include "engine/checked_math.h"
-#include "engine/errors.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/errors.h"
 
 namespace grovix {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/leading_number.h"
+#include "engine/services/leading_number.h"
 
 // The texts of run parameters in a settings file.
 namespace grovix {

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/program_context.h"
+#include "engine/run/program_context.h"
 
 // The settings file of a run: the 55 saved run parameters, written and read in one fixed order
 // in the section "GROVIX" of ParameterFile.

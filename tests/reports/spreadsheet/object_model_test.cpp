@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/errors.h"
+#include "engine/services/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
 
 namespace grovix::sheet {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/errors.h"
+#include "engine/services/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
 #include "reports/spreadsheet/zip_archive.h"
 #include "sample_workbook.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/errors.h"
+#include "engine/services/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
 #include "reports/spreadsheet/text_fit.h"
 #include "tests/support/test_desktop.h"

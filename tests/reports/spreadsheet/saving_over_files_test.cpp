@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/errors.h"
-#include "engine/report_file.h"
+#include "engine/services/errors.h"
+#include "reports/report_file.h"
 #include "reports/spreadsheet/sheet_errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
 #include "tests/support/file_faults.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/errors.h"
+#include "engine/services/errors.h"
 #include "reports/spreadsheet/sheet_errors.h"
 #include "tests/support/test_desktop.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <locale>
 
-#include "engine/errors.h"
+#include "engine/services/errors.h"
 
 namespace grovix {
 namespace {

@@ -1,0 +1,49 @@
+#include "engine/model/site_index.h"
+
+#include "engine/services/checked_math.h"
+
+namespace grovix {
+
+namespace {
+
+constexpr double kSiteIndex50Age = 50.0;  // years
+
+// (1 - e^(k A)) f: the height-curve term of age A (years).
+double CurveTerm(double Age) {
+  const HeightCurveCoefficients& c = HeightCurve;
+  return (1.0 - Exp(c.k * Age)) * c.f;
+}
+
+}  // namespace
+
+double DominantHeight(double SI25, double Age) {
+  return Checked(SI25 * Pow(CurveTerm(Age), HeightCurve.eHeight));
+}
+
+double SiteIndex25(double SI, double BaseAge) {
+  const HeightCurveCoefficients& c = HeightCurve;
+  return Checked(SI * Pow(Div(c.form25, 1.0 - Exp(c.k * BaseAge)), c.eSiteIndex));
+}
+
+double SiteCurveHeight(double SI25, double Age) {
+  return Checked(SI25 * Pow(CurveTerm(Age), HeightCurve.eSiteIndex));
+}
+
+void CompleteSiteIndexOrHeight(double& HD, double& SI, double& BaseAge, double& SI25,
+                               double StartAge) {
+  if (HD == 0 && SI != 0) {
+    SI25 = SiteIndex25(SI, BaseAge);
+    HD = SiteCurveHeight(SI25, StartAge);
+  } else if (SI == 0 && HD != 0) {
+    // SI25 = HD / ((1 - e^(k StartAge)) f)^0.75587
+    SI25 = Div(HD, Pow(CurveTerm(StartAge), HeightCurve.eSiteIndex));
+    BaseAge = 25;
+    SI = SI25;
+  }
+}
+
+double SiteIndex50(double SI, double BaseAge) {
+  return SiteCurveHeight(SiteIndex25(SI, BaseAge), kSiteIndex50Age);
+}
+
+}  // namespace grovix

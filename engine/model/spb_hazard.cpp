@@ -1,0 +1,177 @@
+#include "engine/model/spb_hazard.h"
+
+#include "engine/model/site_index.h"
+#include "engine/model/stand_record.h"
+#include "engine/services/checked_math.h"
+
+namespace grovix {
+
+namespace {
+
+constexpr HazardRating kArkansasLow{"   Low", 2};
+constexpr HazardRating kArkansasMedium{"Medium", 3};
+constexpr HazardRating kArkansasHigh{"  High", 4};
+
+constexpr HazardRating kMississippiVeryLow{" Very Low", 1};
+constexpr HazardRating kMississippiLow{"      Low", 2};
+constexpr HazardRating kMississippiMedium{"   Medium", 3};
+constexpr HazardRating kMississippiHigh{"     High", 4};
+constexpr HazardRating kMississippiVeryHigh{"Very High", 5};
+
+constexpr HazardRating kTexasLow{"   Low", 2};
+constexpr HazardRating kTexasMedium{"Medium", 3};
+constexpr HazardRating kTexasHigh{"  High", 4};
+
+// Arkansas score = b0 A + b1 G - b2 BA.
+struct ArkansasScoreRow {
+  double b0, b1, b2;
+};
+constexpr ArkansasScoreRow ArkansasCoefficients{3.3, 64.3, 1.5};
+
+// Mississippi hazard-B score = b1 BA + b2 BA + b3 A + b4 N + b5 SI50 - b0.
+struct MississippiScoreRow {
+  double b0, b1, b2, b3, b4, b5;
+};
+constexpr MississippiScoreRow MississippiCoefficients{206.315, 0.4085, 1.8342, 0.705, 0.002, 0.88};
+
+// Five-year loss projection of a Texas rating.
+struct TexasLoss {
+  const char* text;
+  std::int16_t hazardClass;
+  double spots;  // spots per acre
+  double trees;  // trees per acre with live beetles
+};
+constexpr TexasLoss kTexasLosses[] = {
+    {"  High", 4, 0.016, 1.4},
+    {"Medium", 3, 0.007, 0.135},
+    {"   Low", 2, 0.002, 0.04},
+};
+
+// Quadratic mean diameter growth, inches per five years: at the first age the mean over the
+// stand's life, five years on the growth since the previous residual stand, later half the
+// growth since the residual stand of ten years before. The five-year steps since the start are
+// counted on the age index, since a starting age such as 10.4 years gives records of age 10,
+// 15, ... that never equal it.
+double ArkansasGrowth(std::int16_t i, double StartAge, const StandArray& StandBefore,
+                      const StandArray& StandAfter) {
+  const double QMD = StandBefore[i].QMD;
+  const std::int16_t steps = Sub16(i, AgeIndex(StartAge));
+  if (steps == 0) {
+    return Checked(Div(QMD, StartAge) * kProjectionStep);
+  }
+  if (steps == 1) {
+    return Checked(QMD - StandAfter[Sub16(i, 1)].QMD);
+  }
+  return Div(Checked(QMD - StandAfter[Sub16(i, 2)].QMD), 2.0);
+}
+
+// Score = 3.3 A + 64.3 G - 1.5 BA; A years, G inches per five years, BA square feet per acre.
+void RateArkansas(StandRecord& stand, double G) {
+  const double Age = stand.Age;
+  const ArkansasScoreRow& b = ArkansasCoefficients;
+  stand.ARScore = Checked(b.b0 * Age + b.b1 * G - b.b2 * stand.BA);
+  const HazardRating rating = ArkansasRating(stand.ARScore);
+  stand.ARRating = rating.text;
+  stand.ARClass = rating.hazardClass;
+}
+
+// Score = 0.4085 BA + 1.8342 BA + 0.705 A + 0.002 N + 0.88 SI50 - 206.315; BA square feet per
+// acre, A years, N trees per acre, SI50 feet.
+void RateMississippi(StandRecord& stand, double SI, double BaseAge) {
+  const double SI50 = SiteIndex50(SI, BaseAge);
+  const double BA = stand.BA;
+  const double Age = stand.Age;
+  const MississippiScoreRow& b = MississippiCoefficients;
+  stand.MSScore =
+      Checked(b.b1 * BA + b.b2 * BA + b.b3 * Age + b.b4 * stand.TPA + b.b5 * SI50 - b.b0);
+  const HazardRating rating = MississippiRating(stand.MSScore);
+  stand.MSRating = rating.text;
+  stand.MSClass = rating.hazardClass;
+}
+
+void RateTexas(StandRecord& stand, std::int16_t landform) {
+  stand.TXRating = TexasRating(stand.QMD, stand.BA, landform).text;
+  for (const TexasLoss& loss : kTexasLosses) {
+    if (stand.TXRating == loss.text) {
+      stand.TXClass = loss.hazardClass;
+      stand.TXSpots = loss.spots;
+      stand.TXTrees = loss.trees;
+    }
+  }
+}
+
+// Low below 80, medium from 80 to 120, high above 120 square feet per acre.
+HazardRating ThreeStep(double BA) {
+  if (BA < 80.0) {
+    return kTexasLow;
+  }
+  return BA <= 120.0 ? kTexasMedium : kTexasHigh;
+}
+
+}  // namespace
+
+HazardRating ArkansasRating(double ARScore) {
+  if (ARScore > 100.0) {
+    return kArkansasLow;
+  }
+  return ARScore >= 1.0 ? kArkansasMedium : kArkansasHigh;
+}
+
+HazardRating MississippiRating(double MSScore) {
+  if (MSScore > 219.0) {
+    return kMississippiVeryHigh;
+  }
+  if (MSScore > 167.0) {
+    return kMississippiHigh;
+  }
+  if (MSScore > 61.0) {
+    return kMississippiMedium;
+  }
+  return MSScore >= 11.0 ? kMississippiLow : kMississippiVeryLow;
+}
+
+// Size groups by quadratic mean diameter: small below 6 inches, middle 6 to 12, large above 12.
+HazardRating TexasRating(double QMD, double BA, std::int16_t landform) {
+  const bool small = QMD < 6.0;
+  const bool large = QMD > 12.0;
+  switch (landform) {
+    case kLandformRidge:
+      if (small) {
+        return kTexasLow;
+      }
+      if (large) {
+        return BA >= 80.0 ? kTexasMedium : kTexasLow;
+      }
+      return BA > 120.0 ? kTexasMedium : kTexasLow;
+    case kLandformBottom:
+      if (small) {
+        return BA >= 80.0 ? kTexasMedium : kTexasLow;
+      }
+      if (large) {
+        return BA >= 80.0 ? kTexasHigh : kTexasLow;
+      }
+      return ThreeStep(BA);
+    default:
+      if (small) {
+        return BA > 120.0 ? kTexasMedium : kTexasLow;
+      }
+      return ThreeStep(BA);
+  }
+}
+
+void CalculateSPBHazard(StandArray& Stands, std::int16_t i, const HazardOptions& SPB,
+                        const HazardInputs& run, const StandArray& StandBefore,
+                        const StandArray& StandAfter) {
+  StandRecord& stand = Stands[i];
+  if (SPB.AR) {
+    RateArkansas(stand, ArkansasGrowth(i, run.StartAge, StandBefore, StandAfter));
+  }
+  if (SPB.MS) {
+    RateMississippi(stand, run.SI, run.BaseAge);
+  }
+  if (SPB.TX) {
+    RateTexas(stand, SPB.landform);
+  }
+}
+
+}  // namespace grovix

@@ -1,0 +1,51 @@
+#include "engine/run/error_reporter.h"
+
+#include "engine/run/program_context.h"
+
+#include <cstdlib>
+
+namespace grovix {
+
+void EndProgram(const ProgramContext& ctx) {
+  ctx.desktop.ending->EndProgram();
+  std::abort();  // an ending that returns is a fault of the desktop layer
+}
+
+void ReportError(const ProgramContext& ctx, const std::string& ProcName,
+                 const RuntimeError& error) {
+  Message box;
+  box.text = error.Description();
+  box.title =
+      "Error " + std::to_string(error.Number()) + " in " + ProcName + " at " + error.Source();
+  box.icon = MsgIcon::Exclamation;
+  ctx.desktop.dialogs->ShowMessage(box);
+  EndProgram(ctx);
+}
+
+void ReportUnhandledError(const ProgramContext& ctx, const RuntimeError& error) {
+  Message box;
+  box.text =
+      "Run-time error '" + std::to_string(error.Number()) + "':\r\n\r\n" + error.Description();
+  box.icon = MsgIcon::Critical;
+  ctx.desktop.dialogs->ShowMessage(box);
+  EndProgram(ctx);
+}
+
+void ReportUnopenedOutput(const ProgramContext& ctx, const std::string& text,
+                          const std::string& title) {
+  Message box;
+  box.text = text;
+  box.title = title;
+  box.icon = MsgIcon::Critical;
+  ctx.desktop.dialogs->ShowMessage(box);
+  EndProgram(ctx);
+}
+
+void QuitProgram(ProgramContext& ctx, const std::string& Caller) {
+  WriteLog(ctx, "Quit called from " + Caller);
+  WriteLog(ctx, "GROVIX execution ended normally:", false, true);
+  ctx.outputs.CloseFiles();
+  EndProgram(ctx);
+}
+
+}  // namespace grovix

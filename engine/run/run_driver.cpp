@@ -1,0 +1,204 @@
+#include "engine/run/run_driver.h"
+
+#include "engine/model/site_index.h"
+#include "engine/model/stand_density.h"
+#include "engine/run/program_context.h"
+#include "engine/services/checked_math.h"
+#include "engine/services/errors.h"
+
+namespace grovix {
+namespace {
+
+constexpr double kSwitchBasalArea = 125.0;  // square feet per acre
+constexpr double kThinnedAgeTrees = 0.1;    // removed trees per acre marking a thinned age
+constexpr int kNegativeDiameterHelp = 1010;
+
+RunOutput& ChosenOutput(const ProgramContext& ctx) {
+  RunOutput* output = ctx.params.ExcelOutput ? ctx.outputs.workbook : ctx.outputs.text;
+  if (output == nullptr) {
+    throw RuntimeError(kErrInternal, kProgramErrorSource, "No output branch for this run");
+  }
+  return *output;
+}
+
+void ShowNegativeDiameter(const ProgramContext& ctx) {
+  Message box;
+  box.text = "A negative minimum diameter was calculated.";
+  box.title = "Error";
+  box.icon = MsgIcon::Critical;
+  box.helpButton = true;
+  box.helpContext = kNegativeDiameterHelp;
+  box.systemModal = true;
+  ctx.desktop.dialogs->ShowMessage(box);
+}
+
+bool AnyHazardModel(const RunParameters& p) {
+  return p.SPB.AR || p.SPB.MS || p.SPB.TX;
+}
+
+// One run, age by age; false at the first failure (the caller then closes the output).
+class Run {
+ public:
+  Run(ProgramContext& ctx, const RunModel& model, RunOutput& output)
+      : ctx_(ctx), p_(ctx.params), model_(model), output_(output) {}
+
+  bool Project(bool& Failed);
+  void WriteSummary();
+  void Finish() { output_.Finish(); }
+  bool SetUp(bool& Failed) {
+    output_.Setup(Failed);
+    return !Failed;
+  }
+
+ private:
+  void StartTrees();
+  void BuildOrGrow(std::int16_t i, double age);
+  // Weibull recovery, diameter classes, stem details and hazard of Stands(i); false on a failure.
+  bool FillRecord(StandArray& Stands, std::int16_t i, double age, bool& Failed);
+  bool Thin(std::int16_t i, double age, bool& Failed);
+  bool Due(std::int16_t i) {
+    return model_.ThinningDue(ctx_, i, p_.ThinTriggerMethod, p_.ThinMethod);
+  }
+  void Write(const StandArray& Stands, std::int16_t i) { WriteAgeTable(ctx_, Stands, i); }
+
+  ProgramContext& ctx_;
+  RunParameters& p_;
+  const RunModel& model_;
+  RunOutput& output_;
+  double BAres_ = 0;
+};
+
+void Run::StartTrees() {
+  if (p_.TS > 0) {
+    return;
+  }
+  if (p_.StandIsThinned) {
+    model_.StartTreesThinned(ctx_, p_.TS, p_.AgeThinned, p_.StartAge, p_.ThinTS, p_.BA, p_.ThinBA,
+                             p_.HD);
+  } else {
+    model_.StartTreesUnthinned(ctx_, p_.TS, p_.StartAge, p_.BA, p_.TP, p_.HD);
+  }
+}
+
+// The starting stand at the first age, the stand grown from the age before at every later one.
+void Run::BuildOrGrow(std::int16_t i, double age) {
+  StandRecord& B = ctx_.StandBefore[i];
+  if (age == p_.StartAge) {
+    if (p_.TS != 0 && p_.BA != 0) {
+      B.QMD = Sqrt(Div(Div(p_.BA, p_.TS), kBasalAreaFactor));  // QMD = sqrt(BA / TS / 0.005454)
+    }
+    if (p_.StandIsThinned) {
+      model_.InitialStandThinned(ctx_, i, CInt(age), CInt(p_.AgeThinned), p_.TimesPrevThin,
+                                 p_.ThinBA, p_.ThinTS);
+    } else {
+      model_.InitialStandUnthinned(ctx_, i, CInt(age));
+    }
+  } else if (p_.StandIsThinned) {
+    model_.GrowThinnedStand(ctx_, i);
+    if (B.BA > kSwitchBasalArea) {
+      model_.SwitchSurvivalModel(ctx_, i);
+    }
+  } else {
+    model_.GrowUnthinnedStand(ctx_, i);
+  }
+}
+
+bool Run::FillRecord(StandArray& Stands, std::int16_t i, double age, bool& Failed) {
+  StandRecord& R = Stands[i];
+  model_.SolveWeibull(ctx_, R.Weibull, R.Dmin, R.D93, R.QMD, Failed);
+  if (Failed) {
+    return false;
+  }
+  if (R.Dmin < 0) {
+    ShowNegativeDiameter(ctx_);
+    Failed = true;
+    return false;
+  }
+  model_.DiameterDistribution(ctx_, Stands, i);
+  model_.CalculateStemDetails(ctx_, Stands, i, age, p_.StandIsThinned);
+  if (AnyHazardModel(p_)) {
+    model_.CalculateSPBHazard(ctx_, Stands, i);
+  }
+  return true;
+}
+
+// The residual stand of the age's thinning, then the removed component; the thinned-stand
+// equations apply from the next age on.
+bool Run::Thin(std::int16_t i, double age, bool& Failed) {
+  StandRecord& A = ctx_.StandAfter[i];
+  A.Age = CInt(age);
+  A.HD = ctx_.StandBefore[i].HD;
+  A.ThinCode = kCodeAfterThin;
+  BAres_ = model_.ThinStand(ctx_, i);
+  if (!FillRecord(ctx_.StandAfter, i, age, Failed)) {
+    return false;
+  }
+  Write(ctx_.StandAfter, i);
+  p_.StandIsThinned = true;
+  model_.CalculateRemovedComponent(ctx_, i);
+  Write(ctx_.StandRemoved, i);
+  return true;
+}
+
+bool Run::Project(bool& Failed) {
+  CompleteSiteIndexOrHeight(p_.HD, p_.SI, p_.BaseAge, p_.SI25, p_.StartAge);
+  StartTrees();
+  std::int16_t i = AgeIndex(p_.StartAge);
+  p_.StartIndex = i;
+  ctx_.StandBefore[i].TPA = p_.TS;
+  ctx_.StandBefore[i].ThinCode = kCodeNoThin;
+  for (double age = p_.StartAge; age <= p_.FinalAge; age += kProjectionStep) {
+    i = AgeIndex(age);
+    StandRecord& B = ctx_.StandBefore[i];
+    B.Age = CInt(age);
+    B.HD = DominantHeight(p_.SI25, age);
+    BuildOrGrow(i, age);
+    if (!FillRecord(ctx_.StandBefore, i, age, Failed)) {
+      return false;
+    }
+    B.ThinCode = Due(i) ? kCodeBeforeThin : kCodeNoThin;
+    Write(ctx_.StandBefore, i);
+    if (Due(i)) {
+      if (!Thin(i, age, Failed)) {
+        return false;
+      }
+    } else {
+      ctx_.StandAfter[i] = B;
+    }
+  }
+  return true;
+}
+
+// Before-thinning rows of every age; after-thinning and removed rows where trees were removed.
+void Run::WriteSummary() {
+  output_.SummaryHeader();
+  for (double age = p_.StartAge; age <= p_.FinalAge; age += kProjectionStep) {
+    const std::int16_t i = AgeIndex(age);
+    output_.SummaryRow(SummaryRows::BeforeAfter, ctx_.StandBefore, i);
+    if (ctx_.StandRemoved[i].TPA > kThinnedAgeTrees) {
+      output_.SummaryRow(SummaryRows::BeforeAfter, ctx_.StandAfter, i);
+      output_.SummaryRow(SummaryRows::Removed, ctx_.StandRemoved, i);
+    }
+  }
+}
+
+}  // namespace
+
+void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model) {
+  Failed = false;
+  RunOutput& output = ChosenOutput(ctx);
+  Run run(ctx, model, output);
+  if (!run.SetUp(Failed) || !run.Project(Failed)) {
+    output.CloseAfterFailure();
+    Failed = true;
+    return;
+  }
+  run.WriteSummary();
+  run.Finish();
+}
+
+void WriteAgeTable(const ProgramContext& ctx, const StandArray& Stands, std::int16_t i) {
+  ChosenOutput(ctx).WriteAgeTable(Stands, i);
+}
+
+}  // namespace grovix

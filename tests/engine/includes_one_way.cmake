@@ -1,0 +1,51 @@
+# Fails when an engine file includes a room above its own or anything outside the engine, so the
+# rooms depend one way: services/ includes only services/; model/ also services/; run/ all
+# three. The model's tests include nothing of the run either, and no source file stands in
+# engine/ outside the rooms. Run as: cmake -DSOURCE_DIR=<project> -P includes_one_way.cmake
+set(_services "engine/services/")
+set(_model "engine/services/;engine/model/")
+set(_run "engine/services/;engine/model/;engine/run/")
+set(_model_tests "engine/services/;engine/model/;tests/support/recording_notes.h")
+
+set(_faults "")
+function(check_folder folder allowed)
+  file(GLOB _files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(_file IN LISTS _files)
+    file(STRINGS ${_file} _includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(_line IN LISTS _includes)
+      set(_ok FALSE)
+      if(_line MATCHES "\"([^\"]+)\"")
+        set(_path ${CMAKE_MATCH_1})
+        foreach(_prefix IN LISTS allowed)
+          string(FIND "${_path}" "${_prefix}" _at)
+          if(_at EQUAL 0)
+            set(_ok TRUE)
+          endif()
+        endforeach()
+      elseif(NOT _line MATCHES "<Q")
+        set(_ok TRUE)  # the standard library, the system and the test framework
+      endif()
+      if(NOT _ok)
+        file(RELATIVE_PATH _name ${SOURCE_DIR} ${_file})
+        list(APPEND _faults "${_name}: ${_line}")
+      endif()
+    endforeach()
+  endforeach()
+  set(_faults "${_faults}" PARENT_SCOPE)
+endfunction()
+
+check_folder(engine/services "${_services}")
+check_folder(engine/model "${_model}")
+check_folder(engine/run "${_run}")
+check_folder(tests/engine/model "${_model_tests}")
+
+file(GLOB _outside ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp)
+foreach(_file IN LISTS _outside)
+  file(RELATIVE_PATH _name ${SOURCE_DIR} ${_file})
+  list(APPEND _faults "${_name}: outside the engine's rooms")
+endforeach()
+
+if(_faults)
+  list(JOIN _faults "\n" _text)
+  message(FATAL_ERROR "Includes against the engine's direction:\n${_text}")
+endif()

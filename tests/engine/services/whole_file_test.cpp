@@ -1,0 +1,346 @@
+#include "engine/services/whole_file.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "tests/support/file_faults.h"
+#include "tests/support/test_desktop.h"
+
+namespace grovix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FilePermissions;
+using testing::FolderEntries;
+using testing::NoHangGuard;
+using testing::ReadFile;
+using testing::StepFaults;
+using testing::TempFolder;
+using testing::WriteFile;
+
+TEST(ReadRegularFile, OnlyRegularFilesWithinTheLimitAreRead) {
+  NoHangGuard guard;
+  TempFolder dir;
+  WriteFile(dir.File("plain.ini"), "[GROVIX]\r\n");
+  WriteFile(dir.File("large.ini"), std::string(101, 'x'));
+  fs::create_symlink("plain.ini", dir.File("link.ini"));
+  fs::create_directory(dir.File("folder.ini"));
+  ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+  fs::create_symlink("fifo.ini", dir.File("fifo-link.ini"));
+  struct Case {
+    std::string path;
+    bool read;
+    bool missing;
+  };
+  const Case cases[] = {
+      {dir.File("plain.ini"), true, false},
+      {dir.File("link.ini"), true, false},
+      {dir.File("none.ini"), false, true},
+      {dir.File("large.ini"), false, false},
+      {dir.File("folder.ini"), false, false},
+      {dir.File("fifo.ini"), false, false},
+      {dir.File("fifo-link.ini"), false, false},
+      {"/dev/zero", false, false},
+      {"/dev/urandom", false, false},
+  };
+  for (const auto& c : cases) {
+    const FileContent content = ReadRegularFile(c.path, 100);
+    EXPECT_EQ(content.outcome.ok, c.read) << c.path;
+    EXPECT_EQ(content.missing, c.missing) << c.path;
+    EXPECT_EQ(content.bytes, c.read ? "[GROVIX]\r\n" : "") << c.path;
+  }
+  EXPECT_TRUE(ReadRegularFile(dir.File("large.ini"), 101).outcome);
+}
+
+TEST(ReplaceFileWhole, NewFileTakesTheCreationMaskAndOldFilesKeepTheirPermissions) {
+  TempFolder dir;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_TRUE(ReplaceFileWhole(dir.File("new.xlsx"), "new"));
+  EXPECT_EQ(FilePermissions(dir.File("new.xlsx")), 0666 & ~mask);
+  for (const mode_t mode : {0600, 0640, 0664}) {
+    WriteFile(dir.File("old.xlsx"), "old");
+    ::chmod(dir.File("old.xlsx").c_str(), mode);
+    ASSERT_TRUE(ReplaceFileWhole(dir.File("old.xlsx"), "replaced"));
+    EXPECT_EQ(FilePermissions(dir.File("old.xlsx")), mode);
+    EXPECT_EQ(ReadFile(dir.File("old.xlsx")), "replaced");
+  }
+  EXPECT_EQ(FolderEntries(dir.path()).size(), 2u) << "no temporary file is left";
+}
+
+// A file shared through a group: another user's file in a group the saving user belongs to,
+// writable by the group. The saving user cannot keep the owner but keeps the group and the
+// permissions, so that the next member of the group can still save to it.
+TEST(ReplaceFileWhole, AFileSharedThroughAGroupKeepsItsGroup) {
+  if (!testing::CanGiveFilesAway()) {
+    GTEST_SKIP() << "a member of a group is made by root";
+  }
+  constexpr gid_t kStaff = 4310;
+  constexpr gid_t kMembersOwnGroup = 4311;
+  TempFolder dir;
+  ::chmod(dir.path().c_str(), 0777);
+  const std::string path = dir.File("shared.ini");
+  WriteFile(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 0, kStaff), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  const auto saveAsAMember = [&] {
+    const gid_t groups[] = {kStaff};
+    if (::setgroups(1, groups) != 0 || ::setgid(kMembersOwnGroup) != 0 ||
+        ::setuid(testing::kOtherUser) != 0) {
+      std::exit(2);
+    }
+    std::exit(ReplaceFileWhole(path, "new").ok ? 0 : 1);
+  };
+  EXPECT_EXIT(saveAsAMember(), ::testing::ExitedWithCode(0), "");
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(status.st_uid, testing::kOtherUser);
+  EXPECT_EQ(status.st_gid, kStaff);
+  EXPECT_EQ(status.st_mode & 07777, 0664u);
+}
+
+TEST(ReplaceFileWhole, LinksStayAndTheFileTheyLeadToIsReplaced) {
+  TempFolder dir;
+  fs::create_directory(dir.File("real"));
+  WriteFile(dir.File("real/run.xlsx"), "old");
+  fs::create_symlink("real/run.xlsx", dir.File("link.xlsx"));
+  fs::create_symlink("link.xlsx", dir.File("link2.xlsx"));
+  fs::create_symlink("real/later.xlsx", dir.File("dangling.xlsx"));
+  ASSERT_TRUE(ReplaceFileWhole(dir.File("link2.xlsx"), "new"));
+  ASSERT_TRUE(ReplaceFileWhole(dir.File("dangling.xlsx"), "made"));
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.xlsx")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("link2.xlsx")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("dangling.xlsx")));
+  EXPECT_EQ(ReadFile(dir.File("real/run.xlsx")), "new");
+  EXPECT_EQ(ReadFile(dir.File("real/later.xlsx")), "made");
+}
+
+TEST(ReplaceFileWhole, WhatIsNoRegularFileOrCannotBeWrittenIsLeftAsItWas) {
+  NoHangGuard guard;
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo.xlsx").c_str(), 0600), 0);
+  fs::create_directory(dir.File("folder.xlsx"));
+  EXPECT_FALSE(ReplaceFileWhole(dir.File("fifo.xlsx"), "x"));
+  EXPECT_FALSE(ReplaceFileWhole(dir.File("folder.xlsx"), "x"));
+  EXPECT_FALSE(ReplaceFileWhole(dir.File("no folder/run.xlsx"), "x"));
+  EXPECT_FALSE(ReplaceFileWhole("", "x"));
+  EXPECT_TRUE(fs::is_fifo(dir.File("fifo.xlsx")));
+  EXPECT_TRUE(fs::is_directory(dir.File("folder.xlsx")));
+  EXPECT_EQ(FolderEntries(dir.path()).size(), 2u);
+  // A read-only file is refused wherever opening it to write into it is refused (root may
+  // write into it, and then it stays read-only).
+  WriteFile(dir.File("read-only.xlsx"), "old");
+  ::chmod(dir.File("read-only.xlsx").c_str(), 0444);
+  const int probe = ::open(dir.File("read-only.xlsx").c_str(), O_WRONLY);
+  const bool writable = probe >= 0;
+  if (probe >= 0) {
+    ::close(probe);
+  }
+  EXPECT_EQ(ReplaceFileWhole(dir.File("read-only.xlsx"), "new").ok, writable);
+  EXPECT_EQ(ReadFile(dir.File("read-only.xlsx")), writable ? "new" : "old");
+  EXPECT_EQ(FilePermissions(dir.File("read-only.xlsx")), 0444);
+}
+
+TEST(ReplaceFileWhole, EveryNameTheFolderAcceptsCanBeReplaced) {
+  TempFolder dir;
+  const std::string longest = dir.File(std::string(250, 'w') + ".xlsx");
+  ASSERT_TRUE(ReplaceFileWhole(longest, "first"));
+  ASSERT_TRUE(ReplaceFileWhole(longest, "second"));
+  EXPECT_EQ(ReadFile(longest), "second");
+  EXPECT_FALSE(ReplaceFileWhole(dir.File(std::string(256, 'w')), "x"));
+}
+
+// A symbolic link at a save's path is followed only where the system's protection of shared
+// folders would follow it: in a folder that every user may write and that has the sticky bit,
+// only a link of the saving user or of the folder's owner. Any other link there, also one further
+// down a chain, refuses the replacement, its check and the taking of a report, and the file it
+// leads to keeps its text.
+TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
+  if (!testing::CanGiveFilesAway()) {
+    GTEST_SKIP() << "links of other users are made by root";
+  }
+  using testing::MakeLinkOf;
+  TempFolder dir;
+  testing::MakeSharedFolder(dir.File("shared"), testing::kOtherUser);
+  fs::create_directory(dir.File("open"));
+  ::chmod(dir.File("open").c_str(), 0777);  // every user may write, but no sticky bit
+  fs::create_directory(dir.File("sticky"));
+  ::chmod(dir.File("sticky").c_str(), 01755);  // the sticky bit, but only its owner writes
+  MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("shared/planted"));
+  MakeLinkOf(::geteuid(), "../notes.txt", dir.File("shared/own"));
+  MakeLinkOf(testing::kOtherUser, "../notes.txt", dir.File("shared/folder-owner"));
+  MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("open/planted"));
+  MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("sticky/planted"));
+  MakeLinkOf(::geteuid(), "shared/planted", dir.File("chain"));
+  const auto links = [&] {
+    return std::vector{FolderEntries(dir.File("shared")), FolderEntries(dir.File("open")),
+                       FolderEntries(dir.File("sticky"))};
+  };
+  const auto planted = links();
+  const struct {
+    const char* link;
+    bool followed;
+  } cases[] = {
+      {"shared/planted", false}, {"shared/own", true},     {"shared/folder-owner", true},
+      {"open/planted", true},    {"sticky/planted", true}, {"chain", false},
+  };
+  // A file replaced whole (settings, workbooks), the check made when the user agrees to
+  // overwrite one, and a file taken to be written line by line (the text report).
+  const struct {
+    const char* way;
+    std::function<bool(const std::string&)> save;
+    bool writes;
+  } ways[] = {
+      {"replace", [](const std::string& path) { return ReplaceFileWhole(path, "saved").ok; }, true},
+      {"check", [](const std::string& path) { return CheckReplaceable(path).ok; }, false},
+      {"take",
+       [](const std::string& path) {
+         const int fd = TakeFileExclusively(path, AtLink::Follow, 0666);
+         const bool written = fd >= 0 && ::write(fd, "saved", 5) == 5;
+         if (fd >= 0) {
+           ::close(fd);
+         }
+         return written;
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    for (const auto& w : ways) {
+      WriteFile(dir.File("notes.txt"), "the user's notes");
+      EXPECT_EQ(w.save(dir.File(c.link)), c.followed) << c.link << ", " << w.way;
+      EXPECT_EQ(ReadFile(dir.File("notes.txt")),
+                c.followed && w.writes ? "saved" : "the user's notes")
+          << c.link << ", " << w.way;
+    }
+  }
+  EXPECT_EQ(links(), planted) << "the links stay and no temporary file is left";
+}
+
+// A failure at any step leaves the old file as it was and nothing else in the folder; a kill at
+// any step leaves the old file or the whole new one. The new file is made without a name, or
+// under a temporary name where the file system cannot make an unnamed one: a failure to make an
+// unnamed file stands for such a file system, and the save goes on the other way.
+TEST(ReplaceFileWhole, FailureOrKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
+  using Step = ReplaceStep;
+  const struct {
+    bool unnamedFiles;
+    std::vector<Step> steps;
+  } ways[] = {
+      {true,
+       {Step::CreateUnnamed, Step::Write, Step::Flush, Step::Name, Step::Rename,
+        Step::FlushFolder}},
+      {false, {Step::CreateTemporary, Step::Write, Step::Flush, Step::Rename, Step::FlushFolder}},
+  };
+  for (const auto& way : ways) {
+    for (const bool kill : {false, true}) {
+      for (std::size_t step = 0;; ++step) {
+        SCOPED_TRACE(::testing::Message() << (way.unnamedFiles ? "unnamed" : "named") << " file, "
+                                          << (kill ? "killed" : "failed") << " at step " << step);
+        TempFolder dir;
+        WriteFile(dir.File("run.ini"), "old");
+        StepFaults faults(static_cast<int>(step), kill, way.unnamedFiles);
+        bool replaced = false;
+        faults.Run([&] { replaced = ReplaceFileWhole(dir.File("run.ini"), "new text").ok; });
+        faults.Remove();
+        const std::string now = ReadFile(dir.File("run.ini"));
+        if (!faults.Hit()) {
+          EXPECT_EQ(step, way.steps.size());
+          EXPECT_TRUE(replaced);
+          EXPECT_EQ(now, "new text");
+          EXPECT_EQ(FolderEntries(dir.path()).size(), 1u);
+          break;
+        }
+        ASSERT_LT(step, way.steps.size());
+        EXPECT_EQ(*faults.Hit(), way.steps[step]);
+        EXPECT_TRUE(now == "old" || now == "new text") << now;
+        if (!kill) {
+          // Without an unnamed file the save goes on under a temporary name; without the folder's
+          // flush the file is in its place all the same.
+          const bool goesOn =
+              *faults.Hit() == Step::CreateUnnamed || *faults.Hit() == Step::FlushFolder;
+          EXPECT_EQ(replaced, goesOn);
+          EXPECT_EQ(now, goesOn ? "new text" : "old");
+          EXPECT_EQ(FolderEntries(dir.path()).size(), 1u);
+        }
+      }
+    }
+  }
+}
+
+// Two runs saving one workbook at once: whichever step of the first save the whole second one
+// falls between, both succeed and the file is one of the two whole, with nothing else left.
+TEST(ReplaceFileWhole, TwoSavesOfOneFileAtOnceLeaveOneOfThemWhole) {
+  for (int at = 0;; ++at) {
+    SCOPED_TRACE(::testing::Message() << "second save at step " << at << " of the first");
+    TempFolder dir;
+    WriteFile(dir.File("run.xlsx"), "old");
+    int steps = 0;
+    std::optional<bool> second;
+    SetReplaceStepHookForTesting([&](ReplaceStep) {
+      if (!second && steps++ == at) {
+        second = false;
+        second = ReplaceFileWhole(dir.File("run.xlsx"), "second workbook").ok;
+      }
+      return true;
+    });
+    const bool first = ReplaceFileWhole(dir.File("run.xlsx"), "first workbook").ok;
+    SetReplaceStepHookForTesting({});
+    if (!second) {
+      break;
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(*second);
+    const std::string now = ReadFile(dir.File("run.xlsx"));
+    EXPECT_TRUE(now == "first workbook" || now == "second workbook") << now;
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"run.xlsx"});
+  }
+}
+
+// The program killed at every step of a replacement, with nothing cleaned up after it: the folder
+// holds the old file or the whole new one and no copy under another name. The one exception is
+// a kill between the two system calls that give the finished, flushed file its temporary name
+// and rename it, which leave the whole new file under both names.
+TEST(ReplaceFileWhole, AKillAtAnyStepLeavesNoHiddenCopyBehind) {
+  const auto save = [] { ReplaceFileWhole("run.ini", "new text"); };
+  std::vector<ReplaceStep> steps;
+  {
+    TempFolder dir;
+    WriteFile(dir.File("run.ini"), "old");
+    steps = testing::StepsOf(save);
+  }
+  for (int at = 0;; ++at) {
+    TempFolder dir;
+    WriteFile(dir.File("run.ini"), "old");
+    const auto ended = testing::EndSuddenlyAtStep(at, save);
+    if (!ended) {
+      EXPECT_EQ(static_cast<std::size_t>(at), steps.size());
+      EXPECT_EQ(ReadFile(dir.File("run.ini")), "new text");
+      break;
+    }
+    ASSERT_LT(static_cast<std::size_t>(at), steps.size());
+    ASSERT_EQ(*ended, steps[static_cast<std::size_t>(at)]);
+    const std::string now = ReadFile(dir.File("run.ini"));
+    EXPECT_TRUE(now == "old" || now == "new text") << "step " << at << ": " << now;
+    const bool named = at > 0 && steps[static_cast<std::size_t>(at) - 1] == ReplaceStep::Name;
+    const auto entries = FolderEntries(dir.path());
+    if (!named) {
+      EXPECT_EQ(entries, std::vector<std::string>{"run.ini"}) << "killed at step " << at;
+    } else {
+      ASSERT_EQ(entries.size(), 2u);
+      EXPECT_EQ(ReadFile(dir.File(entries[0] == "run.ini" ? entries[1] : entries[0])), "new text");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace grovix
