@@ -18,7 +18,8 @@ fi
 jobs=${GROVIX_JOBS:-$(nproc)}
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGROVIX_FUZZ=ON -DGROVIX_BUILD_UI=OFF -DGROVIX_BUILD_TESTS=OFF -DGROVIX_BUILD_BENCHMARKS=OFF
+  -DGROVIX_FUZZ=ON -DGROVIX_BUILD_UI=OFF -DGROVIX_BUILD_TESTS=OFF -DGROVIX_BUILD_BENCHMARKS=OFF \
+  -DGROVIX_WARNINGS_AS_ERRORS="${GROVIX_WARNINGS_AS_ERRORS:-OFF}"
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p build-fuzz/artifacts

@@ -18,7 +18,8 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-cmake -S "$root" -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests' builds fail on any compiler warning; a user's own build only shows them.
+cmake -S "$root" -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROVIX_WARNINGS_AS_ERRORS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -40,12 +41,12 @@ fi
 
 if [ "${GROVIX_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake -S "$root" -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGROVIX_SANITIZE=ON \
-    -DGROVIX_BUILD_BENCHMARKS=OFF
+    -DGROVIX_BUILD_BENCHMARKS=OFF -DGROVIX_WARNINGS_AS_ERRORS=ON
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 fi
 
 if [ "${GROVIX_SKIP_FUZZ:-0}" != 1 ] && command -v clang++ >/dev/null; then
-  GROVIX_JOBS=$jobs scripts/fuzz.sh "${GROVIX_FUZZ_SECONDS:-10}"
+  GROVIX_JOBS=$jobs GROVIX_WARNINGS_AS_ERRORS=ON scripts/fuzz.sh "${GROVIX_FUZZ_SECONDS:-10}"
 fi
