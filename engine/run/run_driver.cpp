@@ -59,7 +59,7 @@ class Run {
   bool Due(std::int16_t i) {
     return model_.ThinningDue(ctx_, i, p_.ThinTriggerMethod, p_.ThinMethod);
   }
-  void Write(const StandArray& Stands, std::int16_t i) { WriteAgeTable(ctx_, Stands, i); }
+  void Write(const StandArray& Stands, std::int16_t i) { output_.WriteAgeTable(Stands, i); }
 
   ProgramContext& ctx_;
   RunParameters& p_;
@@ -195,10 +195,6 @@ void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model) {
   }
   run.WriteSummary();
   run.Finish();
-}
-
-void WriteAgeTable(const ProgramContext& ctx, const StandArray& Stands, std::int16_t i) {
-  ChosenOutput(ctx).WriteAgeTable(Stands, i);
 }
 
 }  // namespace grovix

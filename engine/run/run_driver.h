@@ -51,7 +51,4 @@ const RunModel& StandardRunModel();
 void RunSimulation(ProgramContext& ctx, bool& Failed);
 void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model);
 
-// The table dispatcher: the tables of Stands(i) into the run's output.
-void WriteAgeTable(const ProgramContext& ctx, const StandArray& Stands, std::int16_t i);
-
 }  // namespace grovix
