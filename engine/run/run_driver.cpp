@@ -65,7 +65,6 @@ class Run {
   RunParameters& p_;
   const RunModel& model_;
   RunOutput& output_;
-  double BAres_ = 0;
 };
 
 void Run::StartTrees() {
@@ -129,7 +128,7 @@ bool Run::Thin(std::int16_t i, double age, bool& Failed) {
   A.Age = CInt(age);
   A.HD = ctx_.StandBefore[i].HD;
   A.ThinCode = kCodeAfterThin;
-  BAres_ = model_.ThinStand(ctx_, i);
+  model_.ThinStand(ctx_, i);
   if (!FillRecord(ctx_.StandAfter, i, age, Failed)) {
     return false;
   }
