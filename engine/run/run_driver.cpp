@@ -155,9 +155,10 @@ bool Run::Project(bool& Failed) {
     if (!FillRecord(ctx_.StandBefore, i, age, Failed)) {
       return false;
     }
-    B.ThinCode = Due(i) ? kCodeBeforeThin : kCodeNoThin;
+    const bool due = Due(i);
+    B.ThinCode = due ? kCodeBeforeThin : kCodeNoThin;
     Write(ctx_.StandBefore, i);
-    if (Due(i)) {
+    if (due) {
       if (!Thin(i, age, Failed)) {
         return false;
       }
