@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "engine/model/stand_record.h"
-#include "engine/run/run_output.h"
 
 namespace grovix {
 
