@@ -59,13 +59,12 @@ class Run {
   bool Due(std::int16_t i) {
     return model_.ThinningDue(ctx_, i, p_.ThinTriggerMethod, p_.ThinMethod);
   }
-  void Write(const StandArray& Stands, std::int16_t i) { WriteAgeTable(ctx_, Stands, i); }
+  void Write(const StandArray& Stands, std::int16_t i) { output_.WriteAgeTable(Stands, i); }
 
   ProgramContext& ctx_;
   RunParameters& p_;
   const RunModel& model_;
   RunOutput& output_;
-  double BAres_ = 0;
 };
 
 void Run::StartTrees() {
@@ -129,7 +128,7 @@ bool Run::Thin(std::int16_t i, double age, bool& Failed) {
   A.Age = CInt(age);
   A.HD = ctx_.StandBefore[i].HD;
   A.ThinCode = kCodeAfterThin;
-  BAres_ = model_.ThinStand(ctx_, i);
+  model_.ThinStand(ctx_, i);
   if (!FillRecord(ctx_.StandAfter, i, age, Failed)) {
     return false;
   }
@@ -156,9 +155,10 @@ bool Run::Project(bool& Failed) {
     if (!FillRecord(ctx_.StandBefore, i, age, Failed)) {
       return false;
     }
-    B.ThinCode = Due(i) ? kCodeBeforeThin : kCodeNoThin;
+    const bool due = Due(i);
+    B.ThinCode = due ? kCodeBeforeThin : kCodeNoThin;
     Write(ctx_.StandBefore, i);
-    if (Due(i)) {
+    if (due) {
       if (!Thin(i, age, Failed)) {
         return false;
       }
@@ -195,10 +195,6 @@ void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model) {
   }
   run.WriteSummary();
   run.Finish();
-}
-
-void WriteAgeTable(const ProgramContext& ctx, const StandArray& Stands, std::int16_t i) {
-  ChosenOutput(ctx).WriteAgeTable(Stands, i);
 }
 
 }  // namespace grovix

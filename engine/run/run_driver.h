@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "engine/model/stand_record.h"
-#include "engine/run/run_output.h"
 
 namespace grovix {
 
@@ -50,8 +49,5 @@ const RunModel& StandardRunModel();
 // output was finished and opened; true after a failure, the output then closed and not opened.
 void RunSimulation(ProgramContext& ctx, bool& Failed);
 void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model);
-
-// The table dispatcher: the tables of Stands(i) into the run's output.
-void WriteAgeTable(const ProgramContext& ctx, const StandArray& Stands, std::int16_t i);
 
 }  // namespace grovix

@@ -22,6 +22,7 @@ double SecondMoment(const StandRecord::WeibullParameters& w) {
          w.B * w.B * std::tgamma(1 + 2 / w.C);
 }
 
+// Failed starts true, so a solve that finds a shape shows that it clears the flag.
 struct Solved {
   RecordingNotes notes;
   StandRecord::WeibullParameters w{0, 7, 8};
@@ -97,14 +98,6 @@ TEST(SolveWeibull, ResidualOfExactlyZeroAtTheScanStartIsAFailure) {
   Solved s(0, 8, QMD);
   EXPECT_TRUE(s.Failed);
   EXPECT_EQ(s.notes.told.size(), 2u);
-}
-
-TEST(SolveWeibull, ClearsFailed) {
-  RecordingNotes notes;
-  StandRecord::WeibullParameters w;
-  bool Failed = true;
-  SolveWeibull(notes, w, 3, 9, 6.750067100743222, Failed);
-  EXPECT_FALSE(Failed);
 }
 
 }  // namespace
