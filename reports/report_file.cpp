@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "engine/services/whole_file.h"
 
 namespace grovix {
@@ -19,14 +17,8 @@ bool ReportFile::Open(const std::string& path) {
 }
 
 void ReportFile::WritePending() {
-  std::string_view rest = pending_;
-  while (!rest.empty() && !failed_) {
-    const ssize_t n = ::write(fd_, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    failed_ = n <= 0;
-    rest.remove_prefix(n > 0 ? static_cast<std::size_t>(n) : 0);
+  if (!failed_ && !WriteAll(fd_, pending_)) {
+    failed_ = true;
   }
   pending_.clear();
 }

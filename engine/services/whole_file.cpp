@@ -76,20 +76,6 @@ int OpenForReading(const std::string& path) {
   return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // Whether the system's protection of shared folders lets this user follow the link at `link`,
 // owned by linkOwner: in a folder that every user may write and where only an entry's owner may
 // remove it (the sticky bit, as /tmp or a shared project folder), only a link of this user or of
@@ -302,6 +288,20 @@ int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode) {
     return -1;
   }
   return file.Release();
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
 }
 
 FileContent ReadRegularFile(const std::string& path, std::size_t limit) {

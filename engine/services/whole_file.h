@@ -58,6 +58,10 @@ enum class AtLink { Follow, Refuse };
 // so a refusal leaves it as it was. The descriptor, or -1 with the system's error.
 int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode);
 
+// Writes all of bytes to the descriptor fd, going on after a write that was interrupted or took
+// only part of them; false when the system refuses a write (a full disk, a lost device).
+bool WriteAll(int fd, std::string_view bytes);
+
 // The steps of a replacement that change the disk, in order. The new file is made without a name
 // (CreateUnnamed) where the file system allows it, and given one (Name) only for the rename;
 // elsewhere it is made under a temporary name from the start (CreateTemporary).

@@ -23,20 +23,17 @@ class StepFaults {
   StepFaults(const StepFaults&) = delete;
   StepFaults& operator=(const StepFaults&) = delete;
 
-  // Runs action; a kill ends it and counts as an interruption.
+  // Runs action; a kill ends it there.
   template <typename Action>
   void Run(Action action) {
     try {
       action();
     } catch (const Killed&) {
-      killed_ = true;
+      // the step it stopped at is Hit()
     }
   }
-  // True once the step was reached (the run was interrupted there).
-  bool Reached() const { return hit_.has_value(); }
-  // The step that was interrupted, once it was reached.
+  // The step that was interrupted, once the run reached it; none before.
   std::optional<ReplaceStep> Hit() const { return hit_; }
-  bool Interrupted() const { return killed_ || Reached(); }
   void Remove();
 
  private:
@@ -44,7 +41,6 @@ class StepFaults {
   bool kill_;
   int steps_ = 0;
   std::optional<ReplaceStep> hit_;
-  bool killed_ = false;
 };
 
 // Runs action in a child process that ends at once, as if killed, at the whole-file layer's step

@@ -181,7 +181,7 @@ TEST(SavingWorkbooks, AFailureAtAnyStepLeavesTheEarlierWorkbookAndNoTemporaryFil
     StepFaults faults(step, false);
     const bool saved = SaveWorkbook(app, path, "second");
     faults.Remove();
-    if (!faults.Reached()) {
+    if (!faults.Hit()) {
       break;
     }
     if (!saved) {

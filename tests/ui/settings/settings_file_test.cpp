@@ -268,7 +268,7 @@ TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
           outcome.messages.push_back(message.text);
         }
         outcome.entries = FolderEntries(dir.path()).size();
-        if (!faults.Reached()) {
+        if (!faults.Hit()) {
           finished = outcome;
           break;
         }
