@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/services/based_array.h"
 #include "ui/input_screen.h"
