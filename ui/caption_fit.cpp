@@ -49,11 +49,15 @@ QSize TextSize(const QWidget& control, const QFont& font) {
   return QFontMetrics(font, &control).size(flags, CaptionText(control));
 }
 
+// A line of text of this size fits the room: no wider and no higher.
+bool Within(const QSize& text, const QSize& room) {
+  return text.width() <= room.width() && text.height() <= room.height();
+}
+
 bool FitsAt(const QWidget& control, const QSize& room, double points) {
   QFont font = control.font();
   font.setPointSizeF(points);
-  const QSize text = TextSize(control, font);
-  return text.width() <= room.width() && text.height() <= room.height();
+  return Within(TextSize(control, font), room);
 }
 
 }  // namespace
@@ -109,26 +113,20 @@ QSize CaptionRoom(const QWidget& control) {
   return control.size();
 }
 
-bool CaptionFits(const QWidget& control) {
-  if (!HasCaption(control)) {
-    return true;
-  }
-  const QSize text = TextSize(control, control.font());
-  const QSize room = CaptionRoom(control);
-  return text.width() <= room.width() && text.height() <= room.height();
-}
-
 void FitCaption(QWidget& control, double points) {
   QFont font = control.font();
   font.setPointSizeF(points);
   control.setFont(font);
-  if (CaptionFits(control) || points <= kSmallestPoints) {
+  if (points <= kSmallestPoints || !HasCaption(control)) {
+    return;
+  }
+  const QSize room = CaptionRoom(control);
+  const QSize text = TextSize(control, font);
+  if (Within(text, room)) {
     return;
   }
   // Text grows about in proportion to the font: start from the size at which it would just fit,
   // step down until it fits, then up while the next step still fits.
-  const QSize room = CaptionRoom(control);
-  const QSize text = TextSize(control, font);
   const double ratio =
       std::min(static_cast<double>(std::max(0, room.width())) / std::max(1, text.width()),
                static_cast<double>(std::max(0, room.height())) / std::max(1, text.height()));

@@ -18,10 +18,6 @@ QString CaptionText(const QWidget& control);
 // indicator and spacing that the style draws around the text.
 QSize CaptionRoom(const QWidget& control);
 
-// Whether the caption's text fits its room in the control's own font: one line as wide as the
-// text and as high as the font's line.
-bool CaptionFits(const QWidget& control);
-
 // Gives a caption the font size `points` when its text fits the control's room at that size, and
 // otherwise the largest size below it at which the text fits (the smallest size tried when none
 // does). Fonts do not grow in proportion to their size, so a caption sized in proportion to its

@@ -35,16 +35,6 @@ class frmSplash : public QWidget {
   // Unloads the screen: the timer stops and the stand description screen is shown.
   void Unload();
 
-  QTimer* Timer1;
-  QFrame* Frame1;
-  BackgroundPicture* Image1;
-  BackgroundPicture* Image4;
-  QLabel* Label1;
-  QLabel* lblCompany;
-  QLabel* lblVersion;
-  QLabel* lblProductName;
-  QLabel* lblCompanyProduct;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Closing the window unloads the screen like a click: the stand description screen follows.
@@ -58,6 +48,17 @@ class frmSplash : public QWidget {
   void BuildControls();
   void Form_Load();
   void SetStartValues();
+
+  // Controls.
+  QTimer* Timer1;
+  QFrame* Frame1;
+  BackgroundPicture* Image1;
+  BackgroundPicture* Image4;
+  QLabel* Label1;
+  QLabel* lblCompany;
+  QLabel* lblVersion;
+  QLabel* lblProductName;
+  QLabel* lblCompanyProduct;
 
   Screens& screens_;
   std::unique_ptr<DesignGeometry> design_;

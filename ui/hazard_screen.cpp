@@ -9,7 +9,6 @@
 #include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
-#include "ui/screen_event.h"
 #include "ui/screen_menus.h"
 #include "ui/twips.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/services/based_array.h"
 #include "ui/input_screen.h"
 

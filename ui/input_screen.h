@@ -30,8 +30,6 @@ class InputScreen : public QMainWindow {
   LaidOutSize LaidOut;  // the size of the last re-layout, the load size at first
 
  protected:
-  const ControlCollection& Controls() const { return controls_; }
-
   // The screen's inner area, where its controls lie, below the menu bar.
   QWidget* Inner() const { return inner_; }
 

@@ -14,6 +14,12 @@ namespace {
 
 constexpr int kBackspace = 8;
 
+// The code a typed character hands the handler: its own, or 0x7FFF for one beyond what a 16-bit
+// signed code holds.
+int CodeOf(QChar c) {
+  return c.unicode() < 0x8000 ? c.unicode() : 0x7FFF;
+}
+
 class KeyPressFilter : public QObject {
  public:
   KeyPressFilter(QWidget& box, KeyPressHandler handler)
@@ -86,7 +92,7 @@ class KeyPressFilter : public QObject {
   QString Filtered(const QString& text) {
     QString kept;
     for (const QChar c : text) {
-      const int code = c.unicode() < 0x8000 ? c.unicode() : 0x7FFF;
+      const int code = CodeOf(c);
       auto KeyAscii = static_cast<std::int16_t>(code);
       handler_(KeyAscii);
       if (KeyAscii == code) {
@@ -135,8 +141,7 @@ int KeyAsciiOf(const QKeyEvent& event) {
   if (text.isEmpty()) {
     return -1;
   }
-  const char16_t c = text.front().unicode();
-  return c < 0x8000 ? c : 0x7FFF;
+  return CodeOf(text.front());
 }
 
 void OnKeyPress(QWidget& box, KeyPressHandler handler) {

@@ -122,7 +122,8 @@ void frmKnown::ShowRecoveredOutputs(const RunParameters& p) {
 }
 
 // The trigger option of the recovered kind is selected; its handler runs even when it was
-// selected before, as a selection would.
+// selected before, as a selection would, and shows the kind's caption and its boxes or its lists
+// (scrolled to the recovered classes). The number boxes then show the recovered triggers.
 void frmNewThinnings::ShowRecoveredSchedule(const RunParameters& p) {
   for (std::int16_t i = 0; i <= 8; ++i) {
     ShowNumber(txtTarget[i], p.ThinTarget[i]);
@@ -133,11 +134,7 @@ void frmNewThinnings::ShowRecoveredSchedule(const RunParameters& p) {
   } else {
     optThinTrigger[kind]->setChecked(true);
   }
-  lblTrigger->setText(TriggerCaption(kind));
-  RefitCaption(*lblTrigger);
-  if (kind >= kTriggerArkansas) {
-    TriggerSet(kind);
-  } else {
+  if (kind < kTriggerArkansas) {
     for (std::int16_t i = 0; i <= 8; ++i) {
       ShowNumber(txtTrigger[i], p.ThinTrigger[i]);
     }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/services/checked_math.h"
 #include "engine/run/run_parameters.h"
+#include "engine/services/checked_math.h"
 
 // "Continue" of the stand description screen: the rules and range questions in the order they
 // are tried, each on the entries as the screen shows them or on the stand as stored.

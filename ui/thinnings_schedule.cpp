@@ -62,10 +62,6 @@ double ClassOfWord(const QString& word) {
 }
 }  // namespace
 
-const char* frmNewThinnings::TriggerCaption(std::int16_t kind) {
-  return kTriggerCaption[kind];
-}
-
 const char* frmNewThinnings::TargetCaption(std::int16_t kind) {
   return kTargetCaption[kind];
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/services/based_array.h"
 #include "ui/input_screen.h"
@@ -29,11 +28,6 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
   ~frmNewThinnings() override;
 
   static constexpr int HelpContextID = 80;
-
-  // Captions of the trigger column by trigger kind (0 to 5) and of the target column by target
-  // kind (0 to 2).
-  static const char* TriggerCaption(std::int16_t kind);
-  static const char* TargetCaption(std::int16_t kind);
 
   // Public procedures other screens call.
   void TriggerSet(std::int16_t kind);
@@ -73,6 +67,8 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
   void Form_Load();
   void SetBoxWidth(QWidget* box, double widthTwips);
   double WidthRatio() const;
+  // The caption of the target column by target kind (0 to 2).
+  static const char* TargetCaption(std::int16_t kind);
 
   // Controls: one row per age index 0..8 (ages 10 to 50); btnCopy(i) is the "Copy Above" of
   // row i + 1.

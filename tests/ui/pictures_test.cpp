@@ -33,15 +33,17 @@ TEST(Pictures, TheStartUpScreenShowsTheDawnWithTheEmblemOverIt) {
   screens.loaders[static_cast<std::size_t>(ScreenId::Splash)] = LoadSplash;
   screens.Show(ScreenId::Splash);
   frmSplash& splash = *screens.splash;
-  ASSERT_EQ(splash.Image1->size(), kDawnDesignSize);
-  ASSERT_EQ(splash.Image4->size(), kEmblemDesignSize);
+  const QWidget* dawn = Named<BackgroundPicture>(&splash, "Image1");
+  const QRect emblem = Named<BackgroundPicture>(&splash, "Image4")->geometry();
+  ASSERT_EQ(dawn->size(), kDawnDesignSize);
+  ASSERT_EQ(emblem.size(), kEmblemDesignSize);
   QImage expected = Painted(PictureScene::Dawn, kDawnDesignSize);
   {
     QPainter p(&expected);
-    PaintScene(p, PictureScene::Emblem, splash.Image4->geometry());
+    PaintScene(p, PictureScene::Emblem, emblem);
   }
   // The emblem, and the pines along the foot of the screen: where no text lies over the picture.
-  const QRect areas[] = {splash.Image4->geometry(),
+  const QRect areas[] = {emblem,
                          QRect(0, 300, kDawnDesignSize.width(), kDawnDesignSize.height() - 300)};
   const QImage shown = Premultiplied(splash.grab().toImage());
   for (const QRect& area : areas) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "tests/ui/test_displays.h"
 #include "ui/qt_desktop.h"
 
 // The Qt message boxes: title, buttons, default button, answers and the Help button.
@@ -174,17 +175,6 @@ TEST(QtDialogsTest, CancellingAFileDialogWhileTheScreensAreHiddenLeavesTheProgra
   EXPECT_FALSE(chosen.has_value());
   EXPECT_FALSE(lastClosed);
   EXPECT_EQ(code, 7);
-}
-
-// The display with the given name (the widget tests' platform has "Desktop", "Small" and
-// "Tiny"); nullptr on a display of another kind.
-QScreen* Display(const QString& name) {
-  for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen->name() == name) {
-      return screen;
-    }
-  }
-  return nullptr;
 }
 
 // Where the dialog that comes up lies, frame included; it is then closed.

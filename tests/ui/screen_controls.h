@@ -58,8 +58,5 @@ inline QString At(const char* name, int i) {
 inline void SetText(const QWidget* s, const QString& name, const QString& text) {
   Box(s, name)->setText(text);
 }
-inline QString TextOf(const QWidget* s, const QString& name) {
-  return Box(s, name)->text();
-}
 
 }  // namespace grovix::testing

@@ -211,17 +211,16 @@ TEST_F(ScreenMenusTest, MessageTopicsAndSearchFindTheirPages) {
   EXPECT_EQ(help.CurrentTopic(), "ctx1010");
   help.ShowContext(12345);
   EXPECT_EQ(help.CurrentTopic(), "contents");
+  QListWidget* results = Named<QListWidget>(&help, "helpSearchResults");
   help.Search("negative minimum diameter");
-  ASSERT_GE(Named<QListWidget>(&help, "helpSearchResults")->count(), 1);
-  EXPECT_EQ(Named<QListWidget>(&help, "helpSearchResults")->item(0)->data(Qt::UserRole).toString(),
-            "ctx1010");
-  Named<QListWidget>(&help, "helpSearchResults")->item(0)->setSelected(true);
+  ASSERT_GE(results->count(), 1);
+  EXPECT_EQ(results->item(0)->data(Qt::UserRole).toString(), "ctx1010");
+  results->item(0)->setSelected(true);
   // Both message pages tell what a stopped run leaves of either kind of output.
   help.Search("text report keeps workbook empty");
   std::vector<QString> found;
-  for (int k = 0; k < Named<QListWidget>(&help, "helpSearchResults")->count(); ++k) {
-    found.push_back(
-        Named<QListWidget>(&help, "helpSearchResults")->item(k)->data(Qt::UserRole).toString());
+  for (int k = 0; k < results->count(); ++k) {
+    found.push_back(results->item(k)->data(Qt::UserRole).toString());
   }
   EXPECT_EQ(found, (std::vector<QString>{"ctx1000", "ctx1010"}));
   EXPECT_GE(Named<QListWidget>(&help, "helpContents")->count(), 10);
@@ -245,10 +244,11 @@ TEST_F(ScreenMenusTest, TheContentsShowEveryTopicTitleWhole) {
 TEST_F(ScreenMenusTest, TheFirstHelpShownStandsAtItsTopic) {
   MenuItem(screens.NewThinnings(), "menu_help_screen")->trigger();
   QApplication::processEvents();
-  QScrollBar* bar = Named<QTextBrowser>(&help, "helpBrowser")->verticalScrollBar();
+  QTextBrowser* browser = Named<QTextBrowser>(&help, "helpBrowser");
+  QScrollBar* bar = browser->verticalScrollBar();
   const int shown = bar->value();
   ASSERT_GT(shown, 0);
-  Named<QTextBrowser>(&help, "helpBrowser")->scrollToAnchor("ctx80");
+  browser->scrollToAnchor("ctx80");
   EXPECT_EQ(bar->value(), shown);
 }
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "tests/ui/program_screens_fixture.h"
+#include "tests/ui/test_displays.h"
 #include "ui/caption_fit.h"
 #include "ui/frm_splash.h"
 #include "ui/input_screen.h"
@@ -30,17 +31,6 @@ const char* NameOf(ScreenId id) {
       return "frmSplash";
   }
   return "";
-}
-
-// The display with the given name (the widget tests' platform has "Desktop", "Small" and
-// "Tiny"); nullptr on a display of another kind.
-QScreen* Display(const QString& name) {
-  for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen->name() == name) {
-      return screen;
-    }
-  }
-  return nullptr;
 }
 
 class ScreenSizeTest : public ProgramScreensTest {

@@ -44,7 +44,7 @@ class SplashTest : public ::testing::Test {
     EXPECT_FALSE(splash->isVisible());
     ASSERT_TRUE(screens.Loaded(ScreenId::Known));
     EXPECT_TRUE(Known()->isVisible());
-    EXPECT_FALSE(splash->Timer1->isActive());
+    EXPECT_FALSE(Named<QTimer>(splash, "Timer1")->isActive());
   }
 
   TempFolder folder;
@@ -60,12 +60,12 @@ TEST_F(SplashTest, OpensTheLogWithItsFirstLine) {
 }
 
 TEST_F(SplashTest, ShowsTitleVersionAndTheWaitInTheToolTip) {
-  EXPECT_EQ(splash->lblProductName->text(), "GROVIX");
-  EXPECT_EQ(splash->lblVersion->text(), "Version 1.0.11");
-  EXPECT_EQ(splash->Frame1->toolTip(), "Click to proceed or wait 5 seconds");
-  EXPECT_TRUE(splash->lblCompanyProduct->text().isEmpty());
-  EXPECT_EQ(splash->Timer1->interval(), 5000);
-  EXPECT_TRUE(splash->Timer1->isActive());
+  EXPECT_EQ(Label(splash, "lblProductName")->text(), "GROVIX");
+  EXPECT_EQ(Label(splash, "lblVersion")->text(), "Version 1.0.11");
+  EXPECT_EQ(Named<QFrame>(splash, "Frame1")->toolTip(), "Click to proceed or wait 5 seconds");
+  EXPECT_TRUE(Label(splash, "lblCompanyProduct")->text().isEmpty());
+  EXPECT_EQ(Named<QTimer>(splash, "Timer1")->interval(), 5000);
+  EXPECT_TRUE(Named<QTimer>(splash, "Timer1")->isActive());
   EXPECT_TRUE(splash->isVisible());
   EXPECT_FALSE(screens.Loaded(ScreenId::Known));
   const QString help = QCoreApplication::applicationDirPath() + "/grovix-help.html";
@@ -94,8 +94,8 @@ TEST_F(SplashTest, ClickOnALabelHandsOverAtOnce) {
                     Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(splash->lblCompany, &press);
-  QApplication::sendEvent(splash->lblCompany, &release);
+  QApplication::sendEvent(Label(splash, "lblCompany"), &press);
+  QApplication::sendEvent(Label(splash, "lblCompany"), &release);
   ExpectHandedOver();
 }
 

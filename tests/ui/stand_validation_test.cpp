@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/services/errors.h"
 #include "engine/run/run_parameters.h"
+#include "engine/services/errors.h"
 #include "ui/stand_validation.h"
 
 namespace grovix::testing {
