@@ -28,14 +28,7 @@ void ProgressLog::WriteLine(const std::string& line) {
     return;
   }
   // A failed write or flush is not reported; the next line is written as usual.
-  std::size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
-    if (n <= 0) {
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  WriteAll(fd_, line);
   ::fdatasync(fd_);
 }
 
