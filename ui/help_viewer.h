@@ -17,13 +17,6 @@ namespace grovix {
 struct ProgramContext;
 struct Screens;
 
-// Help context numbers of the screens and of the messages with a Help button.
-inline constexpr int kHelpStandScreen = 30;
-inline constexpr int kHelpHazardScreen = 40;
-inline constexpr int kHelpThinningsScreen = 80;
-inline constexpr int kHelpWeibullMessage = 1000;
-inline constexpr int kHelpNegativeDminMessage = 1010;
-
 // Help commands of the screens' help menus.
 inline constexpr int kHelpCommandContext = 1;     // the topic of a help context number
 inline constexpr int kHelpCommandHelpOnHelp = 4;  // how to use help
