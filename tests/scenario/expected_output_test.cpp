@@ -3,7 +3,9 @@
 // each one's workbook part by part (the runner's clock is fixed, so the parts do not move).
 //
 // After a change that is meant to alter a report, GROVIX_WRITE_EXPECTED=1 writes the files anew
-// instead of comparing; the commit then says which bytes changed and why.
+// instead of comparing, and every test that wrote fails with the name of what it wrote: a run
+// with the variable set never passes, so a stray setting cannot turn the comparison off. Run the
+// tests again without it; the commit then says which bytes changed and why.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -44,6 +46,12 @@ const ExpectedRun kRuns[] = {
 bool WritingExpected() {
   const char* flag = std::getenv("GROVIX_WRITE_EXPECTED");
   return flag != nullptr && std::string(flag) == "1";
+}
+
+// Written instead of compared: says so, and fails.
+void FailAsWritten(const std::string& path) {
+  ADD_FAILURE() << "GROVIX_WRITE_EXPECTED=1: wrote " << path
+                << " instead of comparing; run again without it to compare";
 }
 
 std::string ExpectedFolder() {
@@ -118,6 +126,7 @@ TEST_P(ExpectedOutput, TextReportIsByteForByteTheExpectedOne) {
   if (WritingExpected()) {
     fs::create_directories(ExpectedFolder());
     WriteFile(expectedPath, ReadFile(output));
+    FailAsWritten(expectedPath);
     return;
   }
   ASSERT_TRUE(fs::is_regular_file(expectedPath)) << expectedPath;
@@ -132,6 +141,7 @@ TEST_P(ExpectedOutput, WorkbookPartsAreByteForByteTheExpectedOnes) {
   const fs::path folder = fs::path(ExpectedFolder()) / (std::string(GetParam().name) + ".xlsx");
   if (WritingExpected()) {
     WritePartsFolder(folder, actual);
+    FailAsWritten(folder.string());
     return;
   }
   const sheet::PackageParts expected = ReadPartsFolder(folder);
