@@ -220,11 +220,11 @@ void TextReportOutput::WriteStandAttributes(const StandRecord& R) {
   WriteLine("  Dominant Height        " + FormatRight(R.HD, "###.0") +
             "        Weibull Parameters");
   WriteLine("  SI(Base Age " + PlainNumber(p.BaseAge) + ")" + Blanks(8) +
-            FormatRight(p.SI, "###.0") + "       A=    " + FormatRight(R.WeibullA(), "###.000"));
+            FormatRight(p.SI, "###.0") + "       A=    " + FormatRight(R.Weibull.A, "###.000"));
   WriteLine("  Quadratic Mean DBH     " + FormatRight(R.QMD, "###.##0") +
-            "     B=    " + FormatRight(R.WeibullB(), "###.000"));
+            "     B=    " + FormatRight(R.Weibull.B, "###.000"));
   WriteLine("  93rd Percentile        " + FormatRight(R.D93, "###.###") +
-            "     C=    " + FormatRight(R.WeibullC(), "###.000"));
+            "     C=    " + FormatRight(R.Weibull.C, "###.000"));
   WriteLine("  Stand Density Index    " + FormatRight(R.SDI, "###.#"));
 }
 

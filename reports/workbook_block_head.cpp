@@ -117,7 +117,7 @@ void AttributeRows(const ProgramContext& ctx, WorkbookState& wb, std::int16_t d,
   attribute(d + 3, "Stand Density Index=", S.SDI, "0.0");
   Label(ctx, wb, d, 9, "Weibull Parameters", kAlignCenter);
   const char* names[3] = {"A=", "B=", "C="};
-  const double values[3] = {S.WeibullA(), S.WeibullB(), S.WeibullC()};
+  const double values[3] = {S.Weibull.A, S.Weibull.B, S.Weibull.C};
   for (int n = 0; n < 3; ++n) {
     Label(ctx, wb, d + 1 + n, 8, names[n], kAlignCenter);
     Value(ctx, wb, d + 1 + n, 9, values[n], "0.000", kAlignCenter);

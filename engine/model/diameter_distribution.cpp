@@ -43,9 +43,9 @@ double SumOfClasses(const StandRecord& stand) {
 // Class k gets F(k + 0.5) N - F(k - 0.5) N, with F(x) = 1 - exp(-((x - a) / b)^c); the first
 // class written also takes every tree below it.
 void SpreadOverClasses(StandRecord& stand) {
-  const double a = stand.WeibullA();
-  const double b = stand.WeibullB();
-  const double c = stand.WeibullC();
+  const double a = stand.Weibull.A;
+  const double b = stand.Weibull.B;
+  const double c = stand.Weibull.C;
   double cumulative = 0.0;
   for (long k = kFirstClass; k <= kLastClass; ++k) {
     if (stand.TPA - cumulative < kRemainingTreesEnd) {

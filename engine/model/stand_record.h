@@ -122,13 +122,6 @@ struct StandRecord {
   double TXSpots = 0;        // projected spots per acre in five years
   double TXTrees = 0;        // projected trees per acre with live beetles
 
-  double& WeibullA() { return Weibull.A; }
-  double& WeibullB() { return Weibull.B; }
-  double& WeibullC() { return Weibull.C; }
-  double WeibullA() const { return Weibull.A; }
-  double WeibullB() const { return Weibull.B; }
-  double WeibullC() const { return Weibull.C; }
-
   bool operator==(const StandRecord&) const = default;
 };
 
