@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/model/output_members.h"
 #include "engine/services/display_mask.h"
 
 namespace grovix {
@@ -20,12 +21,13 @@ constexpr int kMississippiWidth = 18;
 constexpr int kTexasWidth = 31;
 
 // Output numbers of the groups.
-constexpr std::array<int, 3> kCubic = {1, 2, 3};
-constexpr std::array<int, 3> kLogRules = {4, 5, 6};
-constexpr int kGreenTotal = 7;
-constexpr std::array<int, 4> kGreenPairs = {8, 9, 10, 11};
-constexpr int kDryTotal = 12;
-constexpr std::array<int, 4> kDryPairs = {13, 14, 15, 16};
+constexpr std::array<int, 3> kCubic = {kDoCubic0, kDoCubic4, kDoCubic8};
+constexpr std::array<int, 3> kLogRules = {kDoIntl, kDoDoyle, kDoScribner};
+constexpr int kGreenTotal = kDoGreenTotal;
+constexpr std::array<int, 4> kGreenPairs = {kDoGreenWoody, kDoGreenBole, kDoGreenMerch4,
+                                            kDoGreenMerch8};
+constexpr int kDryTotal = kDoDryTotal;
+constexpr std::array<int, 4> kDryPairs = {kDoDryWoody, kDoDryBole, kDoDryMerch4, kDoDryMerch8};
 
 std::string Blanks(int n) {
   return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
@@ -280,23 +282,17 @@ std::string HazardCells(const RunParameters& p, int line) {
 constexpr std::string_view kCubicMask = "     ###0 ";
 constexpr std::string_view kLogRuleMask = "     ####0 ";
 constexpr std::string_view kWeightMask = "    ####0 ";
-constexpr std::string_view kCordMasks[3] = {"     ##0.0 ", "    ###0.0 ", "    ###0.0 "};
+constexpr std::string_view kCordMask0 = "     ##0.0 ";  // cords of the 0-inch top
+constexpr std::string_view kCordMask = "    ###0.0 ";   // cords of the 4- and 8-inch tops
 
-// Class members: inside-bark cubic feet of output k = 1..3 at 4, 6, 8 (outside bark one after);
-// cords 10..12; board feet 13..15; green total 16 and pairs from 17; dry total 25 and pairs
-// from 26 (inside bark first in every pair).
-constexpr int kCubicIB = 4;
-constexpr int kCordsOB = 10;
-constexpr int kBoardFeet = 13;
-constexpr int kGreenTotalMember = 16;
-constexpr int kGreenPairIB = 17;
-constexpr int kDryTotalMember = 25;
-constexpr int kDryPairIB = 26;
-
-// The outside-bark cell, then the inside-bark one.
-void AddPair(std::vector<TextOutputColumn>& columns, int insideBark, std::string_view mask) {
-  columns.push_back({insideBark + 1, mask});
-  columns.push_back({insideBark, mask});
+std::string_view MaskOf(const ChosenMember& m) {
+  if (m.output == kDoCords) {
+    return m.member == MembersOf(kDoCubic0).cords ? kCordMask0 : kCordMask;
+  }
+  if (m.output <= kDoCubic8) {
+    return kCubicMask;
+  }
+  return m.output <= kDoScribner ? kLogRuleMask : kWeightMask;
 }
 
 }  // namespace
@@ -335,38 +331,8 @@ std::vector<std::string> TableHeadingLines(const RunParameters& params, bool sum
 
 std::vector<TextOutputColumn> OutputColumns(const RunParameters& params) {
   std::vector<TextOutputColumn> columns;
-  for (int k : kCubic) {
-    if (params.DoVol[k]) {
-      AddPair(columns, kCubicIB + 2 * (k - 1), kCubicMask);
-    }
-  }
-  for (int k : kLogRules) {
-    if (params.DoVol[k]) {
-      columns.push_back({kBoardFeet + k - 4, kLogRuleMask});
-    }
-  }
-  if (params.DoVol[kGreenTotal]) {
-    columns.push_back({kGreenTotalMember, kWeightMask});
-  }
-  for (int n = 0; n < 4; ++n) {
-    if (params.DoVol[kGreenPairs[static_cast<std::size_t>(n)]]) {
-      AddPair(columns, kGreenPairIB + 2 * n, kWeightMask);
-    }
-  }
-  if (params.DoVol[kDryTotal]) {
-    columns.push_back({kDryTotalMember, kWeightMask});
-  }
-  for (int n = 0; n < 4; ++n) {
-    if (params.DoVol[kDryPairs[static_cast<std::size_t>(n)]]) {
-      AddPair(columns, kDryPairIB + 2 * n, kWeightMask);
-    }
-  }
-  if (CordsShown(params.DoVol)) {
-    for (int k : kCubic) {
-      if (params.DoVol[k]) {
-        columns.push_back({kCordsOB + k - 1, kCordMasks[k - 1]});
-      }
-    }
+  for (const ChosenMember& m : ChosenMembers(params.DoVol)) {
+    columns.push_back({m.member, MaskOf(m)});
   }
   return columns;
 }

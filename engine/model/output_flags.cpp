@@ -3,7 +3,7 @@
 namespace grovix {
 
 bool CordsShown(const OutputFlags& DoVol) {
-  return DoVol[kDoCords] && (DoVol[kDoCubic0] || DoVol[kDoCubic0 + 1] || DoVol[kDoCubic0 + 2]);
+  return DoVol[kDoCords] && (DoVol[kDoCubic0] || DoVol[kDoCubic4] || DoVol[kDoCubic8]);
 }
 
 }  // namespace grovix

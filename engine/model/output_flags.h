@@ -11,12 +11,22 @@ namespace grovix {
 using OutputFlags = BasedArray<bool, 1, 17>;
 
 enum OutputFlag : int {
-  kDoCubic0 = 1,  // cubic feet to 0-, 4- and 8-inch tops: flags 1 to 3
+  kDoCubic0 = 1,
+  kDoCubic4 = 2,
+  kDoCubic8 = 3,
   kDoIntl = 4,
   kDoDoyle = 5,
   kDoScribner = 6,
-  kDoGreenTotal = 7,  // green weights: flags 7 to 11
-  kDoDryTotal = 12,   // dry weights: flags 12 to 16
+  kDoGreenTotal = 7,
+  kDoGreenWoody = 8,
+  kDoGreenBole = 9,
+  kDoGreenMerch4 = 10,
+  kDoGreenMerch8 = 11,
+  kDoDryTotal = 12,
+  kDoDryWoody = 13,
+  kDoDryBole = 14,
+  kDoDryMerch4 = 15,
+  kDoDryMerch8 = 16,
   kDoCords = 17,
 };
 

@@ -1,6 +1,7 @@
 #include "engine/model/stem_details.h"
 
 #include "engine/model/log_rules.h"
+#include "engine/model/output_members.h"
 #include "engine/model/stand_density.h"
 #include "engine/model/tree_volume.h"
 #include "engine/model/weights.h"
@@ -10,37 +11,15 @@ namespace grovix {
 
 namespace {
 
-// Numbers of the class members that carry stand totals.
-enum ClassMember : int {
-  kCuFtIB0 = 4,
-  kCuFtOB0 = 5,
-  kCuFtIB4 = 6,
-  kCuFtOB4 = 7,
-  kCuFtIB8 = 8,
-  kCuFtOB8 = 9,
-  kCordsOB0 = 10,
-  kBdFtIntl = 13,
-  kBdFtDoyle = 14,
-  kBdFtScribner = 15,
-  kGreenTotal = 16,
-  kDryTotal = 25,
-};
-
 constexpr double kEightInchTop = 8.0;  // inches, top of the log-rule stem
 constexpr std::int16_t kFirstSawlogClass = 10;
 
-// The three merchantable tops, inches, with their flags and outside-/inside-bark members.
+// The three merchantable tops, inches, with the cubic volumes that reach them.
 struct CubicTop {
   double top;
-  int flag;
-  int outside;
-  int inside;
+  int output;
 };
-constexpr CubicTop kCubicTops[] = {
-    {0.0, kDoCubic0, kCuFtOB0, kCuFtIB0},
-    {4.0, kDoCubic0 + 1, kCuFtOB4, kCuFtIB4},
-    {8.0, kDoCubic0 + 2, kCuFtOB8, kCuFtIB8},
-};
+constexpr CubicTop kCubicTops[] = {{0.0, kDoCubic0}, {4.0, kDoCubic4}, {8.0, kDoCubic8}};
 
 struct ClassWork {
   StandRecord& stand;
@@ -102,15 +81,16 @@ double CubicPerTree(const ClassWork& w, double top, std::int16_t bark, double H)
 void CubicVolumes(ClassWork& w) {
   const double H = w.Class().Height;
   for (const CubicTop& t : kCubicTops) {
-    if (!w.Chosen(t.flag)) {
+    if (!w.Chosen(t.output)) {
       continue;
     }
+    const OutputMembers& m = MembersOf(t.output);
     if (w.k > t.top) {
-      w.WritePerAcre(t.outside, CubicPerTree(w, t.top, kOutsideBark, H));
-      w.WritePerAcre(t.inside, CubicPerTree(w, t.top, kInsideBark, H));
+      w.WritePerAcre(m.outside, CubicPerTree(w, t.top, kOutsideBark, H));
+      w.WritePerAcre(m.inside, CubicPerTree(w, t.top, kInsideBark, H));
     } else {
-      w.Write(t.outside, 0.0);
-      w.Write(t.inside, 0.0);
+      w.Write(m.outside, 0.0);
+      w.Write(m.inside, 0.0);
     }
   }
 }
@@ -123,41 +103,56 @@ void SawlogBoardFeet(ClassWork& w) {
   const DiameterClass& c = w.Class();
   const BoardFeet perTree = LogRuleVolumes(w.k, c.MerchHeight8, c.Height, w.IsThinned);
   if (w.Chosen(kDoIntl)) {
-    w.WritePerAcre(kBdFtIntl, perTree.Intl);
+    w.WritePerAcre(MembersOf(kDoIntl).outside, perTree.Intl);
   }
   if (w.Chosen(kDoDoyle)) {
-    w.WritePerAcre(kBdFtDoyle, perTree.Doyle);
+    w.WritePerAcre(MembersOf(kDoDoyle).outside, perTree.Doyle);
   }
   if (w.Chosen(kDoScribner)) {
-    w.WritePerAcre(kBdFtScribner, perTree.Scribner);
+    w.WritePerAcre(MembersOf(kDoScribner).outside, perTree.Scribner);
   }
 }
 
 using WeightProcedure = TreeWeights (*)(std::int16_t, std::int16_t, double, bool);
 
-// Five weight outputs from flag firstFlag on, stored from member firstMember on: the total, then
-// the woody component, the bole and the merchantable stems to 4- and 8-inch tops, each as an
-// inside-bark member followed by its outside-bark member (written outside bark first).
-void Weights(ClassWork& w, WeightProcedure weigh, int firstFlag, int firstMember) {
+// The five weight outputs of green or dry weight: the total, then the woody component, the bole
+// and the merchantable stems to 4- and 8-inch tops, the four in TreeWeights' bark pairs.
+struct WeightOutputs {
+  int total;
+  int woody, bole, merch4, merch8;
+};
+constexpr WeightOutputs kGreenOutputs{kDoGreenTotal, kDoGreenWoody, kDoGreenBole, kDoGreenMerch4,
+                                      kDoGreenMerch8};
+constexpr WeightOutputs kDryOutputs{kDoDryTotal, kDoDryWoody, kDoDryBole, kDoDryMerch4,
+                                    kDoDryMerch8};
+
+// Each chosen pair is written outside bark first.
+void Weights(ClassWork& w, WeightProcedure weigh, const WeightOutputs& outputs) {
+  struct Pair {
+    int output;
+    double outside, inside;
+  };
+  const int all[5] = {outputs.total, outputs.woody, outputs.bole, outputs.merch4, outputs.merch8};
   bool any = false;
-  for (int flag = firstFlag; flag < firstFlag + 5; ++flag) {
-    any = any || w.Chosen(flag);
+  for (int output : all) {
+    any = any || w.Chosen(output);
   }
   if (!any) {
     return;
   }
   const TreeWeights t = weigh(w.k, CInt(w.Age), w.Class().Height, w.IsThinned);
-  if (w.Chosen(firstFlag)) {
-    w.WritePerAcre(firstMember, t.total);
+  if (w.Chosen(outputs.total)) {
+    w.WritePerAcre(MembersOf(outputs.total).outside, t.total);
   }
-  const double pairs[4][2] = {{t.woodyOB, t.woodyIB},
-                              {t.boleOB, t.boleIB},
-                              {t.merch4OB, t.merch4IB},
-                              {t.merch8OB, t.merch8IB}};
-  for (int p = 0; p < 4; ++p) {
-    if (w.Chosen(firstFlag + 1 + p)) {
-      w.WritePerAcre(firstMember + 2 + 2 * p, pairs[p][0]);
-      w.WritePerAcre(firstMember + 1 + 2 * p, pairs[p][1]);
+  const Pair pairs[4] = {{outputs.woody, t.woodyOB, t.woodyIB},
+                         {outputs.bole, t.boleOB, t.boleIB},
+                         {outputs.merch4, t.merch4OB, t.merch4IB},
+                         {outputs.merch8, t.merch8OB, t.merch8IB}};
+  for (const Pair& pair : pairs) {
+    if (w.Chosen(pair.output)) {
+      const OutputMembers& m = MembersOf(pair.output);
+      w.WritePerAcre(m.outside, pair.outside);
+      w.WritePerAcre(m.inside, pair.inside);
     }
   }
 }
@@ -169,11 +164,11 @@ void Cords(ClassWork& w) {
     return;
   }
   const double perCord = w.CuftPerCord;
-  for (int t = 0; t < 3; ++t) {
-    const CubicTop& top = kCubicTops[t];
-    if (w.Chosen(top.flag)) {
-      w.Class().Member(kCordsOB0 + t) = Div(w.Class().Member(top.outside), perCord);
-      w.stand.Totals[kCordsOB0 + t] = Div(w.stand.Totals[top.outside], perCord);
+  for (const CubicTop& top : kCubicTops) {
+    if (w.Chosen(top.output)) {
+      const OutputMembers& m = MembersOf(top.output);
+      w.Class().Member(m.cords) = Div(w.Class().Member(m.outside), perCord);
+      w.stand.Totals[m.cords] = Div(w.stand.Totals[m.outside], perCord);
     }
   }
 }
@@ -185,8 +180,8 @@ void FillClass(ClassWork& w) {
   DiameterClass& c = w.Class();
   MerchHeight(c.MerchHeight8, c.Height, kEightInchTop, w.k, w.IsThinned, kOutsideBark);
   SawlogBoardFeet(w);
-  Weights(w, GreenWeights, kDoGreenTotal, kGreenTotal);
-  Weights(w, DryWeights, kDoDryTotal, kDryTotal);
+  Weights(w, GreenWeights, kGreenOutputs);
+  Weights(w, DryWeights, kDryOutputs);
   Cords(w);
 }
 

@@ -1,8 +1,9 @@
 #include "engine/model/thinning.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
+#include "engine/model/output_members.h"
 #include "engine/model/residual_stand.h"
 #include "engine/model/stand_density.h"
 #include "engine/services/checked_math.h"
@@ -26,31 +27,6 @@ constexpr double kFirstDensityIndexAllowance = 1.0;
 // Removed classes with more than this many trees per acre set the removed component's top class.
 constexpr double kRemovedClassTrees = 0.001;
 constexpr std::int16_t kNoClass = -1;
-
-// Class members (numbered as in DiameterClass) filled by each output choice 1 to 16.
-struct OutputMembers {
-  int first;
-  int count;
-};
-constexpr std::array<OutputMembers, 16> kOutputMembers{{
-    {4, 2},   // 1 cubic feet to a 0-inch top
-    {6, 2},   // 2 cubic feet to a 4-inch top
-    {8, 2},   // 3 cubic feet to an 8-inch top
-    {13, 1},  // 4 International 1/4-inch board feet
-    {14, 1},  // 5 Doyle board feet
-    {15, 1},  // 6 Scribner board feet
-    {16, 1},  // 7 green total weight
-    {17, 2},  // 8 green woody weight
-    {19, 2},  // 9 green bole weight
-    {21, 2},  // 10 green stem weight to a 4-inch top
-    {23, 2},  // 11 green stem weight to an 8-inch top
-    {25, 1},  // 12 dry total weight
-    {26, 2},  // 13 dry woody weight
-    {28, 2},  // 14 dry bole weight
-    {30, 2},  // 15 dry stem weight to a 4-inch top
-    {32, 2},  // 16 dry stem weight to an 8-inch top
-}};
-constexpr int kFirstCordsMember = 10;  // cords of cubic volume 1, 2, 3 are members 10, 11, 12
 
 bool TriggerFires(const StandRecord& stand, std::int16_t kind, double G) {
   switch (kind) {
@@ -84,30 +60,12 @@ bool TargetAllows(const StandRecord& stand, std::int16_t kind, double T) {
   }
 }
 
-// member = before - after, added to its stand total.
-void RemoveMember(const DiameterClass& before, const DiameterClass& after, DiameterClass& removed,
-                  StandRecord& record, int member) {
-  removed.Member(member) = Checked(before.Member(member) - after.Member(member));
-  record.Totals[member] += removed.Member(member);
-}
-
-void RemoveChosenOutputs(const OutputFlags& DoVol, const DiameterClass& before,
+// Each member of a chosen output: before - after, added to its stand total.
+void RemoveChosenOutputs(const std::vector<ChosenMember>& chosen, const DiameterClass& before,
                          const DiameterClass& after, DiameterClass& removed, StandRecord& record) {
-  for (int output = 1; output <= static_cast<int>(kOutputMembers.size()); ++output) {
-    if (!DoVol[output]) {
-      continue;
-    }
-    const OutputMembers& members = kOutputMembers[static_cast<std::size_t>(output - 1)];
-    for (int m = members.first; m < members.first + members.count; ++m) {
-      RemoveMember(before, after, removed, record, m);
-    }
-  }
-  if (CordsShown(DoVol)) {
-    for (int volume = kDoCubic0; volume <= kDoCubic0 + 2; ++volume) {
-      if (DoVol[volume]) {
-        RemoveMember(before, after, removed, record, kFirstCordsMember + volume - kDoCubic0);
-      }
-    }
+  for (const ChosenMember& m : chosen) {
+    removed.Member(m.member) = Checked(before.Member(m.member) - after.Member(m.member));
+    record.Totals[m.member] += removed.Member(m.member);
   }
 }
 
@@ -182,6 +140,7 @@ void CalculateRemovedComponent(const StandRecord& before, const StandRecord& aft
   removed.MinClass = std::min(before.MinClass, after.MinClass);
   removed.MaxClass = std::max(before.MaxClass, after.MaxClass);
 
+  const std::vector<ChosenMember> chosen = ChosenMembers(DoVol);
   for (long k = removed.MinClass; k <= removed.MaxClass; ++k) {
     const DiameterClass& b = before.DiameterClass[k];
     const DiameterClass& a = after.DiameterClass[k];
@@ -191,7 +150,7 @@ void CalculateRemovedComponent(const StandRecord& before, const StandRecord& aft
     r.BasalArea = Checked(b.BasalArea - a.BasalArea);
     removed.BA += r.BasalArea;
     r.Height = b.Height;
-    RemoveChosenOutputs(DoVol, b, a, r, removed);
+    RemoveChosenOutputs(chosen, b, a, r, removed);
   }
 
   removed.MaxClass = TopRemovedClass(removed);
