@@ -15,17 +15,21 @@ struct ResidualDiameter {
   double bX, b0, bHD, br;
 };
 
+// The residual-stand equations of one stand type, with the progress line of their step.
 struct ResidualDiameters {
+  const char* step;
   ResidualDiameter QMD, Dmin, D93;
 };
 
 constexpr ResidualDiameters kUnthinnedResidual{
+    "Calculate stand parameters after thinning for previously unthinned stand.",
     {1.069587, 0.0, 0.0, -0.350918},      // QMD
     {1.28767, 0.0, 0.0, -0.410403},       // Dmin
     {0.95074, 0.0, 0.017485, -0.298543},  // D93
 };
 
 constexpr ResidualDiameters kThinnedResidual{
+    "Calculate stand parameters after thinning in a stand that was previously thinned.",
     {0.953873, 1.278159, 0.008981, -1.265008},  // QMD
     {0.766348, 2.63243, 0.06102, -5.144246},    // Dmin
     {0.972118, 1.084635, 0.0, -0.6733},         // D93
@@ -48,28 +52,27 @@ void ResidualDensity(StandRecord& after, std::int16_t kind, double target, doubl
   }
 }
 
-}  // namespace
-
-void ThinUnthinnedStand(ModelNotes& notes, std::int16_t kind, double target,
-                        const StandRecord& before, double BAres, StandRecord& after) {
-  notes.Step("Calculate stand parameters after thinning for previously unthinned stand.");
+// r = BAres / BA is the share of the basal area the thinning keeps.
+void ThinResidual(ModelNotes& notes, const ResidualDiameters& b, std::int16_t kind, double target,
+                  const StandRecord& before, double BAres, StandRecord& after) {
+  notes.Step(b.step);
   const double r = Div(BAres, before.BA);
-  const auto& b = kUnthinnedResidual;
   after.QMD = Residual(b.QMD, before.QMD, before.HD, r);
   after.Dmin = Residual(b.Dmin, before.Dmin, before.HD, r);
   after.D93 = Residual(b.D93, before.D93, before.HD, r);
   ResidualDensity(after, kind, target, BAres);
 }
 
+}  // namespace
+
+void ThinUnthinnedStand(ModelNotes& notes, std::int16_t kind, double target,
+                        const StandRecord& before, double BAres, StandRecord& after) {
+  ThinResidual(notes, kUnthinnedResidual, kind, target, before, BAres, after);
+}
+
 void ThinThinnedStand(ModelNotes& notes, std::int16_t kind, double target,
                       const StandRecord& before, double BAres, StandRecord& after) {
-  notes.Step("Calculate stand parameters after thinning in a stand that was previously thinned.");
-  const double r = Div(BAres, before.BA);
-  const auto& b = kThinnedResidual;
-  after.Dmin = Residual(b.Dmin, before.Dmin, before.HD, r);
-  after.QMD = Residual(b.QMD, before.QMD, before.HD, r);
-  after.D93 = Residual(b.D93, before.D93, before.HD, r);
-  ResidualDensity(after, kind, target, BAres);
+  ThinResidual(notes, kThinnedResidual, kind, target, before, BAres, after);
 }
 
 }  // namespace grovix
