@@ -9,6 +9,11 @@ namespace grovix {
 inline constexpr std::int16_t kOutsideBark = 0;
 inline constexpr std::int16_t kInsideBark = -1;
 
+// The merchantable tops of the outputs, inches: cubic volumes, cords and stem weights to a 4- and
+// an 8-inch top; the 8-inch outside-bark top also ends the stem that the log rules cut.
+inline constexpr double kFourInchTop = 4.0;
+inline constexpr double kEightInchTop = 8.0;
+
 // One coefficient row per stand type (not thinned, thinned) and bark side (outside, inside).
 template <typename Row>
 struct StandBarkRows {

@@ -16,6 +16,35 @@ constexpr double kShortestStem = 8.8;       // feet of merchantable stem for any
 constexpr double kLongestSingleLog = 16.8;  // feet; up to this the stem is one log from 0 ft
 constexpr double kDroppedRest = 0.1;        // feet; a rest this short is left in the top
 
+// The rules' formulas for a log of small-end diameter d inches (inside bark) and length L feet,
+// in board feet; a log of exactly kFullLogLength takes the rule's 16-foot formula. Source: the
+// International 1/4-inch, Doyle and Scribner log rules in the formula forms the model states; no
+// paper or table is recorded for these forms.
+
+// International 1/4-inch, any length:
+//   V = b1 d^2 L + b2 d L^2 - b3 d L + b4 L^3 - b5 L^2 + b6 L
+struct InternationalRow {
+  double b1, b2, b3, b4, b5, b6;
+};
+constexpr InternationalRow kInternational{0.049762, 0.00622,  0.185476,
+                                          0.000259, 0.011592, 0.042222};
+
+// 16-foot formula of the International and the Scribner rule: V = a d^2 - b d - c.
+struct SixteenFootRow {
+  double a, b, c;
+};
+constexpr SixteenFootRow kInternationalSixteenFoot{0.796, 1.375, 1.23};
+constexpr SixteenFootRow kScribnerSixteenFoot{0.79, 2.0, 4.0};
+
+// Doyle on a 16-foot log: V = (d - s)^2, s the rule's slab allowance. A Doyle or Scribner log of
+// another length L takes L / 16 of its rule's 16-foot volume.
+constexpr double kDoyleSlabAllowance = 4.0;  // inches
+constexpr double kRuleLogLength = 16.0;      // feet
+
+double SixteenFoot(const SixteenFootRow& r, double d) {
+  return Checked(r.a * Pow(d, 2) - r.b * d - r.c);
+}
+
 // Adds a log of small-end diameter d (inches) and length L (feet) to the tree's board feet.
 void AddLog(BoardFeet& scale, double d, double L) {
   scale.Intl = Checked(scale.Intl + InternationalVolume(d, L));
@@ -25,31 +54,28 @@ void AddLog(BoardFeet& scale, double d, double L) {
 
 }  // namespace
 
-// 16 ft: 0.796 d^2 - 1.375 d - 1.23; otherwise
-// 0.049762 d^2 L + 0.00622 d L^2 - 0.185476 d L + 0.000259 L^3 - 0.011592 L^2 + 0.042222 L.
 double InternationalVolume(double d, double L) {
   if (L == kFullLogLength) {
-    return Checked(0.796 * Pow(d, 2) - 1.375 * d - 1.23);
+    return SixteenFoot(kInternationalSixteenFoot, d);
   }
-  return Checked(0.049762 * Pow(d, 2) * L + 0.00622 * d * Pow(L, 2) - 0.185476 * d * L +
-                 0.000259 * Pow(L, 3) - 0.011592 * Pow(L, 2) + 0.042222 * L);
+  const InternationalRow& b = kInternational;
+  return Checked(b.b1 * Pow(d, 2) * L + b.b2 * d * Pow(L, 2) - b.b3 * d * L + b.b4 * Pow(L, 3) -
+                 b.b5 * Pow(L, 2) + b.b6 * L);
 }
 
-// 16 ft: (d - 4)^2; otherwise (d - 4)^2 L / 16.
 double DoyleVolume(double d, double L) {
   if (L == kFullLogLength) {
-    return Pow(d - 4.0, 2);
+    return Pow(d - kDoyleSlabAllowance, 2);
   }
-  return Checked(Pow(d - 4.0, 2) * L / 16.0);
+  return Checked(Pow(d - kDoyleSlabAllowance, 2) * L / kRuleLogLength);
 }
 
-// 16 ft: 0.79 d^2 - 2 d - 4; otherwise (0.79 d^2 - 2 d - 4) L / 16.
 double ScribnerVolume(double d, double L) {
-  const double sixteenFoot = Checked(0.79 * Pow(d, 2) - 2.0 * d - 4.0);
+  const double sixteenFoot = SixteenFoot(kScribnerSixteenFoot, d);
   if (L == kFullLogLength) {
     return sixteenFoot;
   }
-  return Checked(sixteenFoot * L / 16.0);
+  return Checked(sixteenFoot * L / kRuleLogLength);
 }
 
 BoardFeet LogRuleVolumes(std::int16_t k, double MH, double H, bool IsThinned) {

@@ -10,23 +10,23 @@ constexpr double kSiteIndex50Age = 50.0;  // years
 
 // (1 - e^(k A)) f: the height-curve term of age A (years).
 double CurveTerm(double Age) {
-  const HeightCurveCoefficients& c = HeightCurve;
+  const HeightCurveCoefficients& c = kHeightCurve;
   return (1.0 - Exp(c.k * Age)) * c.f;
 }
 
 }  // namespace
 
 double DominantHeight(double SI25, double Age) {
-  return Checked(SI25 * Pow(CurveTerm(Age), HeightCurve.eHeight));
+  return Checked(SI25 * Pow(CurveTerm(Age), kHeightCurve.eHeight));
 }
 
 double SiteIndex25(double SI, double BaseAge) {
-  const HeightCurveCoefficients& c = HeightCurve;
+  const HeightCurveCoefficients& c = kHeightCurve;
   return Checked(SI * Pow(Div(c.form25, 1.0 - Exp(c.k * BaseAge)), c.eSiteIndex));
 }
 
 double SiteCurveHeight(double SI25, double Age) {
-  return Checked(SI25 * Pow(CurveTerm(Age), HeightCurve.eSiteIndex));
+  return Checked(SI25 * Pow(CurveTerm(Age), kHeightCurve.eSiteIndex));
 }
 
 void CompleteSiteIndexOrHeight(double& HD, double& SI, double& BaseAge, double& SI25,
@@ -36,7 +36,7 @@ void CompleteSiteIndexOrHeight(double& HD, double& SI, double& BaseAge, double& 
     HD = SiteCurveHeight(SI25, StartAge);
   } else if (SI == 0 && HD != 0) {
     // SI25 = HD / ((1 - e^(k StartAge)) f)^0.75587
-    SI25 = Div(HD, Pow(CurveTerm(StartAge), HeightCurve.eSiteIndex));
+    SI25 = Div(HD, Pow(CurveTerm(StartAge), kHeightCurve.eSiteIndex));
     BaseAge = 25;
     SI = SI25;
   }

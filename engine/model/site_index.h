@@ -6,7 +6,8 @@ namespace grovix {
 // aged A years on a site of index SI25 (feet at base age 25) is
 //   HD = SI25 ((1 - e^(k A)) f)^e
 // with the exponent eSiteIndex where a site index is converted (to base age 25, or to a
-// height) and eHeight for the dominant height of every projection age.
+// height) and eHeight for the dominant height of every projection age. Source: the model's
+// site-index curve for loblolly pine plantations; no paper or data set is recorded for it.
 struct HeightCurveCoefficients {
   double k;           // per year
   double f;           // 1 / (1 - e^(25 k)), so that HD = SI25 at 25 years
@@ -14,7 +15,7 @@ struct HeightCurveCoefficients {
   double eSiteIndex;  // 0.75587
   double eHeight;     // 0.755862, not 0.75587
 };
-inline constexpr HeightCurveCoefficients HeightCurve{-0.025042, 2.14915, 0.4653, 0.75587, 0.755862};
+inline constexpr HeightCurveCoefficients kHeightCurve{-0.025042, 2.14915, 0.4653, 0.75587, 0.755862};
 
 // Dominant height, feet, at Age years on a site of index SI25 (feet):
 //   HD = SI25 ((1 - e^(-0.025042 Age)) 2.14915)^0.755862

@@ -22,19 +22,25 @@ constexpr HazardRating kTexasLow{"   Low", 2};
 constexpr HazardRating kTexasMedium{"Medium", 3};
 constexpr HazardRating kTexasHigh{"  High", 4};
 
-// Arkansas score = b0 A + b1 G - b2 BA.
+// Arkansas score = b0 A + b1 G - b2 BA (no unit), A stand age in years, G quadratic mean
+// diameter growth in inches per five years, BA basal area in square feet per acre. Source: the
+// Arkansas southern pine beetle hazard score; no paper or data set is recorded for it.
 struct ArkansasScoreRow {
   double b0, b1, b2;
 };
-constexpr ArkansasScoreRow ArkansasCoefficients{3.3, 64.3, 1.5};
+constexpr ArkansasScoreRow kArkansasScore{3.3, 64.3, 1.5};
 
-// Mississippi hazard-B score = b1 BA + b2 BA + b3 A + b4 N + b5 SI50 - b0.
+// Mississippi hazard-B score = b1 BA + b2 BA + b3 A + b4 N + b5 SI50 - b0 (no unit), BA basal
+// area in square feet per acre, A stand age in years, N trees per acre, SI50 site index at base
+// age 50 in feet. Source: the Mississippi hazard-B score; no paper or data set is recorded
+// for it.
 struct MississippiScoreRow {
   double b0, b1, b2, b3, b4, b5;
 };
-constexpr MississippiScoreRow MississippiCoefficients{206.315, 0.4085, 1.8342, 0.705, 0.002, 0.88};
+constexpr MississippiScoreRow kMississippiScore{206.315, 0.4085, 1.8342, 0.705, 0.002, 0.88};
 
-// Five-year loss projection of a Texas rating.
+// Five-year loss projection of a Texas rating. Source: the Texas hazard model's projections; no
+// paper or data set is recorded for them.
 struct TexasLoss {
   const char* text;
   std::int16_t hazardClass;
@@ -68,7 +74,7 @@ double ArkansasGrowth(std::int16_t i, double StartAge, const StandArray& StandBe
 // Score = 3.3 A + 64.3 G - 1.5 BA; A years, G inches per five years, BA square feet per acre.
 void RateArkansas(StandRecord& stand, double G) {
   const double Age = stand.Age;
-  const ArkansasScoreRow& b = ArkansasCoefficients;
+  const ArkansasScoreRow& b = kArkansasScore;
   stand.ARScore = Checked(b.b0 * Age + b.b1 * G - b.b2 * stand.BA);
   const HazardRating rating = ArkansasRating(stand.ARScore);
   stand.ARRating = rating.text;
@@ -81,7 +87,10 @@ void RateMississippi(StandRecord& stand, double SI, double BaseAge) {
   const double SI50 = SiteIndex50(SI, BaseAge);
   const double BA = stand.BA;
   const double Age = stand.Age;
-  const MississippiScoreRow& b = MississippiCoefficients;
+  const MississippiScoreRow& b = kMississippiScore;
+  // The model states basal area in two terms, b1 BA + b2 BA, both on the stand's own BA. Keep
+  // the two terms as they are: merged into (b1 + b2) BA the score can differ in its last bit,
+  // and with it a printed score or, at a class limit, a class.
   stand.MSScore =
       Checked(b.b1 * BA + b.b2 * BA + b.b3 * Age + b.b4 * stand.TPA + b.b5 * SI50 - b.b0);
   const HazardRating rating = MississippiRating(stand.MSScore);
@@ -100,12 +109,48 @@ void RateTexas(StandRecord& stand, std::int16_t landform) {
   }
 }
 
-// Low below 80, medium from 80 to 120, high above 120 square feet per acre.
-HazardRating ThreeStep(double BA) {
-  if (BA < 80.0) {
-    return kTexasLow;
+// Texas: the basal areas, square feet per acre, at which a stand's rating steps up: from the
+// lower one (80 itself included) and above the upper one (120 itself not).
+constexpr double kTexasLowerBasalArea = 80.0;
+constexpr double kTexasUpperBasalArea = 120.0;
+// Texas size groups by quadratic mean diameter, inches: small below 6, middle from 6 to 12
+// (both included), large above 12.
+constexpr double kTexasMiddleQMD = 6.0;
+constexpr double kTexasLargeQMD = 12.0;
+
+// How the Texas model rates the basal area BA of a landform and size group.
+enum class TexasRule {
+  Low,               // low whatever the basal area
+  MediumFromLower,   // medium from 80, else low
+  MediumAboveUpper,  // medium above 120, else low
+  HighFromLower,     // high from 80, else low
+  ThreeSteps,        // low below 80, medium up to 120, high above 120
+};
+// Rows: ridge, bottom, any other landform; columns: small, middle, large trees. Source: the
+// Texas hazard model's rating table; no paper or data set is recorded for it.
+constexpr TexasRule kTexasRules[3][3] = {
+    {TexasRule::Low, TexasRule::MediumAboveUpper, TexasRule::MediumFromLower},
+    {TexasRule::MediumFromLower, TexasRule::ThreeSteps, TexasRule::HighFromLower},
+    {TexasRule::MediumAboveUpper, TexasRule::ThreeSteps, TexasRule::ThreeSteps},
+};
+
+HazardRating RateTexasBasalArea(TexasRule rule, double BA) {
+  switch (rule) {
+    case TexasRule::MediumFromLower:
+      return BA >= kTexasLowerBasalArea ? kTexasMedium : kTexasLow;
+    case TexasRule::MediumAboveUpper:
+      return BA > kTexasUpperBasalArea ? kTexasMedium : kTexasLow;
+    case TexasRule::HighFromLower:
+      return BA >= kTexasLowerBasalArea ? kTexasHigh : kTexasLow;
+    case TexasRule::ThreeSteps:
+      if (BA < kTexasLowerBasalArea) {
+        return kTexasLow;
+      }
+      return BA <= kTexasUpperBasalArea ? kTexasMedium : kTexasHigh;
+    case TexasRule::Low:
+      break;
   }
-  return BA <= 120.0 ? kTexasMedium : kTexasHigh;
+  return kTexasLow;
 }
 
 }  // namespace
@@ -130,33 +175,10 @@ HazardRating MississippiRating(double MSScore) {
   return MSScore >= 11.0 ? kMississippiLow : kMississippiVeryLow;
 }
 
-// Size groups by quadratic mean diameter: small below 6 inches, middle 6 to 12, large above 12.
 HazardRating TexasRating(double QMD, double BA, std::int16_t landform) {
-  const bool small = QMD < 6.0;
-  const bool large = QMD > 12.0;
-  switch (landform) {
-    case kLandformRidge:
-      if (small) {
-        return kTexasLow;
-      }
-      if (large) {
-        return BA >= 80.0 ? kTexasMedium : kTexasLow;
-      }
-      return BA > 120.0 ? kTexasMedium : kTexasLow;
-    case kLandformBottom:
-      if (small) {
-        return BA >= 80.0 ? kTexasMedium : kTexasLow;
-      }
-      if (large) {
-        return BA >= 80.0 ? kTexasHigh : kTexasLow;
-      }
-      return ThreeStep(BA);
-    default:
-      if (small) {
-        return BA > 120.0 ? kTexasMedium : kTexasLow;
-      }
-      return ThreeStep(BA);
-  }
+  const int row = landform == kLandformRidge ? 0 : landform == kLandformBottom ? 1 : 2;
+  const int column = QMD < kTexasMiddleQMD ? 0 : QMD > kTexasLargeQMD ? 2 : 1;
+  return RateTexasBasalArea(kTexasRules[row][column], BA);
 }
 
 void CalculateSPBHazard(StandArray& Stands, std::int16_t i, const HazardOptions& SPB,

@@ -5,7 +5,7 @@
 namespace grovix {
 
 double StandDensityIndex(double TPA, double QMD) {
-  return Checked(TPA * Pow(Div(QMD, DensityIndex.D0), DensityIndex.b));
+  return Checked(TPA * Pow(Div(QMD, kDensityIndex.D0), kDensityIndex.b));
 }
 
 }  // namespace grovix

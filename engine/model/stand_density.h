@@ -12,12 +12,13 @@ inline constexpr double kBasalAreaFactor = 0.005454;
 // growth of a stand never thinned and by the switch to the unthinned survival model.
 inline constexpr double kBasalAreaFactorFine = 0.005454154;
 
-// Reineke's stand density index: SDI = N (QMD / D0)^b.
+// Reineke's stand density index: SDI = N (QMD / D0)^b, the trees per acre the stand would hold
+// at a quadratic mean diameter of D0 inches; N trees per acre, QMD inches.
 struct DensityIndexCoefficients {
   double D0;  // inches, reference diameter
   double b;   // slope
 };
-inline constexpr DensityIndexCoefficients DensityIndex{10.0, 1.605};
+inline constexpr DensityIndexCoefficients kDensityIndex{10.0, 1.605};
 
 // Stand density index of TPA trees per acre of quadratic mean diameter QMD (inches):
 //   SDI = TPA (QMD / 10)^1.605

@@ -9,6 +9,10 @@ namespace grovix {
 namespace {
 
 // --- Surviving trees of a stand never thinned -------------------------------------------------
+// Surviving trees per acre TS at the starting age A (years) of a plantation never thinned, from
+// its basal area BA (square feet per acre), its trees planted TP (trees per acre), or both, and
+// its dominant height HD (feet). Source: the model's fitted equations for unthinned loblolly pine
+// plantations; no paper or data set is recorded for them.
 
 // TS = b0 BA^bBA A^bAge HD^bHD, from basal area alone.
 struct TreesFromBasalArea {
@@ -30,15 +34,19 @@ constexpr TreesFromPlantedAndBasalArea kTreesFromPlantedAndBasalArea{54.2829, 0.
                                                                      -1.21868, -0.34826};
 
 // --- Surviving trees of a stand thinned before --------------------------------------------------
+// Surviving trees per acre TS at the starting age A (years) of a plantation with a thinning
+// history. Source: the model's fitted equations for thinned loblolly pine plantations; no paper
+// or data set is recorded for them.
 
-// Survival since the last thinning at age At, from its residual trees Nt:
-//   TS = (Nt^p + s (A^q - At^q))^(-1 / p')
+// Survival since the last thinning at age At (years), from its residual trees Nt (trees per
+// acre):  TS = (Nt^p + s (A^q - At^q))^(-1 / p')
 struct SurvivalSinceThinning {
   double p, s, q, pOuter;
 };
 constexpr SurvivalSinceThinning kSurvivalSinceThinning{-0.49173, 0.02615, 0.22923, 0.49173};
 
-// ln TS = b0 + bLnBA ln BA + bInvAge / A + bLnHD ln HD, from the residual basal area.
+// ln TS = b0 + bLnBA ln BA + bInvAge / A + bLnHD ln HD, from the basal area BA that the last
+// thinning left (square feet per acre) and the dominant height HD (feet).
 struct TreesFromResidualBasalArea {
   double b0, bLnBA, bInvAge, bLnHD;
 };
@@ -48,6 +56,9 @@ constexpr TreesFromResidualBasalArea kTreesThinnedEarlier{9.3609, 1.36683, 0.0, 
 constexpr TreesFromResidualBasalArea kTreesThinnedAtStart{8.8847, 1.46161, 5.9966, -2.53453};
 
 // --- Starting diameters of a stand thinned before -----------------------------------------------
+// Source: the model's fitted equations for thinned loblolly pine plantations, four sets by when
+// the stand was last thinned and whether its residual basal area is known; no paper or data set
+// is recorded for them.
 
 // y = b0 + bLnN ln N + bLnNt ln Nt + bInvA / A + bLnH ln H + bLnB ln B + bK K, with N trees
 // per acre now, Nt trees per acre left by the last thinning, A age (years), H dominant height
@@ -61,7 +72,8 @@ struct LogLinear {
 // diameter, or the basal area now.
 enum class ThirdEquation { ResidualBasalArea, QuadraticMean, BasalArea };
 
-// D93 = exp(y), Dmin = y, then the third quantity (= exp(y) where it is an equation).
+// D93 = exp(y) and Dmin = y, inches; then the third quantity, = exp(y) where it is an equation
+// (QMD inches, basal area square feet per acre).
 struct ThinnedStartSet {
   LogLinear D93, Dmin, third;
   ThirdEquation thirdKind;

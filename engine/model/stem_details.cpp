@@ -1,5 +1,6 @@
 #include "engine/model/stem_details.h"
 
+#include "engine/model/coefficient_rows.h"
 #include "engine/model/log_rules.h"
 #include "engine/model/output_members.h"
 #include "engine/model/stand_density.h"
@@ -11,15 +12,15 @@ namespace grovix {
 
 namespace {
 
-constexpr double kEightInchTop = 8.0;  // inches, top of the log-rule stem
 constexpr std::int16_t kFirstSawlogClass = 10;
 
-// The three merchantable tops, inches, with the cubic volumes that reach them.
+// The tops of the three cubic volumes, inches: the whole stem (0-inch top), 4- and 8-inch tops.
 struct CubicTop {
   double top;
   int output;
 };
-constexpr CubicTop kCubicTops[] = {{0.0, kDoCubic0}, {4.0, kDoCubic4}, {8.0, kDoCubic8}};
+constexpr CubicTop kCubicTops[] = {
+    {0.0, kDoCubic0}, {kFourInchTop, kDoCubic4}, {kEightInchTop, kDoCubic8}};
 
 struct ClassWork {
   StandRecord& stand;
@@ -56,8 +57,7 @@ void TreeHeight(ClassWork& w) {
     w.Class().Height = w.before.DiameterClass[w.k].Height;
     return;
   }
-  const TreeHeightRow& a =
-      w.IsThinned ? TreeHeightCoefficients.Thinned : TreeHeightCoefficients.NotThinned;
+  const TreeHeightRow& a = w.IsThinned ? kTreeHeight.Thinned : kTreeHeight.NotThinned;
   const double k = w.k;
   const double A = w.Age;
   w.Class().Height =

@@ -14,12 +14,13 @@ struct TreeHeightRow {
 // Total height of a tree of class k, feet:
 // H = exp(a0 + a1 ln HD - a2 / A + a3 ln(N / k) + a4 / (k A) - a5 / k),
 // HD dominant height (feet), A stand age (years), N stand trees per acre, k class diameter
-// (inches).
+// (inches). Source: the model's fitted height equations for unthinned and for thinned loblolly
+// pine plantations; no paper or data set is recorded for them.
 struct TreeHeightTable {
   TreeHeightRow NotThinned;
   TreeHeightRow Thinned;
 };
-inline constexpr TreeHeightTable TreeHeightCoefficients{
+inline constexpr TreeHeightTable kTreeHeight{
     {1.20324, 0.75123, 1.76775, 0.04891, 9.05758, 3.114},
     {1.12436, 0.80562, 3.88053, 0.04933, 42.2794, 4.81699},
 };

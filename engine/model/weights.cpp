@@ -37,10 +37,10 @@ TreeWeights Weigh(const WeightTable& table, std::int16_t k, std::int16_t Age, do
   w.total = Checked(T1 + T2 + T3 + w.boleOB);
   const WeightRatioRow& outside = table.MerchRatio.For(IsThinned, kOutsideBark);
   const WeightRatioRow& inside = table.MerchRatio.For(IsThinned, kInsideBark);
-  w.merch4OB = Checked(w.boleOB * MerchRatio(outside, 4.0, D));
-  w.merch4IB = Checked(w.boleIB * MerchRatio(inside, 4.0, D));
-  w.merch8OB = Checked(w.boleOB * MerchRatio(outside, 8.0, D));
-  w.merch8IB = Checked(w.boleIB * MerchRatio(inside, 8.0, D));
+  w.merch4OB = Checked(w.boleOB * MerchRatio(outside, kFourInchTop, D));
+  w.merch4IB = Checked(w.boleIB * MerchRatio(inside, kFourInchTop, D));
+  w.merch8OB = Checked(w.boleOB * MerchRatio(outside, kEightInchTop, D));
+  w.merch8IB = Checked(w.boleIB * MerchRatio(inside, kEightInchTop, D));
   return w;
 }
 
