@@ -149,61 +149,69 @@ TEST(NumberItem, ShortestFormBetweenBlanks) {
   EXPECT_EQ(PlainNumber(25), "25");
 }
 
-TEST_F(ReportFixture, AgeLineWithoutATrigger) {
-  OpenEmpty();
-  Before(3).Age = 25;
-  Before(3).ThinCode = "N";
-  report.TextAgeHeader(t.ctx.StandBefore, 3);
-  const auto lines = Text();
-  EXPECT_EQ(lines[0], "  Age    25" + Blanks(5) + "Thinning Trigger:  No thinning requested.");
-  EXPECT_EQ(lines[1], Blanks(9) + "No Thinning this year");
-  EXPECT_EQ(lines[2], "");
-  EXPECT_EQ(lines[3].substr(0, 2), "  ");
-}
-
-TEST_F(ReportFixture, BasalAreaTriggerAndTreesPerAcreTargetShareTheAgeLine) {
-  OpenEmpty();
-  t.ctx.params.ThinTriggerMethod = kTriggerBasalArea;
-  t.ctx.params.ThinMethod = kTargetTreesPerAcre;
-  t.ctx.params.ThinTrigger[4] = 120;
-  t.ctx.params.ThinTarget[4] = 300;
-  Before(4).Age = 30;
-  Before(4).ThinCode = "B";
-  report.TextAgeHeader(t.ctx.StandBefore, 4);
-  const auto lines = Text();
-  EXPECT_EQ(lines[0], "  Age    30     Thinning Trigger:  Basal Area >  120 " + Blanks(16) +
-                          "Thinning Target:  Trees per Acre =  300 ");
-  EXPECT_EQ(lines[1], Blanks(9) + "Before Thinning Information");
-}
-
-TEST_F(ReportFixture, MississippiTriggerPutsTheTargetOnTheNextLine) {
-  OpenEmpty();
-  t.ctx.params.ThinTriggerMethod = kTriggerMississippi;
-  t.ctx.params.ThinMethod = kTargetBasalArea;
-  t.ctx.params.ThinTrigger[2] = 4;
-  t.ctx.params.ThinTarget[2] = 80;
-  Before(2).Age = 20;
-  Before(2).ThinCode = "B";
-  report.TextAgeHeader(t.ctx.StandBefore, 2);
-  const auto lines = Text();
-  EXPECT_EQ(lines[0],
-            "  Age    20     Thinning Trigger:  Mississippi B SPB Hazard Rating at least high");
-  EXPECT_EQ(lines[1], Blanks(16) + "Thinning Target:  Basal Area (sqft/acre) =  80 ");
-  EXPECT_EQ(lines[1].find("Thinning Target"), lines[0].find("Thinning Trigger"));
-}
-
-TEST_F(ReportFixture, ArkansasAndTexasTriggersUseThreeClassWords) {
-  OpenEmpty();
-  t.ctx.params.ThinTriggerMethod = kTriggerTexas;
-  t.ctx.params.ThinMethod = kTargetDensityIndex;
-  t.ctx.params.ThinTrigger[0] = 2;
-  t.ctx.params.ThinTarget[0] = 250;
-  Before(0).Age = 10;
-  Before(0).ThinCode = "N";
-  report.TextAgeHeader(t.ctx.StandBefore, 0);
-  const auto lines = Text();
-  EXPECT_EQ(lines[0], "  Age    10     Thinning Trigger:  Texas SPB Hazard Rating at least low" +
-                          Blanks(16) + "Thinning Target:  Stand Density Index =  250 ");
+// The age line names the age's trigger and target; a Mississippi trigger is too long to share
+// its line, so the target moves to the next one, under the trigger.
+TEST(TextAgeHeader, AgeLineNamesTheTriggerAndTheTarget) {
+  struct Schedule {
+    std::int16_t triggerMethod, targetMethod;
+    std::int16_t i;  // the age index
+    double trigger, target;
+  };
+  struct Case {
+    const char* name;
+    Schedule schedule;
+    const char* code;
+    std::vector<std::string> head;  // the lines before the stand's attributes
+  };
+  const Case cases[] = {
+      {"no trigger",
+       {kTriggerBasalArea, kTargetBasalArea, 3, 0, 0},
+       "N",
+       {"  Age    25" + Blanks(5) + "Thinning Trigger:  No thinning requested.",
+        Blanks(9) + "No Thinning this year", ""}},
+      {"basal-area trigger, trees-per-acre target",
+       {kTriggerBasalArea, kTargetTreesPerAcre, 4, 120, 300},
+       "B",
+       {"  Age    30     Thinning Trigger:  Basal Area >  120 " + Blanks(16) +
+            "Thinning Target:  Trees per Acre =  300 ",
+        Blanks(9) + "Before Thinning Information", ""}},
+      {"Mississippi trigger",
+       {kTriggerMississippi, kTargetBasalArea, 2, 4, 80},
+       "B",
+       {"  Age    20     Thinning Trigger:  Mississippi B SPB Hazard Rating at least high",
+        Blanks(16) + "Thinning Target:  Basal Area (sqft/acre) =  80 ",
+        Blanks(9) + "Before Thinning Information", ""}},
+      {"Texas trigger with three class words",
+       {kTriggerTexas, kTargetDensityIndex, 0, 2, 250},
+       "N",
+       {"  Age    10     Thinning Trigger:  Texas SPB Hazard Rating at least low" + Blanks(16) +
+            "Thinning Target:  Stand Density Index =  250 ",
+        Blanks(9) + "No Thinning this year", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    TestDesktop t;
+    TextReportOutput report{t.ctx};
+    RunParameters& p = t.ctx.params;
+    p.OutputFile = folder.File("run.txt");
+    p.BaseAge = 25;
+    const Schedule& at = c.schedule;
+    p.ThinTriggerMethod = at.triggerMethod;
+    p.ThinMethod = at.targetMethod;
+    p.ThinTrigger[at.i] = at.trigger;
+    p.ThinTarget[at.i] = at.target;
+    StandRecord& R = t.ctx.StandBefore[at.i];
+    R.Age = static_cast<std::int16_t>(IndexAge(at.i));
+    R.ThinCode = c.code;
+    ASSERT_TRUE(report.File().Open(p.OutputFile));
+    report.TextAgeHeader(t.ctx.StandBefore, at.i);
+    report.File().Close();
+    const auto lines = Lines(ReadFile(p.OutputFile));
+    ASSERT_GT(lines.size(), c.head.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + long(c.head.size())), c.head);
+    EXPECT_EQ(lines[c.head.size()].substr(0, 2), "  ");  // the stand's attributes follow
+  }
 }
 
 TEST_F(ReportFixture, StandAttributesOfABeforeThinningRecord) {

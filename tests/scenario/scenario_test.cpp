@@ -65,22 +65,14 @@ class Scenario : public ::testing::Test {
   TempFolder dir_;
 };
 
-// Width of the stand table and of the summary chart for the chosen outputs and hazard models.
-std::size_t StandTableWidth(const RunParameters& p) {
-  std::size_t width = 40;
-  int cubic = 0;
-  for (int k = 1; k <= 16; ++k) {
-    if (p.DoVol[k]) {
-      width += (k >= 4 && k <= 6) ? 11 : (k == 7 || k == 12) ? 10 : 20;
-      cubic += k <= 3 ? 1 : 0;
-    }
-  }
-  return width + (p.DoVol[17] ? 11 * cubic : 0);
-}
-
-std::size_t SummaryWidth(const RunParameters& p) {
-  return StandTableWidth(p) + 13 + (p.SPB.AR ? 16 : 0) + (p.SPB.MS ? 18 : 0) + (p.SPB.TX ? 31 : 0);
-}
+// Widths of a scenario's stand table and summary chart, worked out from its settings file: 40
+// base columns (53 in the summary chart), then 20 per cubic volume or weight pair, 11 per log
+// rule or cord column, 10 per total weight, and in the summary chart 16, 18 and 31 for the
+// Arkansas, Mississippi and Texas models.
+struct TableWidths {
+  std::size_t stand;
+  std::size_t summary;
+};
 
 // Class number of a rating word in a hazard sentence ("... interpreted as Medium.").
 int HazardClass(const std::vector<std::string>& sentences, const std::string& head,
@@ -188,7 +180,7 @@ void ExpectAgeSequence(const ScenarioRun& run) {
 }
 
 // What every report holds, whatever the scenario.
-void ExpectWholeReport(const ScenarioRun& run) {
+void ExpectWholeReport(const ScenarioRun& run, TableWidths widths) {
   const auto& p = run.params;
   const auto& report = run.report;
   EXPECT_EQ(run.status, 0) << run.errors;
@@ -204,7 +196,7 @@ void ExpectWholeReport(const ScenarioRun& run) {
 
   for (const auto& block : report.blocks) {
     SCOPED_TRACE(std::string("block ") + block.code + " at " + std::to_string(block.age));
-    EXPECT_EQ(block.tableWidth, StandTableWidth(p));
+    EXPECT_EQ(block.tableWidth, widths.stand);
     EXPECT_GT(block.classRows, 0);
     EXPECT_GT(block.totalTPA, 0);
     if (block.code == 'C') {
@@ -220,8 +212,8 @@ void ExpectWholeReport(const ScenarioRun& run) {
     EXPECT_NEAR(report.summary[at].tpa, report.blocks[at].totalTPA, 0.51);
     EXPECT_NEAR(report.summary[at].ba, report.blocks[at].totalBA, 0.051);
   }
-  EXPECT_EQ(report.summaryWidth, SummaryWidth(p));
-  EXPECT_EQ(report.closingRuleWidth, SummaryWidth(p));
+  EXPECT_EQ(report.summaryWidth, widths.summary);
+  EXPECT_EQ(report.closingRuleWidth, widths.summary);
   EXPECT_EQ(report.legend,
             (std::vector<std::string>{"   N = No Thin", "   B = Before Thin", "   A = After Thin",
                                       "   C = Component Removed"}));
@@ -250,7 +242,8 @@ std::vector<SummaryRow> RowsCoded(const TextReport& report, char code) {
 
 TEST_F(Scenario, UnthinnedStandFromSiteIndexAndBasalArea) {
   const ScenarioRun run = RunNamed("unthinned_site_index_basal_area");
-  ExpectWholeReport(run);
+  // cubic feet to a 0-inch top, International board feet: 40 + 20 + 11 and 53 + 20 + 11 columns
+  ExpectWholeReport(run, {71, 84});
   const auto& report = run.report;
   EXPECT_EQ(NumberAfter(report.lines[2], "   Current basal area:  "), 80);
   EXPECT_TRUE(RowsCoded(report, 'B').empty());
@@ -267,7 +260,8 @@ TEST_F(Scenario, UnthinnedStandFromSiteIndexAndBasalArea) {
 
 TEST_F(Scenario, UnthinnedStandFromHeightAndTreesPlanted) {
   const ScenarioRun run = RunNamed("unthinned_height_planted");
-  ExpectWholeReport(run);
+  // cubic feet to a 4-inch top, green total weight: 40 + 20 + 10 and 53 + 20 + 10 columns
+  ExpectWholeReport(run, {70, 83});
   EXPECT_EQ(NumberAfter(run.report.lines[2], "   Trees planted: "), 700);
   ASSERT_FALSE(run.report.blocks.empty());
   EXPECT_NEAR(run.report.blocks[0].dominantHeight, 22, 0.051);
@@ -277,7 +271,8 @@ TEST_F(Scenario, UnthinnedStandFromHeightAndTreesPlanted) {
 
 TEST_F(Scenario, PreviouslyThinnedStand) {
   const ScenarioRun run = RunNamed("previously_thinned");
-  ExpectWholeReport(run);
+  // cubic feet to a 0-inch top, dry total weight: 40 + 20 + 10 and 53 + 20 + 10 columns
+  ExpectWholeReport(run, {70, 83});
   const std::string& history = run.report.lines[2];
   EXPECT_EQ(NumberAfter(history, "Times previously thinned:  "), 1);
   EXPECT_EQ(NumberAfter(history, "   Age at last thinning:  "), 20);
@@ -291,7 +286,8 @@ TEST_F(Scenario, PreviouslyThinnedStand) {
 
 TEST_F(Scenario, BasalAreaTriggerWithTreesPerAcreTarget) {
   const ScenarioRun run = RunNamed("basal_area_trigger_tpa_target");
-  ExpectWholeReport(run);
+  // cubic feet to a 0-inch top: 40 + 20 and 53 + 20 columns
+  ExpectWholeReport(run, {60, 73});
   const auto after = RowsCoded(run.report, 'A');
   ASSERT_FALSE(after.empty()) << "no thinning at any age";
   for (const auto& row : after) {
@@ -310,7 +306,8 @@ TEST_F(Scenario, BasalAreaTriggerWithTreesPerAcreTarget) {
 
 TEST_F(Scenario, StandDensityIndexTarget) {
   const ScenarioRun run = RunNamed("density_index_target");
-  ExpectWholeReport(run);
+  // cubic feet to a 4-inch top: 40 + 20 and 53 + 20 columns
+  ExpectWholeReport(run, {60, 73});
   const auto after = RowsCoded(run.report, 'A');
   ASSERT_FALSE(after.empty()) << "no thinning at any age";
   for (const auto& row : after) {
@@ -321,7 +318,8 @@ TEST_F(Scenario, StandDensityIndexTarget) {
 
 TEST_F(Scenario, HazardClassTrigger) {
   const ScenarioRun run = RunNamed("hazard_class_trigger");
-  ExpectWholeReport(run);
+  // cubic feet to a 0-inch top; Mississippi: 40 + 20 and 53 + 20 + 18 columns
+  ExpectWholeReport(run, {60, 91});
   for (const auto& block : run.report.blocks) {
     if (block.code == 'N' || block.code == 'B') {
       if (block.age >= 20 && block.age <= 40) {
@@ -337,8 +335,9 @@ TEST_F(Scenario, HazardClassTrigger) {
 
 TEST_F(Scenario, AllOutputsWithCords) {
   const ScenarioRun run = RunNamed("all_outputs_cords");
-  ExpectWholeReport(run);
-  EXPECT_EQ(StandTableWidth(run.params), 346u);
+  // cubic feet 3 x 20, board feet 3 x 11, green and dry weights 2 x (10 + 4 x 20), cords 3 x 11:
+  // 40 + 306 and 53 + 306 columns
+  ExpectWholeReport(run, {346, 359});
   // cubic feet (3 pairs), board feet (3), green (1 + 4 pairs), dry (1 + 4 pairs), cords (3)
   constexpr std::size_t kTotals = 6 + 3 + 9 + 9 + 3;
   for (const auto& row : run.report.summary) {
@@ -360,7 +359,8 @@ TEST_F(Scenario, AllOutputsWithCords) {
 
 TEST_F(Scenario, AllThreeHazardModels) {
   const ScenarioRun run = RunNamed("all_hazard_models");
-  ExpectWholeReport(run);
+  // cubic feet to a 0-inch top; all three models: 40 + 20 and 53 + 20 + 16 + 18 + 31 columns
+  ExpectWholeReport(run, {60, 138});
   for (const auto& block : run.report.blocks) {
     if (block.code == 'C') {
       continue;
