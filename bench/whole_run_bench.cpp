@@ -1,5 +1,6 @@
-// Whole projections from age 10 to 50 with every output, all three hazard models and a thinning
-// at every age, written as a text report and as a workbook into a temporary folder.
+// The whole run (bench/floor/whole_run.ini: ages 10 to 50, every output, all three hazard
+// models, a thinning at every age), written as a text report and as a workbook into a temporary
+// folder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,46 +9,20 @@
 #include "engine/run/run_driver.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
+#include "tests/support/settings_run.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix {
 namespace {
 
-// A stand planted at 800 trees per acre on site index 70 (base age 25), thinned by trees per
-// acre at every age: the trigger of 1 tree per acre always fires and each target lies below the
-// stand, so all nine ages carry before, after and removed tables.
-void WholeRunParameters(RunParameters& p, const std::string& outputFile, bool workbook) {
-  p = RunParameters{};
-  p.StartAge = 10;
-  p.FinalAge = 50;
-  p.SI = 70;
-  p.BaseAge = 25;
-  p.TP = 800;
-  p.CuftPerCord = 86;
-  for (int k = 1; k <= 17; ++k) {
-    p.DoVol[k] = true;
-  }
-  p.SPB.AR = p.SPB.MS = p.SPB.TX = true;
-  p.SPB.landform = kLandformOther;
-  p.SPB.LandformText = LandformWords(kLandformOther);
-  p.ThinTriggerMethod = kTriggerTreesPerAcre;
-  p.ThinMethod = kTargetTreesPerAcre;
-  constexpr double kTargets[9] = {560, 480, 410, 350, 300, 255, 215, 180, 150};
-  for (int i = 0; i <= 8; ++i) {
-    p.ThinTrigger[i] = 1;
-    p.ThinTarget[i] = kTargets[i];
-  }
-  p.OutputFile = outputFile;
-  p.ExcelOutput = workbook;
-}
-
-// One run into `output`, ended at `finalAge`; false after telling the benchmark when it fails.
+// One run of the whole run's parameters into `output`, ended at `finalAge`; false after telling
+// the benchmark when it fails.
 bool RunOnce(benchmark::State& state, testing::TestDesktop& desktop, RunOutput& output,
-             const std::string& outputFile, bool workbook, double finalAge = 50) {
+             const RunParameters& whole, double finalAge = 50) {
+  const bool workbook = whole.ExcelOutput;
   desktop.ctx.outputs = workbook ? RunOutputs{nullptr, &output} : RunOutputs{&output, nullptr};
-  WholeRunParameters(desktop.ctx.params, outputFile, workbook);
+  desktop.ctx.params = whole;
   desktop.ctx.params.FinalAge = finalAge;
-  desktop.ctx.ClearStandArrays();
   bool Failed = true;
   RunSimulation(desktop.ctx, Failed);
   if (Failed) {
@@ -57,13 +32,14 @@ bool RunOnce(benchmark::State& state, testing::TestDesktop& desktop, RunOutput& 
 }
 
 template <typename Output>
-void WholeRun(benchmark::State& state, const char* fileName, bool workbook) {
+void WholeRun(benchmark::State& state, const char* fileName) {
   testing::TempFolder folder;
+  const RunParameters whole = testing::WholeRunParameters(folder.File(fileName));
   int thinned = 0;
   for (auto _ : state) {
     testing::TestDesktop desktop;
     Output output(desktop.ctx);
-    if (!RunOnce(state, desktop, output, folder.File(fileName), workbook)) {
+    if (!RunOnce(state, desktop, output, whole)) {
       break;
     }
     thinned = 0;
@@ -75,10 +51,10 @@ void WholeRun(benchmark::State& state, const char* fileName, bool workbook) {
 }
 
 void BM_WholeRunTextReport(benchmark::State& state) {
-  WholeRun<TextReportOutput>(state, "run.txt", false);
+  WholeRun<TextReportOutput>(state, "run.txt");
 }
 void BM_WholeRunWorkbook(benchmark::State& state) {
-  WholeRun<WorkbookOutput>(state, "run.xlsx", true);
+  WholeRun<WorkbookOutput>(state, "run.xlsx");
 }
 
 // Class rows of the age blocks a run wrote: every stand before thinning, and at a thinned age the
@@ -104,12 +80,12 @@ int ClassRowsWritten(const ProgramContext& ctx) {
 // stays level as the report grows, so the report's cost is linear in its rows.
 void BM_TextReportToFinalAge(benchmark::State& state) {
   testing::TempFolder folder;
+  const RunParameters whole = testing::WholeRunParameters(folder.File("run.txt"));
   int rows = 0;
   for (auto _ : state) {
     testing::TestDesktop desktop;
     TextReportOutput output(desktop.ctx);
-    if (!RunOnce(state, desktop, output, folder.File("run.txt"), false,
-                 static_cast<double>(state.range(0)))) {
+    if (!RunOnce(state, desktop, output, whole, static_cast<double>(state.range(0)))) {
       break;
     }
     rows = ClassRowsWritten(desktop.ctx);

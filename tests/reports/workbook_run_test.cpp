@@ -10,6 +10,7 @@
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"
 #include "tests/support/scripted_model.h"
+#include "tests/support/settings_run.h"
 
 namespace grovix::testing {
 namespace {
@@ -161,29 +162,11 @@ TEST_F(WorkbookRun, ASavedRunOpensInLibreOffice) {
   ExpectOpensInLibreOffice(folder, ctx().params.OutputFile);
 }
 
-// A stand planted at 800 trees per acre on site index 70, projected from 10 to 50 with every
-// output and hazard model and a trees-per-acre thinning at every age.
+// The whole run of bench/floor/whole_run.ini: ages 10 to 50, every output and hazard model, and a
+// trees-per-acre thinning at every age.
 class FullModelRun : public WorkbookRun {
  protected:
-  FullModelRun() {
-    RunParameters& p = ctx().params;
-    p.StartAge = 10;
-    p.FinalAge = 50;
-    p.SI = 70;
-    p.TS = 0;
-    p.TP = 800;
-    p.CuftPerCord = 86;
-    SelectOutputs(p, true);
-    SelectModels(p, true);
-    p.SPB.LandformText = LandformWords(kLandformOther);
-    p.ThinTriggerMethod = kTriggerTreesPerAcre;
-    p.ThinMethod = kTargetTreesPerAcre;
-    const double targets[9] = {560, 480, 410, 350, 300, 255, 215, 180, 150};
-    for (int i = 0; i <= 8; ++i) {
-      p.ThinTrigger[i] = 1;
-      p.ThinTarget[i] = targets[i];
-    }
-  }
+  FullModelRun() { ctx().params = WholeRunParameters(ctx().params.OutputFile); }
 };
 
 TEST_F(FullModelRun, NineThinnedAgesFillTheSummaryUpToTheRemovedRows) {

@@ -16,6 +16,7 @@
 #include "engine/services/errors.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
+#include "tests/support/settings_run.h"
 #include "tests/support/test_desktop.h"
 #include "ui/settings/ini_file.h"
 #include "ui/settings/settings_file.h"
@@ -43,19 +44,6 @@ class StderrDialogs : public Dialogs {
   int shown = 0;
 };
 
-// What the stand description, hazard model and future thinnings screens store besides the saved
-// parameters when the user presses Continue on each of them.
-void StoreAsTheScreensWould(ProgramContext& ctx, const std::string& output) {
-  RunParameters& p = ctx.params;
-  p.StandIsThinned = p.Thinned;
-  if (p.SPB.TX) {
-    p.SPB.LandformText = LandformWords(p.SPB.landform);
-  }
-  p.OutputFile = output;
-  p.ExcelOutput = IsWorkbookFileName(output);
-  ctx.ClearStandArrays();
-}
-
 int RunScenario(const std::string& settings, const std::string& output) {
   StderrDialogs dialogs;
   testing::CountingEvents events;
@@ -80,7 +68,7 @@ int RunScenario(const std::string& settings, const std::string& output) {
   ctx.outputs.workbook = &workbook;
   bool Failed = false;
   try {
-    StoreAsTheScreensWould(ctx, output);
+    testing::StoreAsTheScreensWould(ctx, output);
     RunSimulation(ctx, Failed);
   } catch (const RuntimeError& error) {
     std::cerr << "Run-time error " << error.Number() << " (" << error.Source()
