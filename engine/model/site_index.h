@@ -15,7 +15,8 @@ struct HeightCurveCoefficients {
   double eSiteIndex;  // 0.75587
   double eHeight;     // 0.755862, not 0.75587
 };
-inline constexpr HeightCurveCoefficients kHeightCurve{-0.025042, 2.14915, 0.4653, 0.75587, 0.755862};
+inline constexpr HeightCurveCoefficients kHeightCurve{-0.025042, 2.14915, 0.4653, 0.75587,
+                                                      0.755862};
 
 // Dominant height, feet, at Age years on a site of index SI25 (feet):
 //   HD = SI25 ((1 - e^(-0.025042 Age)) 2.14915)^0.755862
