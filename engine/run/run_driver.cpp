@@ -1,8 +1,17 @@
 #include "engine/run/run_driver.h"
 
+#include "engine/model/diameter_distribution.h"
+#include "engine/model/growth.h"
 #include "engine/model/site_index.h"
+#include "engine/model/spb_hazard.h"
 #include "engine/model/stand_density.h"
+#include "engine/model/starting_stand.h"
+#include "engine/model/stem_details.h"
+#include "engine/model/thinning.h"
+#include "engine/model/weibull.h"
+#include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
+#include "engine/run/run_notes.h"
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
 
@@ -39,8 +48,8 @@ bool AnyHazardModel(const RunParameters& p) {
 // One run, age by age; false at the first failure (the caller then closes the output).
 class Run {
  public:
-  Run(ProgramContext& ctx, const RunModel& model, RunOutput& output)
-      : ctx_(ctx), p_(ctx.params), model_(model), output_(output) {}
+  Run(ProgramContext& ctx, ModelNotes& notes, RunOutput& output)
+      : ctx_(ctx), p_(ctx.params), notes_(notes), output_(output) {}
 
   bool Project(bool& Failed);
   void WriteSummary();
@@ -56,14 +65,18 @@ class Run {
   // Weibull recovery, diameter classes, stem details and hazard of Stands(i); false on a failure.
   bool FillRecord(StandArray& Stands, std::int16_t i, double age, bool& Failed);
   bool Thin(std::int16_t i, double age, bool& Failed);
+  void StemDetails(StandArray& Stands, std::int16_t i, double age);
   bool Due(std::int16_t i) {
-    return model_.ThinningDue(ctx_, i, p_.ThinTriggerMethod, p_.ThinMethod);
+    return ThinningDue(ctx_.StandBefore[i], p_.ThinTrigger[i], p_.ThinTarget[i],
+                       p_.ThinTriggerMethod, p_.ThinMethod);
   }
+  // The residual stand five years before age index i, which growth starts from.
+  StandRecord& GrownFrom(std::int16_t i) { return ctx_.StandAfter[Sub16(i, 1)]; }
   void Write(const StandArray& Stands, std::int16_t i) { output_.WriteAgeTable(Stands, i); }
 
   ProgramContext& ctx_;
   RunParameters& p_;
-  const RunModel& model_;
+  ModelNotes& notes_;
   RunOutput& output_;
 };
 
@@ -72,10 +85,9 @@ void Run::StartTrees() {
     return;
   }
   if (p_.StandIsThinned) {
-    model_.StartTreesThinned(ctx_, p_.TS, p_.AgeThinned, p_.StartAge, p_.ThinTS, p_.BA, p_.ThinBA,
-                             p_.HD);
+    StartTreesThinned(p_.TS, p_.AgeThinned, p_.StartAge, p_.ThinTS, p_.BA, p_.ThinBA, p_.HD);
   } else {
-    model_.StartTreesUnthinned(ctx_, p_.TS, p_.StartAge, p_.BA, p_.TP, p_.HD);
+    StartTreesUnthinned(p_.TS, p_.StartAge, p_.BA, p_.TP, p_.HD);
   }
 }
 
@@ -87,24 +99,24 @@ void Run::BuildOrGrow(std::int16_t i, double age) {
       B.QMD = Sqrt(Div(Div(p_.BA, p_.TS), kBasalAreaFactor));  // QMD = sqrt(BA / TS / 0.005454)
     }
     if (p_.StandIsThinned) {
-      model_.InitialStandThinned(ctx_, i, CInt(age), CInt(p_.AgeThinned), p_.TimesPrevThin,
-                                 p_.ThinBA, p_.ThinTS);
+      InitialStandThinned(notes_, B, CInt(age), CInt(p_.AgeThinned), p_.TimesPrevThin, p_.ThinBA,
+                          p_.ThinTS);
     } else {
-      model_.InitialStandUnthinned(ctx_, i, CInt(age));
+      InitialStandUnthinned(notes_, B, CInt(age));
     }
   } else if (p_.StandIsThinned) {
-    model_.GrowThinnedStand(ctx_, i);
+    GrowThinnedStand(notes_, GrownFrom(i), p_.SI25, B);
     if (B.BA > kSwitchBasalArea) {
-      model_.SwitchSurvivalModel(ctx_, i);
+      SwitchSurvivalModel(notes_, GrownFrom(i), p_.SI25, B);
     }
   } else {
-    model_.GrowUnthinnedStand(ctx_, i);
+    GrowUnthinnedStand(notes_, GrownFrom(i), p_.SI25, B);
   }
 }
 
 bool Run::FillRecord(StandArray& Stands, std::int16_t i, double age, bool& Failed) {
   StandRecord& R = Stands[i];
-  model_.SolveWeibull(ctx_, R.Weibull, R.Dmin, R.D93, R.QMD, Failed);
+  SolveWeibull(notes_, R.Weibull, R.Dmin, R.D93, R.QMD, Failed);
   if (Failed) {
     return false;
   }
@@ -113,12 +125,26 @@ bool Run::FillRecord(StandArray& Stands, std::int16_t i, double age, bool& Faile
     Failed = true;
     return false;
   }
-  model_.DiameterDistribution(ctx_, Stands, i);
-  model_.CalculateStemDetails(ctx_, Stands, i, age, p_.StandIsThinned);
+  DiameterDistribution(notes_, Stands, i, ctx_.StandBefore, ctx_.StandAfter, p_.StartIndex);
+  StemDetails(Stands, i, age);
   if (AnyHazardModel(p_)) {
-    model_.CalculateSPBHazard(ctx_, Stands, i);
+    CalculateSPBHazard(Stands, i, p_.SPB, HazardInputs{p_.StartAge, p_.SI, p_.BaseAge},
+                       ctx_.StandBefore, ctx_.StandAfter);
   }
   return true;
+}
+
+// The stem details have their own error handler: a run-time error inside is reported under
+// their name and ends the program.
+void Run::StemDetails(StandArray& Stands, std::int16_t i, double age) {
+  try {
+    CalculateStemDetails(notes_, Stands[i], ctx_.StandBefore[i], age, p_.StandIsThinned, p_.DoVol,
+                         p_.CuftPerCord);
+  } catch (const ProgramEndUnwind&) {
+    throw;
+  } catch (...) {
+    ReportError(ctx_, "CalculateStemDetails", CurrentError());
+  }
 }
 
 // The residual stand of the age's thinning, then the removed component; the thinned-stand
@@ -128,13 +154,13 @@ bool Run::Thin(std::int16_t i, double age, bool& Failed) {
   A.Age = CInt(age);
   A.HD = ctx_.StandBefore[i].HD;
   A.ThinCode = kCodeAfterThin;
-  model_.ThinStand(ctx_, i);
+  ThinStand(notes_, p_.ThinMethod, p_.ThinTarget[i], p_.StandIsThinned, ctx_.StandBefore[i], A);
   if (!FillRecord(ctx_.StandAfter, i, age, Failed)) {
     return false;
   }
   Write(ctx_.StandAfter, i);
   p_.StandIsThinned = true;
-  model_.CalculateRemovedComponent(ctx_, i);
+  CalculateRemovedComponent(ctx_.StandBefore[i], A, p_.DoVol, ctx_.StandRemoved[i]);
   Write(ctx_.StandRemoved, i);
   return true;
 }
@@ -184,10 +210,15 @@ void Run::WriteSummary() {
 
 }  // namespace
 
-void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model) {
+void RunSimulation(ProgramContext& ctx, bool& Failed) {
+  RunNotes notes(ctx);
+  RunSimulation(ctx, Failed, notes);
+}
+
+void RunSimulation(ProgramContext& ctx, bool& Failed, ModelNotes& notes) {
   Failed = false;
   RunOutput& output = ChosenOutput(ctx);
-  Run run(ctx, model, output);
+  Run run(ctx, notes, output);
   if (!run.SetUp(Failed) || !run.Project(Failed)) {
     output.CloseAfterFailure();
     Failed = true;

@@ -6,7 +6,6 @@
 #include "engine/run/error_reporter.h"
 #include "engine/run/run_driver.h"
 #include "reports/text_report.h"
-#include "tests/support/scripted_model.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix {
@@ -14,7 +13,6 @@ namespace {
 
 using testing::ProgramEnded;
 using testing::ReadFile;
-using testing::ScriptedModel;
 using testing::TempFolder;
 using testing::TestDesktop;
 
@@ -26,12 +24,11 @@ int Occurrences(const std::string& text, const std::string& what) {
   return n;
 }
 
-// A whole run into the text report, with a scripted stand model.
+// A whole run into the text report: a stand of site index 60 with 600 trees per acre at 20.
 struct TextRunFixture : ::testing::Test {
   TempFolder folder;
   TestDesktop t;
   TextReportOutput report{t.ctx};
-  ScriptedModel script;
   bool failed = true;
 
   TextRunFixture() {
@@ -46,9 +43,13 @@ struct TextRunFixture : ::testing::Test {
     p.DoVol[1] = true;
   }
   std::string Run() {
-    const RunModel model = script.Model(t.ctx);
-    RunSimulation(t.ctx, failed, model);
+    RunSimulation(t.ctx, failed);
     return ReadFile(t.ctx.params.OutputFile);
+  }
+  // The model never ran: the site is not completed and the stand records stay cleared.
+  void ExpectModelNotRun() const {
+    EXPECT_EQ(t.ctx.params.SI25, 0);
+    EXPECT_EQ(t.ctx.StandBefore[AgeIndex(t.ctx.params.StartAge)], StandRecord{});
   }
 };
 
@@ -82,15 +83,23 @@ TEST_F(TextRunFixture, WholeRunWithOneThinning) {
   EXPECT_FALSE(report.File().IsOpen());
 }
 
+// A stand thinned at 15 years that the model cannot carry past 30: at 35 no Weibull shape fits.
 TEST_F(TextRunFixture, FailureAtTheThirdAgeKeepsTheFirstTwoAndOpensNothing) {
-  script.failWeibullAtCall = 3;
+  RunParameters& p = t.ctx.params;
+  p.StandIsThinned = p.Thinned = true;
+  p.TimesPrevThin = 1;
+  p.AgeThinned = 15;
+  p.ThinBA = 100;
+  p.TS = 1500;
+  p.StartAge = 25;
+  p.FinalAge = 40;
   const std::string text = Run();
   EXPECT_TRUE(failed);
   EXPECT_FALSE(report.File().IsOpen());
   EXPECT_TRUE(t.opener.opened.empty());
-  EXPECT_EQ(Occurrences(text, "  Age    20"), 1);
   EXPECT_EQ(Occurrences(text, "  Age    25"), 1);
-  EXPECT_EQ(Occurrences(text, "  Age    30"), 0);
+  EXPECT_EQ(Occurrences(text, "  Age    30"), 1);
+  EXPECT_EQ(Occurrences(text, "  Age    35"), 0);
   EXPECT_EQ(Occurrences(text, "Summary Chart"), 0);
   ASSERT_GE(text.size(), 2u);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");  // every line written so far is whole
@@ -120,7 +129,7 @@ TEST_F(TextRunFixture, ReportHeldByAnotherRunStopsThisOneAndLeavesItsLines) {
   ASSERT_TRUE(other.Flush());
   const std::string held = Run();
   EXPECT_TRUE(failed);
-  EXPECT_TRUE(script.calls.empty());
+  ExpectModelNotRun();
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
   EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile);
   EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
@@ -139,7 +148,7 @@ TEST_F(TextRunFixture, UncreatableReportStopsBeforeTheModel) {
   t.ctx.params.OutputFile = folder.File("missing/stand.txt");
   Run();
   EXPECT_TRUE(failed);
-  EXPECT_TRUE(script.calls.empty());
+  ExpectModelNotRun();
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
   EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
 }

@@ -4,28 +4,38 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/run/run_driver.h"
 #include "reports/spreadsheet/text_fit.h"
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"
-#include "tests/support/scripted_model.h"
 #include "tests/support/settings_run.h"
 
 namespace grovix::testing {
 namespace {
 
-// A whole workbook run with a scripted stand model (classes 3 and 4 in every record).
+// A whole workbook run of the stand model: site index 60, 500 trees per acre at 20 years.
 class WorkbookRun : public WorkbookFixture {
  protected:
   WorkbookRun() { ctx().outputs.workbook = &output; }
-  void Run() {
-    const RunModel model = script.Model(ctx());
-    RunSimulation(ctx(), failed, model);
-  }
-  ScriptedModel script;
+  void Run() { RunSimulation(ctx(), failed); }
   bool failed = true;
 };
+
+// The first rows of the age blocks of the Full Tables sheet, top to bottom: the rows that begin
+// with "Age=".
+std::vector<int> BlockRows(const sheet::Worksheet& full) {
+  std::vector<int> rows;
+  for (const auto& [key, cell] : full.AllCells()) {
+    if (sheet::Worksheet::KeyColumn(key) == 1 && cell.value.IsText() &&
+        cell.value.Text() == "Age=") {
+      rows.push_back(sheet::Worksheet::KeyRow(key));
+    }
+  }
+  return rows;
+}
 
 TEST_F(WorkbookRun, ThreeAgesWithoutThinningsWriteThreeBlocksAndThreeSummaryRows) {
   Run();
@@ -36,14 +46,14 @@ TEST_F(WorkbookRun, ThreeAgesWithoutThinningsWriteThreeBlocksAndThreeSummaryRows
 
   sheet::Workbook& book = Reopened();
   const sheet::Worksheet& full = book.Worksheets(kFullSheetName);
-  // Unthinned blocks of two classes take 18 rows each.
+  const std::vector<int> blocks = BlockRows(full);
+  ASSERT_EQ(blocks.size(), 3u);
+  EXPECT_EQ(blocks[0], 5);
   for (int block = 0; block < 3; ++block) {
-    const int r0 = 5 + 18 * block;
-    EXPECT_EQ(TextAt(full, r0, 1), "Age=") << r0;
-    EXPECT_DOUBLE_EQ(NumberAt(full, r0, 3), 20 + 5 * block);
-    EXPECT_EQ(TextAt(full, r0, 6), "No Thinning This Year");
+    const int r0 = blocks[static_cast<std::size_t>(block)];
+    EXPECT_DOUBLE_EQ(NumberAt(full, r0, 3), 20 + 5 * block) << r0;
+    EXPECT_EQ(TextAt(full, r0, 6), "No Thinning This Year") << r0;
   }
-  EXPECT_TRUE(EmptyAt(full, 59, 1));
   const sheet::Worksheet& summary = book.Worksheets(kSummarySheetName);
   EXPECT_EQ(TextAt(summary, 9, 2), "N");
   EXPECT_DOUBLE_EQ(NumberAt(summary, 11, 3), 30);
@@ -61,12 +71,17 @@ TEST_F(WorkbookRun, AThinnedAgeWritesItsThreeBlocksAndItsRemovedRowApart) {
   ASSERT_FALSE(failed);
   sheet::Workbook& book = Reopened();
   const sheet::Worksheet& full = book.Worksheets(kFullSheetName);
-  EXPECT_EQ(TextAt(full, 5, 6), "No Thinning This Year");
-  EXPECT_EQ(TextAt(full, 23, 6), "Before Thinning Information");
-  EXPECT_EQ(TextAt(full, 41, 6), "After Thinning Information");
-  EXPECT_EQ(TextAt(full, 58, 6), "Component Removed from Thinning");
-  EXPECT_EQ(TextAt(full, 73, 6), "No Thinning This Year");
-  EXPECT_DOUBLE_EQ(NumberAt(full, 73, 3), 30);
+  const std::vector<int> blocks = BlockRows(full);
+  const std::pair<double, const char*> expected[] = {{20, "No Thinning This Year"},
+                                                     {25, "Before Thinning Information"},
+                                                     {25, "After Thinning Information"},
+                                                     {25, "Component Removed from Thinning"},
+                                                     {30, "No Thinning This Year"}};
+  ASSERT_EQ(blocks.size(), std::size(expected));
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    EXPECT_DOUBLE_EQ(NumberAt(full, blocks[b], 3), expected[b].first) << blocks[b];
+    EXPECT_EQ(TextAt(full, blocks[b], 6), expected[b].second) << blocks[b];
+  }
   const sheet::Worksheet& summary = book.Worksheets(kSummarySheetName);
   EXPECT_EQ(TextAt(summary, 9, 2), "N");
   EXPECT_EQ(TextAt(summary, 10, 2), "B");
@@ -87,12 +102,25 @@ TEST_F(WorkbookRun, AHazardClassBeyondTheWordsIsReportedByTheBlockHeadWriter) {
   EXPECT_EQ(desktop.dialogs.shown[0].title, "Error 9 in NewExcelChart at GROVIX");
 }
 
+// A stand thinned at 15 years to 100 square feet, 1500 trees per acre at 30: at 35 no Weibull
+// shape fits.
 TEST_F(WorkbookRun, AFailedSecondAgeClosesTheWorkbookAndOpensNothing) {
-  script.failWeibullAtCall = 2;
+  RunParameters& p = ctx().params;
+  p.SI = 70;
+  p.TS = 1500;
+  p.StandIsThinned = p.Thinned = true;
+  p.TimesPrevThin = 1;
+  p.AgeThinned = 15;
+  p.ThinBA = 100;
+  p.StartAge = 30;
+  p.FinalAge = 40;
   Run();
   EXPECT_TRUE(failed);
   EXPECT_TRUE(desktop.opener.opened.empty());
-  EXPECT_TRUE(desktop.dialogs.shown.empty());
+  // The model's own messages (the minimum diameter set to zero at 35, then the recovery's), and
+  // none of the run's after them.
+  ASSERT_FALSE(desktop.dialogs.shown.empty());
+  EXPECT_EQ(desktop.dialogs.shown.back().text.rfind("The Weibull solution for C", 0), 0u);
   EXPECT_EQ(wb().ExcelBook, nullptr);
   EXPECT_EQ(wb().ExcelApp->Workbooks().Count(), 0);
   // Only the empty workbook of the set-up was ever saved.
@@ -154,6 +182,7 @@ void ExpectOpensInLibreOffice(const TempFolder& folder, const std::string& workb
 
 TEST_F(WorkbookRun, ASavedRunOpensInLibreOffice) {
   SelectOutputs(ctx().params, true);
+  ctx().params.CuftPerCord = 86;
   SelectModels(ctx().params, true);
   ctx().params.ThinTrigger[3] = 100;
   ctx().params.ThinTarget[3] = 70;

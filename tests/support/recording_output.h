@@ -6,9 +6,13 @@
 
 #include "engine/run/program_context.h"
 #include "engine/run/run_output.h"
-#include "tests/support/scripted_model.h"
 
 namespace grovix::testing {
+
+// Which of the three stand arrays Stands is: "before", "after" or "removed".
+inline std::string ArrayName(const StandArray& Stands, const ProgramContext& ctx) {
+  return &Stands == &ctx.StandBefore ? "before" : &Stands == &ctx.StandAfter ? "after" : "removed";
+}
 
 // An output that records what the run hands it.
 class RecordingOutput : public RunOutput {
