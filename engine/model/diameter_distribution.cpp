@@ -51,7 +51,7 @@ void SpreadOverClasses(StandRecord& stand) {
     if (stand.TPA - cumulative < kRemainingTreesEnd) {
       break;
     }
-    const double upperBound = k + kClassHalfWidth;
+    const double upperBound = static_cast<double>(k) + kClassHalfWidth;
     if (upperBound <= a) {
       continue;
     }
