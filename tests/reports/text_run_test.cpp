@@ -6,6 +6,7 @@
 #include "engine/run/error_reporter.h"
 #include "engine/run/run_driver.h"
 #include "reports/text_report.h"
+#include "tests/support/lost_stand.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix {
@@ -83,16 +84,8 @@ TEST_F(TextRunFixture, WholeRunWithOneThinning) {
   EXPECT_FALSE(report.File().IsOpen());
 }
 
-// A stand thinned at 15 years that the model cannot carry past 30: at 35 no Weibull shape fits.
 TEST_F(TextRunFixture, FailureAtTheThirdAgeKeepsTheFirstTwoAndOpensNothing) {
-  RunParameters& p = t.ctx.params;
-  p.StandIsThinned = p.Thinned = true;
-  p.TimesPrevThin = 1;
-  p.AgeThinned = 15;
-  p.ThinBA = 100;
-  p.TS = 1500;
-  p.StartAge = 25;
-  p.FinalAge = 40;
+  testing::StandLostAt35(t.ctx.params, 60, 25);
   const std::string text = Run();
   EXPECT_TRUE(failed);
   EXPECT_FALSE(report.File().IsOpen());

@@ -11,6 +11,7 @@
 #include "reports/spreadsheet/text_fit.h"
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"
+#include "tests/support/lost_stand.h"
 #include "tests/support/settings_run.h"
 
 namespace grovix::testing {
@@ -102,18 +103,8 @@ TEST_F(WorkbookRun, AHazardClassBeyondTheWordsIsReportedByTheBlockHeadWriter) {
   EXPECT_EQ(desktop.dialogs.shown[0].title, "Error 9 in NewExcelChart at GROVIX");
 }
 
-// A stand thinned at 15 years to 100 square feet, 1500 trees per acre at 30: at 35 no Weibull
-// shape fits.
 TEST_F(WorkbookRun, AFailedSecondAgeClosesTheWorkbookAndOpensNothing) {
-  RunParameters& p = ctx().params;
-  p.SI = 70;
-  p.TS = 1500;
-  p.StandIsThinned = p.Thinned = true;
-  p.TimesPrevThin = 1;
-  p.AgeThinned = 15;
-  p.ThinBA = 100;
-  p.StartAge = 30;
-  p.FinalAge = 40;
+  StandLostAt35(ctx().params, 70, 30);
   Run();
   EXPECT_TRUE(failed);
   EXPECT_TRUE(desktop.opener.opened.empty());

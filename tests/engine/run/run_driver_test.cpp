@@ -11,6 +11,7 @@
 #include "engine/model/thinning.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
+#include "tests/support/lost_stand.h"
 #include "tests/support/recording_notes.h"
 #include "tests/support/recording_output.h"
 #include "tests/support/test_desktop.h"
@@ -22,8 +23,21 @@ using testing::ProgramEnded;
 using testing::ReadFile;
 using testing::RecordingNotes;
 using testing::RecordingOutput;
+using testing::StandLostAt35;
 using testing::TempFolder;
 using testing::TestDesktop;
+
+// A run of its own into a recording text output, with the parameters given.
+struct OtherRun {
+  TestDesktop t;
+  std::vector<std::string> written;
+  RecordingOutput output{t.ctx, written, "text"};
+
+  explicit OtherRun(const RunParameters& params) {
+    t.ctx.outputs.text = &output;
+    t.ctx.params = params;
+  }
+};
 
 // The steps of the stand model as it tells them.
 constexpr const char* kInitialUnthinned = "Create initial stand that was previously unthinned.";
@@ -160,10 +174,8 @@ TEST_F(RunFixture, MissingTreeCountIsPredictedAndGivesTheStartingDiameter) {
   EXPECT_NEAR(t.ctx.StandBefore[2].QMD, 7.6979414961, 1e-9);
   EXPECT_EQ(notes.told[0], kInitialUnthinned);
 
-  TestDesktop other;
-  other.ctx.outputs.text = &text;
-  RunParameters& q = other.ctx.params;
-  q = p;
+  OtherRun other(p);
+  RunParameters& q = other.t.ctx.params;
   q.TS = -1;  // not above 0: predicted
   q.BA = 0;
   q.StandIsThinned = true;
@@ -171,7 +183,7 @@ TEST_F(RunFixture, MissingTreeCountIsPredictedAndGivesTheStartingDiameter) {
   q.AgeThinned = 15;
   q.ThinTS = 400;
   RecordingNotes thinned;
-  RunSimulation(other.ctx, failed, thinned);
+  RunSimulation(other.t.ctx, failed, thinned);
   // Survival since the thinning at 15: TS = (400^-0.49173 + 0.02615 (20^0.22923 - 15^0.22923))
   // ^(-1 / 0.49173) = (0.0525398756 + 0.02615 (1.9871703836 - 1.8603531729))^-2.0336363...
   EXPECT_NEAR(q.TS, 353.1848165090, 1e-8);
@@ -260,12 +272,8 @@ TEST_F(RunFixture, ThinnedStandSwitchesSurvivalOnlyAbove125) {
   };
   for (const Case c : {Case{366, 124.9587, false}, Case{367, 125.0524, true}}) {
     SCOPED_TRACE(c.TS);
-    TestDesktop run;
-    std::vector<std::string> written;
-    RecordingOutput output{run.ctx, written, "text"};
-    run.ctx.outputs.text = &output;
-    RunParameters& p = run.ctx.params;
-    p = t.ctx.params;
+    OtherRun run(t.ctx.params);
+    RunParameters& p = run.t.ctx.params;
     p.FinalAge = 25;
     p.TS = c.TS;
     p.StandIsThinned = p.Thinned = true;
@@ -273,10 +281,10 @@ TEST_F(RunFixture, ThinnedStandSwitchesSurvivalOnlyAbove125) {
     p.AgeThinned = 15;
     p.ThinTS = c.TS + 50;
     RecordingNotes steps;
-    RunSimulation(run.ctx, failed, steps);
+    RunSimulation(run.t.ctx, failed, steps);
     ASSERT_FALSE(failed);
     // The stand the driver tested: grown again from the residual stand of age 20.
-    StandRecord residual = run.ctx.StandAfter[2];
+    StandRecord residual = run.t.ctx.StandAfter[2];
     StandRecord grown;
     grown.Age = 25;
     RecordingNotes quiet;
@@ -330,14 +338,8 @@ TEST_F(RunFixture, HazardRatedOnlyWhenAModelIsChosen) {
   EXPECT_TRUE(t.ctx.StandRemoved[3].TXRating.Empty());
 }
 
-// A stand thinned at 15 years that the model cannot carry past 30: at 35 no Weibull shape fits.
 TEST_F(RunFixture, WeibullFailureAtTheThirdAgeClosesWithoutFinishing) {
-  RunParameters& p = t.ctx.params;
-  ThinnedBefore(15);
-  p.TS = 1500;
-  p.ThinBA = 100;
-  p.StartAge = 25;
-  p.FinalAge = 40;
+  StandLostAt35(t.ctx.params, 60, 25);
   RunIt();
   EXPECT_TRUE(failed);
   const std::vector<std::string> expected = {"text setup", "table before 25 N", "table before 30 N",
@@ -457,17 +459,13 @@ TEST_F(RunFixture, StemDetailErrorsAreReportedUnderTheirNameAndEndTheProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestDesktop run;
-    std::vector<std::string> written;
-    RecordingOutput output{run.ctx, written, "text"};
-    run.ctx.outputs.text = &output;
-    run.ctx.params = t.ctx.params;
-    c.spoil(run.ctx.params);
-    EXPECT_THROW(RunSimulation(run.ctx, failed, notes), ProgramEnded);
-    ASSERT_EQ(run.dialogs.shown.size(), 1u);
-    EXPECT_EQ(run.dialogs.shown[0].title,
+    OtherRun run(t.ctx.params);
+    c.spoil(run.t.ctx.params);
+    EXPECT_THROW(RunSimulation(run.t.ctx, failed, notes), ProgramEnded);
+    ASSERT_EQ(run.t.dialogs.shown.size(), 1u);
+    EXPECT_EQ(run.t.dialogs.shown[0].title,
               "Error " + std::to_string(c.number) + " in CalculateStemDetails at GROVIX");
-    EXPECT_EQ(run.ending.ended, 1);
+    EXPECT_EQ(run.t.ending.ended, 1);
   }
 }
 
@@ -496,12 +494,7 @@ TEST_F(RunFixture, MinimumDiameterThatCannotBeProjectedIsToldAndSetToZero) {
 // The program's own notes when no Weibull shape fits: the message of the recovery, and the run
 // fails with nothing of its own to say.
 TEST_F(RunFixture, NoWeibullShapeShowsItsMessageAndFailsTheRun) {
-  RunParameters& p = t.ctx.params;
-  ThinnedBefore(15);
-  p.TS = 1500;
-  p.ThinBA = 100;
-  p.StartAge = 25;
-  p.FinalAge = 40;
+  StandLostAt35(t.ctx.params, 60, 25);
   RunSimulation(t.ctx, failed);
   EXPECT_TRUE(failed);
   ASSERT_FALSE(t.dialogs.shown.empty());
@@ -556,22 +549,18 @@ TEST_F(RunFixture, StandardModelLogsEveryStepOfTheRunInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    TestDesktop run;
-    std::vector<std::string> written;
-    RecordingOutput output{run.ctx, written, "text"};
-    run.ctx.outputs.text = &output;
-    run.ctx.params = t.ctx.params;
-    c.describe(run.ctx.params);
-    WriteLog(run.ctx, "GROVIX execution begins.", true);
-    RunSimulation(run.ctx, failed);
+    OtherRun run(t.ctx.params);
+    c.describe(run.t.ctx.params);
+    WriteLog(run.t.ctx, "GROVIX execution begins.", true);
+    RunSimulation(run.t.ctx, failed);
     ASSERT_FALSE(failed);
     std::string expected = "11-05-2024  21:05:07   GROVIX execution begins.\r\n";
     for (const std::string& line : c.steps) {
       expected += "11-05-2024  21:05:07   " + line + "\r\n";
     }
     EXPECT_EQ(ReadFile(kLogFileName), expected);
-    EXPECT_TRUE(run.dialogs.shown.empty());
-    EXPECT_EQ(written, c.written);
+    EXPECT_TRUE(run.t.dialogs.shown.empty());
+    EXPECT_EQ(run.written, c.written);
   }
 }
 
