@@ -134,7 +134,7 @@ ProfileFile ProfileFile::Load(const std::string& Path) {
     profile.start_ = ByteOrderMarksLength(profile.text_);
     profile.lines_ = SplitLines(profile.text_, profile.start_);
   } else {
-    profile.readable_ = content.missing;
+    profile.readable_ = content.notRead == NotRead::Missing;
   }
   return profile;
 }
