@@ -9,6 +9,7 @@
 #include "engine/run/run_driver.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
+#include "tests/reports/workbook_fixture.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
 
@@ -37,11 +38,8 @@ void RunInto(const std::string& path) {
   p.StartAge = 15;
   p.FinalAge = 40;
   p.CuftPerCord = 86;
-  for (int k = 1; k <= 17; ++k) {
-    p.DoVol[k] = true;
-  }
-  p.SPB.AR = p.SPB.MS = p.SPB.TX = true;
-  p.SPB.LandformText = LandformWords(p.SPB.landform);
+  testing::SelectOutputs(p, true);
+  testing::SelectModels(p, true);
   p.ThinTrigger[3] = 80;
   p.ThinTarget[3] = 60;
   bool failed = true;
