@@ -1,5 +1,8 @@
 #include "engine/run/run_driver.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/model/diameter_distribution.h"
 #include "engine/model/growth.h"
 #include "engine/model/site_index.h"
@@ -11,8 +14,10 @@
 #include "engine/model/weibull.h"
 #include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
 #include "engine/run/run_notes.h"
 #include "engine/services/checked_math.h"
+#include "engine/services/display_mask.h"
 #include "engine/services/errors.h"
 
 namespace grovix {
@@ -45,6 +50,26 @@ bool AnyHazardModel(const RunParameters& p) {
   return p.SPB.AR || p.SPB.MS || p.SPB.TX;
 }
 
+// Where a run stopped, in the log and, once the run has reached its first age (the messages of the
+// model's faults name the fault but not the age), in a message: the output is written only when
+// the run is finished, so nothing else shows how far the run came.
+std::string StoppedAt(const RunParameters& p, std::optional<double> age) {
+  return (age ? "The run stopped at age " + FormatMask(*age, "##0") + "."
+              : std::string("The run stopped before its first age.")) +
+         "  Nothing was written to " + p.OutputFile + ".";
+}
+
+void TellStopped(ProgramContext& ctx, std::optional<double> age) {
+  const std::string where = StoppedAt(ctx.params, age);
+  WriteLog(ctx, where);
+  if (age) {
+    Message box;
+    box.text = where;
+    box.icon = MsgIcon::Information;
+    ctx.desktop.dialogs->ShowMessage(box);
+  }
+}
+
 // One run, age by age; false at the first failure (the caller then closes the output).
 class Run {
  public:
@@ -58,6 +83,8 @@ class Run {
     output_.Setup(Failed);
     return !Failed;
   }
+  // The age the run was at, once it has reached its first age.
+  std::optional<double> Age() const { return age_; }
 
  private:
   void StartTrees();
@@ -78,6 +105,7 @@ class Run {
   RunParameters& p_;
   ModelNotes& notes_;
   RunOutput& output_;
+  std::optional<double> age_;
 };
 
 void Run::StartTrees() {
@@ -173,6 +201,7 @@ bool Run::Project(bool& Failed) {
   ctx_.StandBefore[i].TPA = p_.TS;
   ctx_.StandBefore[i].ThinCode = kCodeNoThin;
   for (double age = p_.StartAge; age <= p_.FinalAge; age += kProjectionStep) {
+    age_ = age;
     i = AgeIndex(age);
     StandRecord& B = ctx_.StandBefore[i];
     B.Age = CInt(age);
@@ -219,13 +248,21 @@ void RunSimulation(ProgramContext& ctx, bool& Failed, ModelNotes& notes) {
   Failed = false;
   RunOutput& output = ChosenOutput(ctx);
   Run run(ctx, notes, output);
-  if (!run.SetUp(Failed) || !run.Project(Failed)) {
-    output.CloseAfterFailure();
-    Failed = true;
-    return;
+  try {
+    if (!run.SetUp(Failed) || !run.Project(Failed)) {
+      output.CloseAfterFailure();
+      Failed = true;
+      TellStopped(ctx, run.Age());
+      return;
+    }
+    run.WriteSummary();
+    run.Finish();
+  } catch (const RuntimeError&) {
+    // An error of the model ends the program at the screen that started the run, with a message
+    // that names the error but not the age.
+    TellStopped(ctx, run.Age());
+    throw;
   }
-  run.WriteSummary();
-  run.Finish();
 }
 
 }  // namespace grovix

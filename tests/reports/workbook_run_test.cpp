@@ -11,6 +11,7 @@
 #include "reports/spreadsheet/text_fit.h"
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/lost_stand.h"
 #include "tests/support/settings_run.h"
 
@@ -103,20 +104,36 @@ TEST_F(WorkbookRun, AHazardClassBeyondTheWordsIsReportedByTheBlockHeadWriter) {
   EXPECT_EQ(desktop.dialogs.shown[0].title, "Error 9 in NewExcelChart at GROVIX");
 }
 
+// The failed run writes nothing: an older workbook stays byte for byte, and where there was none
+// there is none. The message tells where the run stopped.
 TEST_F(WorkbookRun, AFailedSecondAgeClosesTheWorkbookAndOpensNothing) {
-  StandLostAt35(ctx().params, 70, 30);
-  Run();
-  EXPECT_TRUE(failed);
-  EXPECT_TRUE(desktop.opener.opened.empty());
-  // The model's own messages (the minimum diameter set to zero at 35, then the recovery's), and
-  // none of the run's after them.
-  ASSERT_FALSE(desktop.dialogs.shown.empty());
-  EXPECT_EQ(desktop.dialogs.shown.back().text.rfind("The Weibull solution for C", 0), 0u);
-  EXPECT_EQ(wb().ExcelBook, nullptr);
-  EXPECT_EQ(wb().ExcelApp->Workbooks().Count(), 0);
-  // Only the empty workbook of the set-up was ever saved.
-  sheet::Workbook& book = Reopened();
-  EXPECT_EQ(book.Sheets(1).Name(), "Sheet1");
+  for (const bool old : {true, false}) {
+    SCOPED_TRACE(old ? "over an old workbook" : "a new workbook");
+    std::filesystem::remove(ctx().params.OutputFile);
+    if (old) {
+      WriteFile(ctx().params.OutputFile, "an older workbook");
+    }
+    desktop.dialogs.shown.clear();
+    ctx().ClearStandArrays();
+    StandLostAt35(ctx().params, 70, 30);
+    Run();
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(desktop.opener.opened.empty());
+    // The model's own messages (the minimum diameter set to zero at 35, then the recovery's), then
+    // where the run stopped.
+    ASSERT_GE(desktop.dialogs.shown.size(), 2u);
+    const auto& shown = desktop.dialogs.shown;
+    EXPECT_EQ(shown[shown.size() - 2].text.rfind("The Weibull solution for C", 0), 0u);
+    EXPECT_EQ(shown.back().text, "The run stopped at age 35.  Nothing was written to " +
+                                     ctx().params.OutputFile + ".");
+    EXPECT_EQ(wb().ExcelBook, nullptr);
+    EXPECT_EQ(wb().ExcelApp->Workbooks().Count(), 0);
+    EXPECT_EQ(FolderEntries(folder.path()),
+              old ? std::vector<std::string>{"stand.xlsx"} : std::vector<std::string>{});
+    if (old) {
+      EXPECT_EQ(ReadFile(ctx().params.OutputFile), "an older workbook");
+    }
+  }
 }
 
 TEST_F(WorkbookRun, AWorkbookTheShellCannotOpenEndsTheProgramAfterItsMessage) {

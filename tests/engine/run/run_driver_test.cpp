@@ -72,6 +72,7 @@ struct RunFixture : ::testing::Test {
     p.TS = 600;
     p.StartAge = 20;
     p.FinalAge = 30;
+    p.OutputFile = "stand.txt";
   }
   void RunIt() { RunSimulation(t.ctx, failed, notes); }
   // A stand thinned once before the run, at AgeThinned years.
@@ -80,6 +81,10 @@ struct RunFixture : ::testing::Test {
     p.StandIsThinned = p.Thinned = true;
     p.TimesPrevThin = 1;
     p.AgeThinned = AgeThinned;
+  }
+  // The run's own last message when it stops at age.
+  static std::string Stopped(int age) {
+    return "The run stopped at age " + std::to_string(age) + ".  Nothing was written to stand.txt.";
   }
   int Count(const std::string& prefix) const {
     int n = 0;
@@ -348,7 +353,9 @@ TEST_F(RunFixture, WeibullFailureAtTheThirdAgeClosesWithoutFinishing) {
   ASSERT_GE(notes.told.size(), 2u);
   EXPECT_EQ(notes.told[notes.told.size() - 2], kWeibull);
   EXPECT_EQ(notes.told.back().rfind("no Weibull shape ", 0), 0u);  // and nothing after it
-  EXPECT_TRUE(t.dialogs.shown.empty());  // the recovery tells its own message
+  // The recovery tells its own message; the run adds where it stopped.
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(t.dialogs.shown[0].text, Stopped(35));
 }
 
 // A stand of site index 33 thinned at 15 years, lightly thinned again at 25: the residual stand's
@@ -364,9 +371,10 @@ TEST_F(RunFixture, NegativeMinimumDiameterOfTheResidualStand) {
   RunIt();
   EXPECT_TRUE(failed);
   EXPECT_LT(t.ctx.StandAfter[3].Dmin, 0);
-  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  ASSERT_EQ(t.dialogs.shown.size(), 2u);
   const Message& box = t.dialogs.shown[0];
   EXPECT_EQ(box.text, "A negative minimum diameter was calculated.");
+  EXPECT_EQ(t.dialogs.shown[1].text, Stopped(25));
   EXPECT_EQ(box.title, "Error");
   EXPECT_EQ(box.icon, MsgIcon::Critical);
   EXPECT_TRUE(box.helpButton);
@@ -393,8 +401,9 @@ TEST_F(RunFixture, NegativeMinimumDiameterBeforeThinning) {
   RunIt();
   EXPECT_TRUE(failed);
   EXPECT_LT(t.ctx.StandBefore[1].Dmin, 0);
-  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  ASSERT_EQ(t.dialogs.shown.size(), 2u);
   EXPECT_EQ(t.dialogs.shown[0].text, "A negative minimum diameter was calculated.");
+  EXPECT_EQ(t.dialogs.shown[1].text, Stopped(15));
   const std::vector<std::string> expected = {"text setup", "text close"};
   EXPECT_EQ(events, expected);
   const std::vector<std::string> steps = {kInitialThinned, kWeibull};
@@ -491,14 +500,15 @@ TEST_F(RunFixture, MinimumDiameterThatCannotBeProjectedIsToldAndSetToZero) {
   EXPECT_TRUE(m.systemModal);
 }
 
-// The program's own notes when no Weibull shape fits: the message of the recovery, and the run
-// fails with nothing of its own to say.
+// The program's own notes when no Weibull shape fits: the message of the recovery, then where the
+// run stopped.
 TEST_F(RunFixture, NoWeibullShapeShowsItsMessageAndFailsTheRun) {
   StandLostAt35(t.ctx.params, 60, 25);
   RunSimulation(t.ctx, failed);
   EXPECT_TRUE(failed);
-  ASSERT_FALSE(t.dialogs.shown.empty());
-  const Message& m = t.dialogs.shown.back();
+  ASSERT_GE(t.dialogs.shown.size(), 2u);
+  EXPECT_EQ(t.dialogs.shown.back().text, Stopped(35));
+  const Message& m = t.dialogs.shown[t.dialogs.shown.size() - 2];
   EXPECT_EQ(m.text.rfind("The Weibull solution for C is not between 0.5 and 20\r\n", 0), 0u);
   EXPECT_EQ(m.title, "Error");
   EXPECT_EQ(m.helpContext, 1000);
