@@ -10,11 +10,11 @@
 #include "engine/run/desktop.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
+#include "settings/ini_file.h"
+#include "settings/settings_file.h"
 #include "ui/box_text.h"
 #include "ui/frm_known.h"
 #include "ui/hazard_screen.h"
-#include "ui/settings/ini_file.h"
-#include "ui/settings/settings_file.h"
 #include "ui/settings_dialogs.h"
 #include "ui/thinnings_screen.h"
 

@@ -6,8 +6,8 @@
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "engine/services/errors.h"
+#include "settings/settings_file.h"
 #include "ui/file_choice.h"
-#include "ui/settings/settings_file.h"
 #include "ui/thinnings_screen.h"
 
 namespace grovix {

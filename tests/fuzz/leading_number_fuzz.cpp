@@ -9,7 +9,7 @@
 
 #include "engine/services/errors.h"
 #include "engine/services/leading_number.h"
-#include "ui/settings/setting_value.h"
+#include "settings/setting_value.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

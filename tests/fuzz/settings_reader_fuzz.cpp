@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "fuzz_desktop.h"
-#include "ui/settings/ini_file.h"
-#include "ui/settings/private_profile.h"
-#include "ui/settings/setting_value.h"
-#include "ui/settings/settings_file.h"
+#include "settings/ini_file.h"
+#include "settings/private_profile.h"
+#include "settings/setting_value.h"
+#include "settings/settings_file.h"
 
 namespace {
 

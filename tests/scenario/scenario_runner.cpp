@@ -16,10 +16,10 @@
 #include "engine/services/errors.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
+#include "settings/ini_file.h"
+#include "settings/settings_file.h"
 #include "tests/support/settings_run.h"
 #include "tests/support/test_desktop.h"
-#include "ui/settings/ini_file.h"
-#include "ui/settings/settings_file.h"
 
 namespace grovix {
 namespace {

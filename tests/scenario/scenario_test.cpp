@@ -17,10 +17,10 @@
 #include "reports/spreadsheet/workbook.h"
 #include "reports/spreadsheet/worksheet.h"
 #include "reports/spreadsheet/xlsx_file.h"
+#include "settings/settings_file.h"
 #include "tests/scenario/text_report_reader.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
-#include "ui/settings/settings_file.h"
 
 namespace grovix::scenario {
 namespace {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "reports/workbook.h"
+#include "settings/settings_file.h"
 #include "tests/support/test_desktop.h"
-#include "ui/settings/settings_file.h"
 
 namespace grovix::testing {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "settings/setting_value.h"
+#include "settings/settings_file.h"
 #include "tests/ui/program_screens_fixture.h"
-#include "ui/settings/setting_value.h"
-#include "ui/settings/settings_file.h"
 
 namespace grovix::testing {
 namespace {

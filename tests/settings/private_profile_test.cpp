@@ -1,4 +1,4 @@
-#include "ui/settings/private_profile.h"
+#include "settings/private_profile.h"
 
 #include <gtest/gtest.h>
 

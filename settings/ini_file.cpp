@@ -1,4 +1,4 @@
-#include "ui/settings/ini_file.h"
+#include "settings/ini_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/services/errors.h"
-#include "ui/settings/setting_value.h"
+#include "settings/setting_value.h"
 
 namespace grovix {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/run/program_context.h"
-#include "ui/settings/private_profile.h"
+#include "settings/private_profile.h"
 
 // The keys of the settings file ParameterFile, one at a time, in its section "GROVIX".
 namespace grovix {

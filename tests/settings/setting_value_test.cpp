@@ -1,4 +1,4 @@
-#include "ui/settings/setting_value.h"
+#include "settings/setting_value.h"
 
 #include <gtest/gtest.h>
 

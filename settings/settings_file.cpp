@@ -1,6 +1,6 @@
-#include "ui/settings/settings_file.h"
+#include "settings/settings_file.h"
 
-#include "ui/settings/ini_file.h"
+#include "settings/ini_file.h"
 
 namespace grovix {
 

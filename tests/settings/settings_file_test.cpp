@@ -1,4 +1,4 @@
-#include "ui/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "settings/ini_file.h"
+#include "settings/private_profile.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
-#include "ui/settings/ini_file.h"
-#include "ui/settings/private_profile.h"
 
 namespace grovix {
 namespace {
