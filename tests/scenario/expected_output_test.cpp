@@ -1,5 +1,5 @@
 // Whole reports against the expected files in tests/scenario/expected/: the text report of every
-// settings file beside the scenario runner and of the benchmark's whole run, byte for byte, and
+// settings file beside this file and of the benchmark's whole run, byte for byte, and
 // each one's workbook part by part (the runner's clock is fixed, so the parts do not move).
 //
 // After a change that is meant to alter a report, GROVIX_WRITE_EXPECTED=1 writes the files anew
