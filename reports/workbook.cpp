@@ -1,9 +1,5 @@
 #include "reports/workbook.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-
 #include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
 #include "engine/services/display_mask.h"
@@ -65,13 +61,6 @@ void WorkbookOutput::CloseAfterFailure() {
 
 void WorkbookOutput::CloseFiles() {
   wb_.OutputFile.Abandon();
-}
-
-bool IsWorkbookFileName(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return extension == ".XLSX" || extension == ".XLS";
 }
 
 }  // namespace grovix

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/run/run_output.h"
 #include "reports/workbook_state.h"
@@ -47,9 +46,5 @@ class WorkbookOutput : public RunOutput {
   WorkbookState wb_;
   WorkbookCounters counters_;
 };
-
-// A file name that asks for a workbook: extension XLSX or XLS in any letter case. Both are
-// written as Office Open XML workbooks.
-bool IsWorkbookFileName(const std::string& path);
 
 }  // namespace grovix

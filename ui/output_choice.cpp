@@ -4,6 +4,7 @@
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "engine/services/errors.h"
+#include "reports/workbook_file_name.h"
 #include "ui/file_choice.h"
 
 namespace grovix {
@@ -54,8 +55,7 @@ void SelectOutputFile(ProgramContext& ctx, std::string& OutputFile, bool& ExcelO
   if (chosen.empty()) {
     return;
   }
-  const std::string extension = FileExtension(chosen);
-  ExcelOutput = extension == "XLSX" || extension == "XLS";
+  ExcelOutput = IsWorkbookFileName(chosen);
   WriteLog(ctx, "Output file selected.  It is " + OutputFile);
 }
 

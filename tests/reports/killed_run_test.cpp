@@ -9,6 +9,7 @@
 #include "engine/run/run_driver.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
+#include "reports/workbook_file_name.h"
 #include "tests/reports/workbook_fixture.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"

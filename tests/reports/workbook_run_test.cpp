@@ -149,15 +149,6 @@ TEST_F(WorkbookRun, AWorkbookTheShellCannotOpenEndsTheProgramAfterItsMessage) {
   EXPECT_EQ(Reopened().Sheets(1).Name(), kFullSheetName);  // finished before it was handed over
 }
 
-TEST(WorkbookFileName, ExtensionsXlsxAndXlsInAnyCaseAskForAWorkbook) {
-  EXPECT_TRUE(IsWorkbookFileName("/data/stand.xlsx"));
-  EXPECT_TRUE(IsWorkbookFileName("C:\\runs\\STAND.XLS"));
-  EXPECT_TRUE(IsWorkbookFileName("stand.Xlsx"));
-  EXPECT_FALSE(IsWorkbookFileName("stand.txt"));
-  EXPECT_FALSE(IsWorkbookFileName("stand.xlsm"));
-  EXPECT_FALSE(IsWorkbookFileName("xlsx"));
-}
-
 std::optional<std::filesystem::path> FindOffice() {
   const char* path = std::getenv("PATH");
   std::stringstream folders(path ? path : "");

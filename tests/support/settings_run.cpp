@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "reports/workbook.h"
+#include "reports/workbook_file_name.h"
 #include "settings/settings_file.h"
 #include "tests/support/test_desktop.h"
 
