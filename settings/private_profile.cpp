@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/services/whole_file.h"
+#include "settings/key_table.h"
 
 namespace grovix {
 
@@ -22,35 +23,6 @@ std::string_view Trim(std::string_view text) {
   }
   const auto last = text.find_last_not_of(kBlanks);
   return text.substr(first, last - first + 1);
-}
-
-char LowerLetter(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Where a test counts the comparisons of names, when it does.
-std::uint64_t* comparisonCounter = nullptr;
-
-void CountComparison() {
-  if (comparisonCounter != nullptr) {
-    ++*comparisonCounter;
-  }
-}
-
-// Names match without regard to the case of their letters A to Z.
-bool SameName(std::string_view a, std::string_view b) {
-  CountComparison();
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return LowerLetter(x) == LowerLetter(y); });
-}
-
-// The order of names without regard to the case of their letters A to Z: names for which
-// SameName holds stand together.
-bool NameBefore(std::string_view a, std::string_view b) {
-  CountComparison();
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(LowerLetter(x)) < static_cast<unsigned char>(LowerLetter(y));
-  });
 }
 
 // One pair of matching quotes around a value is not part of it.
@@ -198,33 +170,8 @@ ProfileFile::SectionIndex& ProfileFile::IndexOf(std::string_view section) const 
     }
     break;
   }
-  // Lines of one name keep their file order, so the first of them is kept.
-  const auto before = [this](std::uint32_t a, std::uint32_t b) {
-    return NameBefore(Name(lines_[a]), Name(lines_[b]));
-  };
-  std::stable_sort(index.keys.begin(), index.keys.end(), before);
-  const auto same = [this](std::uint32_t a, std::uint32_t b) {
-    return SameName(Name(lines_[a]), Name(lines_[b]));
-  };
-  index.keys.erase(std::unique(index.keys.begin(), index.keys.end(), same), index.keys.end());
+  index.keys = MakeKeyTable(std::move(index.keys), KeyNames());
   return index_.emplace(std::move(index));
-}
-
-std::vector<std::uint32_t>::const_iterator ProfileFile::KeyPlace(const SectionIndex& index,
-                                                                 std::string_view Key) const {
-  return std::lower_bound(index.keys.begin(), index.keys.end(), Key,
-                          [this](std::uint32_t line, std::string_view key) {
-                            return NameBefore(Name(lines_[line]), key);
-                          });
-}
-
-std::optional<std::size_t> ProfileFile::FindKey(const SectionIndex& index,
-                                                std::string_view Key) const {
-  const auto place = KeyPlace(index, Key);
-  if (place != index.keys.end() && SameName(Name(lines_[*place]), Key)) {
-    return *place;
-  }
-  return std::nullopt;
 }
 
 ProfileText ProfileFile::ReadString(const std::string& Section, const std::string& Key,
@@ -234,7 +181,7 @@ ProfileText ProfileFile::ReadString(const std::string& Section, const std::strin
   }
   std::string_view text = Default;
   const SectionIndex& index = IndexOf(Trim(Section));
-  if (const auto key = FindKey(index, Trim(Key))) {
+  if (const auto key = FindKey(index.keys, Trim(Key), KeyNames())) {
     text = Unquote(Value(lines_[*key]));
   }
   const auto room = static_cast<std::size_t>(std::max<std::int32_t>(BufferSize - 1, 0));
@@ -262,7 +209,7 @@ bool ProfileFile::WriteString(const std::string& Section, const std::string& Key
     return true;
   }
   // An existing key gets the new value in its place, under the name it has in the file.
-  if (const auto known = FindKey(index, key)) {
+  if (const auto known = FindKey(index.keys, key, KeyNames())) {
     ProfileLine& known_line = lines_[*known];
     known_line = OwnedLine(std::string(Name(known_line)) + "=" + Value, &known_line);
     return true;
@@ -274,7 +221,7 @@ bool ProfileFile::WriteString(const std::string& Section, const std::string& Key
     --insertAt;
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), OwnedLine(line));
-  index.keys.insert(KeyPlace(index, key), static_cast<std::uint32_t>(insertAt));
+  index.keys.insert(KeyPlace(index.keys, key, KeyNames()), static_cast<std::uint32_t>(insertAt));
   ++index.end;
   return true;
 }
@@ -330,10 +277,6 @@ bool WriteProfileString(const std::string& Path, const std::string& Section, con
 
 std::vector<std::string> ProfileSectionNames(const std::string& Path) {
   return ProfileFile::Load(Path).SectionNames();
-}
-
-void CountNameComparisonsForTesting(std::uint64_t* counter) {
-  comparisonCounter = counter;
 }
 
 }  // namespace grovix

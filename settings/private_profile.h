@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/services/whole_file.h"
+#include "settings/key_table.h"
 
 // Private-profile (INI) files as the Windows profile functions treat them: sections "[name]",
 // lines "key=value", names matched without regard to case, blanks around names and values
@@ -76,21 +77,19 @@ class ProfileFile {
  private:
   // The first section of a name and the first line of each of its keys, kept while lookups and
   // changes go to that section, so that reading or setting all the keys of a file takes one pass
-  // over its lines. The keys are ordered by name without regard to case and found by halving, so
-  // no choice of names makes building or searching the table slower than n log n.
+  // over its lines.
   struct SectionIndex {
     std::string section;
     bool found = false;
     std::size_t header = 0;
-    std::size_t end = 0;              // the line after the section's last line
-    std::vector<std::uint32_t> keys;  // line numbers of the first lines of the names, by name
+    std::size_t end = 0;  // the line after the section's last line
+    KeyTable keys;
   };
   SectionIndex& IndexOf(std::string_view section) const;
-  // Where Key stands in the index's keys, or where it would go.
-  std::vector<std::uint32_t>::const_iterator KeyPlace(const SectionIndex& index,
-                                                      std::string_view Key) const;
-  // The first line of Key in the index, or none.
-  std::optional<std::size_t> FindKey(const SectionIndex& index, std::string_view Key) const;
+  // The names on the key lines, as the key table reads them.
+  auto KeyNames() const {
+    return [this](std::uint32_t line) { return Name(lines_[line]); };
+  }
 
   // A line set in memory; it takes the place of the own text `reuse` when given.
   ProfileLine OwnedLine(std::string text, const ProfileLine* reuse = nullptr);
@@ -120,10 +119,5 @@ bool WriteProfileString(const std::string& Path, const std::string& Section, con
 
 // The section names of the file at Path.
 std::vector<std::string> ProfileSectionNames(const std::string& Path);
-
-// While a counter is given, adds one to it for every comparison of two names made in reading,
-// looking up and changing profiles, so that a test can show how the work grows with a file's
-// content; nullptr stops the count.
-void CountNameComparisonsForTesting(std::uint64_t* counter);
 
 }  // namespace grovix

@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
+#include <optional>
+#include <string_view>
 
+#include "settings/key_table.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix {
@@ -131,14 +135,13 @@ std::vector<std::string> NamesOnOneSlot(std::size_t count, int bits) {
   return names;
 }
 
-// Whatever names a settings file holds, reading it and looking up its keys takes a number of
-// name comparisons that grows with its keys as n log n: keys built to fall on one slot of a hash
-// table (which would make each new key pass all the keys before it) and a file of 1 MiB of
-// distinct keys. Every key is found by its first line all the same.
+// Whatever names a settings file holds, its keys are found in a table that takes a number of
+// name comparisons growing with the keys as n log n to build and to search: keys built to fall on
+// one slot of a hash table (which would make each new key pass all the keys before it) and a file
+// of 1 MiB of distinct keys. The test counts the names the table reads, at most two per
+// comparison. The file finds every key by its first line all the same.
 TEST(PrivateProfile, ComparisonsGrowWithTheKeysWhateverTheirNames) {
   TempFolder dir;
-  std::uint64_t comparisons = 0;
-  CountNameComparisonsForTesting(&comparisons);
   struct Case {
     const char* file;
     std::vector<std::string> names;
@@ -153,6 +156,10 @@ TEST(PrivateProfile, ComparisonsGrowWithTheKeysWhateverTheirNames) {
       {"distinct.ini", distinct},
   };
   for (const auto& c : cases) {
+    // The section's key lines in file order: the names between two of one name.
+    std::vector<std::string> keys = {"StartAge"};
+    keys.insert(keys.end(), c.names.begin(), c.names.end());
+    keys.push_back("startage");
     std::string text = "[GROVIX]\r\nStartAge=15\r\n";
     for (const auto& name : c.names) {
       text += name + "=" + name + "\r\n";
@@ -160,19 +167,29 @@ TEST(PrivateProfile, ComparisonsGrowWithTheKeysWhateverTheirNames) {
     text += "startage=20\r\n";
     ASSERT_LE(text.size(), kProfileSizeLimit);
     WriteRaw(dir.File(c.file), text);
-    comparisons = 0;
     const ProfileFile profile = ProfileFile::Load(dir.File(c.file));
     EXPECT_EQ(profile.ReadString("GROVIX", "STARTAGE", "0", 255).text, "15");
-    for (const std::string& probe :
-         {c.names.front(), c.names[c.names.size() / 2], c.names.back()}) {
+
+    std::uint64_t reads = 0;
+    const auto nameOf = [&](std::uint32_t line) {
+      ++reads;
+      return std::string_view(keys[line]);
+    };
+    KeyTable lines(keys.size());
+    std::iota(lines.begin(), lines.end(), 0u);
+    const KeyTable table = MakeKeyTable(std::move(lines), nameOf);
+    EXPECT_EQ(table.size(), keys.size() - 1) << c.file;
+    EXPECT_EQ(FindKey(table, "STARTAGE", nameOf), 0u) << c.file;
+    for (const std::uint32_t line : {std::size_t{1}, keys.size() / 2, keys.size() - 2}) {
+      const std::string& probe = keys[line];
+      EXPECT_EQ(FindKey(table, probe, nameOf), line) << c.file << ", " << probe;
       EXPECT_EQ(profile.ReadString("GROVIX", probe, "0", 255).text, probe) << c.file;
     }
+    EXPECT_EQ(FindKey(table, "Missing", nameOf), std::nullopt) << c.file;
     EXPECT_EQ(profile.ReadString("GROVIX", "Missing", "none", 255).text, "none");
-    const std::uint64_t keys = c.names.size() + 2;
-    EXPECT_LE(comparisons, keys * (2 * std::bit_width(keys) + 4))
-        << c.file << ", " << keys << " keys";
+    const std::uint64_t n = keys.size();
+    EXPECT_LE(reads, 2 * n * (2 * std::bit_width(n) + 4)) << c.file << ", " << n << " keys";
   }
-  CountNameComparisonsForTesting(nullptr);
 }
 
 TEST(PrivateProfile, EditorByteOrderMarkIsNotPartOfTheFirstSection) {
