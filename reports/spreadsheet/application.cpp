@@ -4,10 +4,6 @@
 
 namespace grovix::sheet {
 
-bool SpreadsheetAvailable() {
-  return true;
-}
-
 Workbook* Application::ActiveWorkbook() {
   return active_ && active_->IsOpen() ? active_ : books_.LastOpen();
 }

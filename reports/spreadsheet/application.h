@@ -7,9 +7,6 @@
 
 namespace grovix::sheet {
 
-// Whether a workbook can be written: the component is part of the program, so always.
-bool SpreadsheetAvailable();
-
 // The spreadsheet application: its workbooks.
 class Application {
  public:

@@ -189,9 +189,6 @@ class Chart : public Sheet {
   ChartShapes& Shapes() { return shapes_; }
   const ChartShapes& Shapes() const { return shapes_; }
 
-  double ChartAreaWidth() const { return kChartWidth; }
-  double ChartAreaHeight() const { return kChartHeight; }
-
  private:
   int chartType_ = kChartXYScatterLines;
   bool hasLegend_ = true;

@@ -69,7 +69,6 @@ class Shape {
   ShapeLine& Line() { return line_; }
   const ShapeLine& Line() const { return line_; }
 
-  const std::vector<ChartPoint>& Nodes() const { return nodes_; }
   // The bounding rectangle, in points of the chart area.
   double Left() const;
   double Top() const;

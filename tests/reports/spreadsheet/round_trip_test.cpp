@@ -183,13 +183,13 @@ TEST_F(RoundTripTest, ABandReachingBelowTheChartIsCutAtTheChartsEdgeWhenSaved) {
   Chart& ar = book.Sheets("AR SPB").AsChart();
   // From the axis minimum 0 down to -200 lies well below the chart area.
   Shape& below = testing::AddBand(ar, 0, -200, "Below", 4);
-  EXPECT_GT(below.Top() + below.Height(), ar.ChartAreaHeight());
+  EXPECT_GT(below.Top() + below.Height(), kChartHeight);
   book.SaveAs(path);
   book.Close();
   Chart& reopened = app.Workbooks().Open(path).Sheets("AR SPB").AsChart();
   const Shape& cut = reopened.Shapes().Item("Below");
   EXPECT_NEAR(cut.Top(), ar.PlotArea().InsideTop() + ar.PlotArea().InsideHeight(), 1e-3);
-  EXPECT_NEAR(cut.Top() + cut.Height(), reopened.ChartAreaHeight(), 1e-9);
+  EXPECT_NEAR(cut.Top() + cut.Height(), kChartHeight, 1e-9);
   EXPECT_EQ(cut.Fill().ForeColor().SchemeColor(), 4);
 }
 
