@@ -48,9 +48,6 @@ class TextReportOutput : public RunOutput {
   // Width of the current table and of the rules drawn across it.
   std::int16_t LineWidth = 0;
 
-  // The report file, open from the set-up to the finish or the failure exit.
-  ReportFile& File() { return report_; }
-
  private:
   void Write(std::string_view text);      // leaves the line open
   void WriteLine(std::string_view text);  // ends the line with CR LF
@@ -60,6 +57,7 @@ class TextReportOutput : public RunOutput {
   [[noreturn]] static void RaiseWriteFault();
 
   const ProgramContext& ctx_;
+  // The report file, open from the set-up to the finish or the failure exit.
   ReportFile report_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -42,7 +43,32 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// A report written in a temporary folder; Text() puts it in place and reads it back.
+// Starts a report as a run does: the header is written.
+void Begin(TextReportOutput& report) {
+  bool failed = true;
+  report.Setup(failed);
+  ASSERT_FALSE(failed);
+}
+
+// Finishes a report as a run does and reads it back from its file without the closing block (the
+// rule and the thinning-code legend, 8 lines).
+std::vector<std::string> Finished(TextReportOutput& report, const std::string& path) {
+  report.Finish();
+  std::vector<std::string> lines = Lines(ReadFile(path));
+  lines.resize(lines.size() > 8 ? lines.size() - 8 : 0);
+  return lines;
+}
+
+// The lines after the header, which ends with its rule of 130 and two empty lines.
+std::vector<std::string> AfterHeader(std::vector<std::string> lines) {
+  const auto rule = std::find(lines.begin(), lines.end(), std::string(130, '-'));
+  const auto end = lines.end() - rule > 3 ? rule + 3 : lines.end();
+  lines.erase(lines.begin(), end);
+  return lines;
+}
+
+// A report written in a temporary folder. Text() finishes it and reads it back; Body() gives
+// what the test wrote after Begin().
 struct ReportFixture : ::testing::Test {
   TempFolder folder;
   TestDesktop t;
@@ -52,11 +78,9 @@ struct ReportFixture : ::testing::Test {
     t.ctx.params.OutputFile = folder.File("run.txt");
     t.ctx.params.BaseAge = 25;
   }
-  void OpenEmpty() { ASSERT_TRUE(report.File().Open(t.ctx.params.OutputFile)); }
-  std::vector<std::string> Text() {
-    report.File().Commit();
-    return Lines(ReadFile(t.ctx.params.OutputFile));
-  }
+  void Begin() { grovix::Begin(report); }
+  std::vector<std::string> Text() { return Finished(report, t.ctx.params.OutputFile); }
+  std::vector<std::string> Body() { return AfterHeader(Text()); }
   StandRecord& Before(int i) { return t.ctx.StandBefore[i]; }
 };
 
@@ -204,10 +228,9 @@ TEST(TextAgeHeader, AgeLineNamesTheTriggerAndTheTarget) {
     StandRecord& R = t.ctx.StandBefore[at.i];
     R.Age = static_cast<std::int16_t>(IndexAge(at.i));
     R.ThinCode = c.code;
-    ASSERT_TRUE(report.File().Open(p.OutputFile));
+    Begin(report);
     report.TextAgeHeader(t.ctx.StandBefore, at.i);
-    ASSERT_TRUE(report.File().Commit());
-    const auto lines = Lines(ReadFile(p.OutputFile));
+    const auto lines = AfterHeader(Finished(report, p.OutputFile));
     ASSERT_GT(lines.size(), c.head.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + long(c.head.size())), c.head);
     EXPECT_EQ(lines[c.head.size()].substr(0, 2), "  ");  // the stand's attributes follow
@@ -215,7 +238,7 @@ TEST(TextAgeHeader, AgeLineNamesTheTriggerAndTheTarget) {
 }
 
 TEST_F(ReportFixture, StandAttributesOfABeforeThinningRecord) {
-  OpenEmpty();
+  Begin();
   t.ctx.params.SI = 62;
   StandRecord& r = Before(1);
   r.Age = 15;
@@ -226,7 +249,7 @@ TEST_F(ReportFixture, StandAttributesOfABeforeThinningRecord) {
   r.Weibull = {1.5, 4.25, 3.0};
   r.SDI = 0;
   report.TextAgeHeader(t.ctx.StandBefore, 1);
-  const auto lines = Text();
+  const auto lines = Body();
   EXPECT_EQ(lines[3], "  Dominant Height         31.5        Weibull Parameters");
   EXPECT_EQ(lines[4], "  SI(Base Age 25)         62.0       A=      1.500");
   EXPECT_EQ(lines[5], "  Quadratic Mean DBH       5.500     B=      4.250");
@@ -237,7 +260,7 @@ TEST_F(ReportFixture, StandAttributesOfABeforeThinningRecord) {
 }
 
 TEST_F(ReportFixture, RemovedComponentBlock) {
-  OpenEmpty();
+  Begin();
   t.ctx.params.SPB.AR = true;
   StandRecord& r = t.ctx.StandRemoved[3];
   r.Age = 25;
@@ -250,7 +273,7 @@ TEST_F(ReportFixture, RemovedComponentBlock) {
   report.TextStandStock(t.ctx.StandRemoved, 3);
   report.TextStandTotals(t.ctx.StandRemoved, 3);
   report.TextHazardResults(t.ctx.StandRemoved, 3);
-  const auto lines = Text();
+  const auto lines = Body();
   ASSERT_EQ(lines.size(), 20u);
   EXPECT_EQ(lines[0], "  Age    25" + Blanks(9) + "Component Removed from Thinning");
   EXPECT_EQ(lines[1], "");
@@ -268,7 +291,7 @@ TEST_F(ReportFixture, RemovedComponentBlock) {
 }
 
 TEST_F(ReportFixture, ClassRowsAndTotalsUnderTheirHeadingCells) {
-  OpenEmpty();
+  Begin();
   RunParameters& p = t.ctx.params;
   p.DoVol[1] = p.DoVol[4] = p.DoVol[17] = true;
   p.CuftPerCord = 86;
@@ -295,7 +318,7 @@ TEST_F(ReportFixture, ClassRowsAndTotalsUnderTheirHeadingCells) {
   report.TextStandStock(t.ctx.StandBefore, 0);
   report.TextStandTotals(t.ctx.StandBefore, 0);
   report.TextHazardResults(t.ctx.StandBefore, 0);
-  const auto lines = Text();
+  const auto lines = Body();
   EXPECT_EQ(report.LineWidth, 40 + 20 + 11 + 11);
   EXPECT_EQ(lines[9],
             "        2       0.3       0.0      12.3         0         0          0        0.0 ");
@@ -315,7 +338,7 @@ TEST_F(ReportFixture, ClassRowsAndTotalsUnderTheirHeadingCells) {
 }
 
 TEST_F(ReportFixture, HazardSentences) {
-  OpenEmpty();
+  Begin();
   RunParameters& p = t.ctx.params;
   p.SPB.AR = p.SPB.MS = p.SPB.TX = true;
   p.SPB.LandformText = "n other";
@@ -330,7 +353,7 @@ TEST_F(ReportFixture, HazardSentences) {
   r.TXTrees = 3.5;
   report.LineWidth = 40;
   report.TextHazardResults(t.ctx.StandBefore, 2);
-  const auto lines = Text();
+  const auto lines = Body();
   const std::vector<std::string> expected = {
       "",
       "Southern Pine Beetle Hazard Rating Results:",
@@ -346,7 +369,7 @@ TEST_F(ReportFixture, HazardSentences) {
 }
 
 TEST_F(ReportFixture, SummaryRowsOfEveryKind) {
-  OpenEmpty();
+  Begin();
   RunParameters& p = t.ctx.params;
   StandRecord& r = Before(0);
   r.ThinCode = "N";
@@ -372,7 +395,7 @@ TEST_F(ReportFixture, SummaryRowsOfEveryKind) {
   r.TXSpots = 0.1234;
   r.TXTrees = 12.5;
   report.TextSummaryChart(t.ctx.StandBefore, 0);
-  const auto lines = Text();
+  const auto lines = Body();
   const std::string base = "   N     10 " + Blanks(10) + "     12.3     2.500     150.1 ";
   EXPECT_EQ(lines[0], base + " ");
   EXPECT_EQ(lines[0].size(), 53u);
@@ -383,11 +406,11 @@ TEST_F(ReportFixture, SummaryRowsOfEveryKind) {
 }
 
 TEST_F(ReportFixture, SummaryHeaderAndClosingBlock) {
-  OpenEmpty();
+  Begin();
   t.ctx.params.SPB.MS = true;
   report.TextSummaryChartHeader();
   report.TextClosingBlock();
-  const auto lines = Text();
+  const auto lines = Body();
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], Blanks(30) + "Summary Chart");
   EXPECT_EQ(lines[2], "");
@@ -408,7 +431,7 @@ TEST_F(ReportFixture, SummaryHeaderAndClosingBlock) {
 // One writer serves run after run: a heading follows the outputs and hazard models chosen now,
 // not those of the table written before.
 TEST_F(ReportFixture, HeadingFollowsTheChoicesOfEachTable) {
-  OpenEmpty();
+  Begin();
   RunParameters& p = t.ctx.params;
   report.TextTableHeader(0);
   p.DoVol[1] = true;
@@ -420,7 +443,7 @@ TEST_F(ReportFixture, HeadingFollowsTheChoicesOfEachTable) {
   p.DoVol[1] = false;
   report.TextTableHeader(0);
   EXPECT_EQ(report.LineWidth, 40);
-  const auto lines = Text();
+  const auto lines = Body();
   ASSERT_EQ(lines.size(), 5u * 9);
   const std::vector<std::size_t> widths = {40, 60, 73, 104, 40};
   for (std::size_t n = 0; n < widths.size(); ++n) {
@@ -438,11 +461,12 @@ TEST_F(ReportFixture, FinishOpensTheClosedReport) {
   ASSERT_FALSE(failed);
   report.LineWidth = 53;
   report.Finish();
-  EXPECT_FALSE(report.File().IsOpen());
+  ReportFile next;  // the report no longer holds its file
+  EXPECT_TRUE(next.Open(t.ctx.params.OutputFile));
   ASSERT_EQ(t.opener.opened.size(), 1u);
   EXPECT_EQ(t.opener.opened[0], t.ctx.params.OutputFile);
   EXPECT_TRUE(t.dialogs.shown.empty());
-  EXPECT_EQ(Text().back(), "   C = Component Removed");
+  EXPECT_EQ(Lines(ReadFile(t.ctx.params.OutputFile)).back(), "   C = Component Removed");
 }
 
 TEST_F(ReportFixture, ReportThatCannotBeOpenedEndsTheProgram) {

@@ -29,6 +29,12 @@ int Occurrences(const std::string& text, const std::string& what) {
   return n;
 }
 
+// Whether a report can start for the file: not while a run's report holds it.
+bool FileFree(const std::string& path) {
+  ReportFile next;
+  return next.Open(path);
+}
+
 // A whole run into the text report: a stand of site index 60 with 600 trees per acre at 20.
 struct TextRunFixture : ::testing::Test {
   TempFolder folder;
@@ -85,7 +91,7 @@ TEST_F(TextRunFixture, WholeRunWithOneThinning) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), Occurrences(text, "\r\n"));
   ASSERT_EQ(t.opener.opened.size(), 1u);
   EXPECT_EQ(t.opener.opened[0], t.ctx.params.OutputFile);
-  EXPECT_FALSE(report.File().IsOpen());
+  EXPECT_TRUE(FileFree(t.ctx.params.OutputFile));
 }
 
 // A run that fails part-way writes nothing to its file: an older report there stays byte for byte,
@@ -104,7 +110,7 @@ TEST_F(TextRunFixture, FailureAtTheThirdAgeLeavesTheOldReportAndOpensNothing) {
     t.ctx.ClearStandArrays();
     Run();
     EXPECT_TRUE(failed);
-    EXPECT_FALSE(report.File().IsOpen());
+    EXPECT_TRUE(FileFree(t.ctx.params.OutputFile));
     EXPECT_TRUE(t.opener.opened.empty());
     EXPECT_EQ(testing::FolderEntries(folder.File(kind)),
               kind == "old" ? std::vector<std::string>{"stand.txt"} : std::vector<std::string>{});
@@ -129,13 +135,11 @@ TEST_F(TextRunFixture, QuittingDropsTheReportOfTheRunUnderWay) {
   bool setupFailed = true;
   report.Setup(setupFailed);
   ASSERT_FALSE(setupFailed);
-  ASSERT_TRUE(report.File().IsOpen());
+  ASSERT_FALSE(FileFree(t.ctx.params.OutputFile));
   EXPECT_THROW(QuitProgram(t.ctx, "Form new thinnings menu"), ProgramEnded);
-  EXPECT_FALSE(report.File().IsOpen());
+  EXPECT_TRUE(FileFree(t.ctx.params.OutputFile));
   EXPECT_EQ(ReadFile(t.ctx.params.OutputFile), "an older report\r\n");
   EXPECT_EQ(testing::FolderEntries(folder.path()).size(), 1u);
-  ReportFile next;
-  EXPECT_TRUE(next.Open(t.ctx.params.OutputFile));
 }
 
 // Another run (another window, or a second copy of the program) writes its report for the same
