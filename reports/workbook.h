@@ -37,12 +37,9 @@ class WorkbookOutput : public RunOutput {
   // The workbook is written whole when it is finished: one not finished is dropped.
   void CloseFiles() override;
 
-  // The writer's state: the application, the open workbook and its sheets.
-  WorkbookState& State() { return wb_; }
-  WorkbookCounters& Counters() { return counters_; }
-
  private:
   ProgramContext& ctx_;
+  // The writer's state: the application, the open workbook and its sheets.
   WorkbookState wb_;
   WorkbookCounters counters_;
 };

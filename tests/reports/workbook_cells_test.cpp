@@ -12,7 +12,7 @@ using sheet::kEdgeTop;
 using sheet::kWeightMedium;
 using sheet::kWeightNone;
 
-class WorkbookCells : public WorkbookFixture {
+class WorkbookCells : public WorkbookWriterFixture {
  protected:
   void SetUp() override { Start(); }
 };

@@ -3,21 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/run/program_context.h"
 #include "reports/spreadsheet/spreadsheet.h"
 #include "reports/spreadsheet/xlsx_file.h"
 #include "reports/workbook.h"
+#include "reports/workbook_setup.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix::testing {
 
-// A workbook run's output in a temporary folder, with helpers that read the saved workbook
-// back through a second spreadsheet application.
-class WorkbookFixture : public ::testing::Test {
+// A workbook run in a temporary folder: its context, and helpers that read a saved workbook back
+// through a second spreadsheet application.
+class WorkbookTest : public ::testing::Test {
  protected:
-  WorkbookFixture() {
+  WorkbookTest() {
     ctx().params.OutputFile = folder.File("stand.xlsx");
     ctx().params.ExcelOutput = true;
     ctx().params.SI = 60;
@@ -28,21 +31,12 @@ class WorkbookFixture : public ::testing::Test {
   }
 
   ProgramContext& ctx() { return desktop.ctx; }
-  WorkbookState& wb() { return output.State(); }
 
-  // Sets the workbook up; the test fails when the set-up does.
-  void SetUp() override {}
-  void Start() {
-    bool failed = true;
-    output.Setup(failed);
-    ASSERT_FALSE(failed);
-  }
-
-  // Saves a copy of the open workbook as it stands (the run's own file is written only when the
+  // Saves a copy of an open workbook as it stands (the run's own file is written only when the
   // workbook is finished) and reads it back.
-  sheet::Workbook& Saved() {
+  sheet::Workbook& SavedCopy(sheet::Workbook& book) {
     const std::string copy = folder.File("copy.xlsx");
-    sheet::WriteWorkbookFile(*wb().ExcelBook, copy);
+    sheet::WriteWorkbookFile(book, copy);
     return Read(copy);
   }
   // Reads the file at OutputFile as it stands.
@@ -51,14 +45,72 @@ class WorkbookFixture : public ::testing::Test {
     reader = std::make_unique<sheet::Application>();
     return reader->Workbooks().Open(path);
   }
-  sheet::Worksheet& SavedSheet(const std::string& name) { return Saved().Worksheets(name); }
 
   TestDesktop desktop;
   TempFolder folder;
-  WorkbookOutput output{desktop.ctx};
-  WorkbookCounters& counters = output.Counters();
   std::unique_ptr<sheet::Application> reader;
 };
+
+// The writers' own steps on a workbook state of the test's, set up by ExcelSetup as a run's is.
+class WorkbookWriterFixture : public WorkbookTest {
+ protected:
+  WorkbookState& wb() { return state; }
+
+  // Sets the workbook up; the test fails when the set-up does.
+  void Start() {
+    bool failed = true;
+    ExcelSetup(ctx(), state, counters.FullRow, counters.SummaryRow, counters.RemovedRow, failed);
+    ASSERT_FALSE(failed);
+  }
+  sheet::Workbook& Saved() { return SavedCopy(*state.ExcelBook); }
+  sheet::Worksheet& SavedSheet(const std::string& name) { return Saved().Worksheets(name); }
+
+  WorkbookState state;
+  WorkbookCounters counters;
+};
+
+// A run's workbook output, seen as the user would see it: in the spreadsheet application the
+// output starts for the run and in the workbook it saves.
+class WorkbookFixture : public WorkbookTest {
+ protected:
+  // Sets the workbook up; the test fails when the set-up does.
+  void Start() {
+    bool failed = true;
+    output.Setup(failed);
+    ASSERT_FALSE(failed);
+  }
+  // The workbook open in the run's application; the test fails when none is.
+  sheet::Workbook& Open() {
+    sheet::Workbook* book = app != nullptr ? app->ActiveWorkbook() : nullptr;
+    if (book == nullptr) {
+      throw std::logic_error("no workbook is open");
+    }
+    return *book;
+  }
+  sheet::Workbook& Saved() { return SavedCopy(Open()); }
+  sheet::Worksheet& SavedSheet(const std::string& name) { return Saved().Worksheets(name); }
+
+  // The spreadsheet application of the run last set up.
+  sheet::Application* app = nullptr;
+  WorkbookOutput output{desktop.ctx, [this] {
+                          auto started = std::make_unique<sheet::Application>();
+                          app = started.get();
+                          return started;
+                        }};
+};
+
+// The first rows of the age blocks of a Full Tables sheet, top to bottom: the rows that begin
+// with "Age=".
+inline std::vector<int> BlockRows(const sheet::Worksheet& full) {
+  std::vector<int> rows;
+  for (const auto& [key, cell] : full.AllCells()) {
+    if (sheet::Worksheet::KeyColumn(key) == 1 && cell.value.IsText() &&
+        cell.value.Text() == "Age=") {
+      rows.push_back(sheet::Worksheet::KeyRow(key));
+    }
+  }
+  return rows;
+}
 
 // A stand record with distinct values: class j holds 10 j trees and member m the value
 // 100 j + m; stand totals are 1000 + m.

@@ -12,11 +12,10 @@ using sheet::kWeightMedium;
 class FullTables : public WorkbookFixture {
  protected:
   // Writes one block as the run's table dispatcher does and returns its first row.
-  std::int16_t WriteBlock(const StandRecord& stand, std::int16_t i) {
+  int WriteBlock(const StandRecord& stand, std::int16_t i) {
     stands[i] = stand;
-    const std::int16_t r0 = counters.FullRow;
     output.WriteAgeTable(stands, i);
-    return r0;
+    return BlockRows(Open().Worksheets(kFullSheetName)).back();
   }
   StandArray stands;
 };
@@ -27,11 +26,8 @@ TEST_F(FullTables, BeforeThinningBlockWithEveryOutputAndModel) {
   ctx().params.ThinTrigger[2] = 120;
   ctx().params.ThinTarget[2] = 80;
   Start();
-  const std::int16_t r0 = WriteBlock(SampleStand("B", 20, 6, 9), 2);
+  const int r0 = WriteBlock(SampleStand("B", 20, 6, 9), 2);
   const int T = r0 + 12 + 4;
-  EXPECT_EQ(counters.BlockStart, r0);
-  EXPECT_EQ(counters.LastCol, 36);
-  EXPECT_EQ(counters.FullRow, T + 12);
 
   const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(TextAt(full, r0, 1), "Age=");
@@ -111,14 +107,14 @@ TEST_F(FullTables, BeforeThinningBlockWithEveryOutputAndModel) {
   EXPECT_EQ(StyleAt(full, T + 11, 1).colorIndex, 1);
   EXPECT_EQ(StyleAt(full, T + 11, 36).colorIndex, 1);
   EXPECT_EQ(StyleAt(full, T + 12, 1).colorIndex, sheet::kColorIndexNone);
+  EXPECT_EQ(WriteBlock(SampleStand("N", 25, 6, 9), 3), T + 12);  // the next age follows
 }
 
 TEST_F(FullTables, WithoutModelsTheBlockEndsTwoRowsBelowTheTotals) {
   SelectOutputs(ctx().params, true);
   Start();
-  const std::int16_t r0 = WriteBlock(SampleStand("N", 15, 5, 7), 1);
+  const int r0 = WriteBlock(SampleStand("N", 15, 5, 7), 1);
   const int T = r0 + 12 + 3;
-  EXPECT_EQ(counters.FullRow, T + 4);
   const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(TextAt(full, r0, 6), "No Thinning This Year");
   EXPECT_EQ(TextAt(full, r0 + 1, 3), "No thinning requested");
@@ -127,12 +123,13 @@ TEST_F(FullTables, WithoutModelsTheBlockEndsTwoRowsBelowTheTotals) {
   EXPECT_TRUE(EmptyAt(full, T + 2, 2));
   EXPECT_EQ(StyleAt(full, T + 2, 1).colorIndex, 34);  // odd age index
   EXPECT_EQ(StyleAt(full, T + 3, 1).colorIndex, 1);
+  EXPECT_EQ(WriteBlock(SampleStand("N", 20, 5, 7), 2), T + 4);  // the next age follows
 }
 
 TEST_F(FullTables, AfterThinningBlockHasNoTriggerRows) {
   SelectModels(ctx().params, true);
   Start();
-  const std::int16_t r0 = WriteBlock(SampleStand("A", 25, 5, 6), 3);
+  const int r0 = WriteBlock(SampleStand("A", 25, 5, 6), 3);
   const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(TextAt(full, r0, 6), "After Thinning Information");
   EXPECT_TRUE(EmptyAt(full, r0 + 1, 1));
@@ -147,9 +144,8 @@ TEST_F(FullTables, AfterThinningBlockHasNoTriggerRows) {
 TEST_F(FullTables, RemovedComponentBlockShowsHeightAndDiameterOnly) {
   SelectModels(ctx().params, true);
   Start();
-  const std::int16_t r0 = WriteBlock(SampleStand("C", 25, 5, 6), 3);
+  const int r0 = WriteBlock(SampleStand("C", 25, 5, 6), 3);
   const int T = r0 + 9 + 2;
-  EXPECT_EQ(counters.FullRow, T + 4);
   const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(TextAt(full, r0, 6), "Component Removed from Thinning");
   EXPECT_EQ(TextAt(full, r0 + 3, 3), "Dominant Height=");
@@ -159,12 +155,12 @@ TEST_F(FullTables, RemovedComponentBlockShowsHeightAndDiameterOnly) {
   EXPECT_EQ(TextAt(full, r0 + 6, 2), "DBH Class (inches)");
   EXPECT_EQ(TextAt(full, T, 2), "Total");
   EXPECT_TRUE(EmptyAt(full, T + 2, 2));
+  EXPECT_EQ(WriteBlock(SampleStand("N", 30, 5, 6), 4), T + 4);  // the next age follows
 }
 
 TEST_F(FullTables, WithoutOutputsTheTableEndsAtColumnFiveAndTheColourAtEleven) {
   Start();
-  const std::int16_t r0 = WriteBlock(SampleStand("N", 20, 5, 5), 2);
-  EXPECT_EQ(counters.LastCol, 6);
+  const int r0 = WriteBlock(SampleStand("N", 20, 5, 5), 2);
   const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   const int R = r0 + 9;
   EXPECT_EQ(TextAt(full, R, 5), "Average Height (feet)");
@@ -180,7 +176,7 @@ TEST_F(FullTables, WithoutOutputsTheTableEndsAtColumnFiveAndTheColourAtEleven) {
 TEST_F(FullTables, AnEmptyClassTableTotalsZero) {
   ctx().params.DoVol[4] = true;
   Start();
-  const std::int16_t r0 = WriteBlock(SampleStand("N", 20, 7, 6), 2);
+  const int r0 = WriteBlock(SampleStand("N", 20, 7, 6), 2);
   const int T = r0 + 12;
   const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(TextAt(full, T, 2), "Total");
@@ -194,7 +190,7 @@ TEST_F(FullTables, TexasSentenceFollowsTheLandformWords) {
   ctx().params.SPB.TX = true;
   ctx().params.SPB.LandformText = "n other";
   Start();
-  const std::int16_t r0 = WriteBlock(SampleStand("A", 20, 5, 5), 2);
+  const int r0 = WriteBlock(SampleStand("A", 20, 5, 5), 2);
   const int T = r0 + 11 + 1;
   EXPECT_EQ(TextAt(SavedSheet(kFullSheetName), T + 4, 2).substr(0, 37),
             "The TX Hazard for an other site is Hi");
@@ -202,9 +198,9 @@ TEST_F(FullTables, TexasSentenceFollowsTheLandformWords) {
 
 TEST_F(FullTables, AgesShareTheColourOfTheirIndex) {
   Start();
-  const std::int16_t first = WriteBlock(SampleStand("N", 10, 5, 5), 0);
-  const std::int16_t second = WriteBlock(SampleStand("N", 15, 5, 5), 1);
-  const std::int16_t third = WriteBlock(SampleStand("N", 50, 5, 5), 8);
+  const int first = WriteBlock(SampleStand("N", 10, 5, 5), 0);
+  const int second = WriteBlock(SampleStand("N", 15, 5, 5), 1);
+  const int third = WriteBlock(SampleStand("N", 50, 5, 5), 8);
   const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(StyleAt(full, first, 1).colorIndex, 35);
   EXPECT_EQ(StyleAt(full, second, 1).colorIndex, 34);
@@ -231,7 +227,7 @@ TEST_P(TriggerRows, NameTheTriggerAndTheTargetInTheirUnits) {
   ctx().params.ThinMethod = c.targetMethod;
   ctx().params.ThinTarget[4] = c.target;
   Start();
-  const std::int16_t r0 = WriteBlock(SampleStand("B", 30, 5, 5), 4);
+  const int r0 = WriteBlock(SampleStand("B", 30, 5, 5), 4);
   const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(TextAt(full, r0 + 1, 3), c.triggerText);
   if (c.targetText != nullptr) {
@@ -269,7 +265,7 @@ TEST_F(FullTables, AClassOutsideTheRecordIsReportedByTheClassTableWriter) {
 
 TEST_F(FullTables, AMissingSheetIsReportedByTheBlockHeadWriter) {
   Start();
-  wb().ExcelBook->Sheets(kFullSheetName).SetName("Renamed");
+  Open().Sheets(kFullSheetName).SetName("Renamed");
   stands[2] = SampleStand("N", 20, 5, 5);
   EXPECT_THROW(output.WriteAgeTable(stands, 2), ProgramEnded);
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);

@@ -26,25 +26,12 @@ class WorkbookRun : public WorkbookFixture {
   bool failed = true;
 };
 
-// The first rows of the age blocks of the Full Tables sheet, top to bottom: the rows that begin
-// with "Age=".
-std::vector<int> BlockRows(const sheet::Worksheet& full) {
-  std::vector<int> rows;
-  for (const auto& [key, cell] : full.AllCells()) {
-    if (sheet::Worksheet::KeyColumn(key) == 1 && cell.value.IsText() &&
-        cell.value.Text() == "Age=") {
-      rows.push_back(sheet::Worksheet::KeyRow(key));
-    }
-  }
-  return rows;
-}
-
 TEST_F(WorkbookRun, ThreeAgesWithoutThinningsWriteThreeBlocksAndThreeSummaryRows) {
   Run();
   ASSERT_FALSE(failed);
   ASSERT_EQ(desktop.opener.opened.size(), 1u);
   EXPECT_EQ(desktop.opener.opened[0], ctx().params.OutputFile);
-  EXPECT_EQ(wb().ExcelBook, nullptr);
+  EXPECT_EQ(app->Workbooks().Count(), 0);  // saved and closed
 
   sheet::Workbook& book = Reopened();
   const sheet::Worksheet& full = book.Worksheets(kFullSheetName);
@@ -126,8 +113,7 @@ TEST_F(WorkbookRun, AFailedSecondAgeClosesTheWorkbookAndOpensNothing) {
     EXPECT_EQ(shown[shown.size() - 2].text.rfind("The Weibull solution for C", 0), 0u);
     EXPECT_EQ(shown.back().text, "The run stopped at age 35.  Nothing was written to " +
                                      ctx().params.OutputFile + ".");
-    EXPECT_EQ(wb().ExcelBook, nullptr);
-    EXPECT_EQ(wb().ExcelApp->Workbooks().Count(), 0);
+    EXPECT_EQ(app->Workbooks().Count(), 0);
     EXPECT_EQ(FolderEntries(folder.path()),
               old ? std::vector<std::string>{"stand.xlsx"} : std::vector<std::string>{});
     if (old) {

@@ -24,7 +24,7 @@ std::vector<std::string> LogMessages() {
   return messages;
 }
 
-class WorkbookSetup : public WorkbookFixture {
+class WorkbookSetup : public WorkbookWriterFixture {
  protected:
   void SetUp() override { WriteLog(ctx(), "GROVIX execution begins.", true); }
   void Thinned(double thinBA, double thinTS) {
@@ -164,7 +164,7 @@ TEST_F(WorkbookSetup, LogsEveryStep) {
 TEST_F(WorkbookSetup, AnUnwritablePathFailsTheSetUpWithItsOwnMessage) {
   ctx().params.OutputFile = folder.File("missing/stand.xlsx");
   bool failed = false;
-  output.Setup(failed);
+  ExcelSetup(ctx(), wb(), counters.FullRow, counters.SummaryRow, counters.RemovedRow, failed);
   EXPECT_TRUE(failed);
   const std::vector<std::string> log = LogMessages();
   ASSERT_EQ(log.size(), 5u);
@@ -194,8 +194,7 @@ TEST_F(WorkbookSetup, AnApplicationThatCannotStartFailsBeforeAnyFile) {
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
   EXPECT_EQ(desktop.dialogs.shown[0].text,
             "ExcelSetup  ActiveX component can't create object.  429");
-  failing.CloseAfterFailure();
-  EXPECT_EQ(failing.State().ExcelBook, nullptr);
+  failing.CloseAfterFailure();  // nothing open: nothing to close
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()) ||
               !std::filesystem::exists(ctx().params.OutputFile));
 }
@@ -260,7 +259,7 @@ TEST_F(WorkbookSetup, TheProgramsOneApplicationServesEveryRun) {
     bool failed = true;
     shared.Setup(failed);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(shared.State().ExcelApp, &app);
+    EXPECT_EQ(app.Workbooks().Count(), 1);  // the run's workbook, in the program's application
     shared.CloseAfterFailure();
   }
   EXPECT_EQ(app.Workbooks().Count(), 0);

@@ -40,11 +40,7 @@ TEST_F(SummaryTables, EveryOutputAndModel) {
   SelectOutputs(ctx().params, true);
   SelectModels(ctx().params, true);
   Start();
-  EXPECT_EQ(counters.SummaryRow, kFirstRow);
   Row(SampleStand("B", 20, 5, 6), 2);
-  EXPECT_EQ(counters.SummaryRow, kFirstRow + 1);
-  EXPECT_EQ(wb().SummaryARColumn, 38);
-  EXPECT_EQ(wb().SummaryMSColumn, 40);
 
   const sheet::Worksheet& summary = SavedSheet(kSummarySheetName);
   // Headings.
@@ -106,6 +102,9 @@ TEST_F(SummaryTables, EveryOutputAndModel) {
   EXPECT_EQ(StyleAt(summary, r, 44).numberFormat, "0.0000");
   EXPECT_FALSE(StyleAt(summary, r, 43).bold);
   EXPECT_DOUBLE_EQ(StyleAt(summary, r, 43).fontSize, sheet::kDefaultFontSize);
+
+  Row(SampleStand("A", 20, 5, 6), 2);  // the next row goes right below
+  EXPECT_EQ(TextAt(SavedSheet(kSummarySheetName), r + 1, 2), "A");
 }
 
 struct LayoutCase {
@@ -191,16 +190,16 @@ TEST_F(SummaryTables, ARemovedRowLeavesDensityIndexAndHazardsEmpty) {
   SelectModels(ctx().params, true);
   Start();
   Row(SampleStand("B", 25, 5, 6), 3);
-  wb().SummaryARColumn = 77;  // a removed row keeps the score columns as they are
-  wb().SummaryMSColumn = 78;
   Row(SampleStand("C", 25, 5, 6), 3, SummaryRows::Removed);
-  EXPECT_EQ(wb().SummaryARColumn, 77);
-  EXPECT_EQ(wb().SummaryMSColumn, 78);
-  EXPECT_EQ(counters.RemovedRow, 28);
   const sheet::Worksheet& summary = SavedSheet(kSummarySheetName);
   EXPECT_EQ(FilledColumns(summary, 27), (std::vector<int>{2, 3, 4, 5, 6, 8}));
   EXPECT_EQ(TextAt(summary, 27, 2), "C");
   EXPECT_DOUBLE_EQ(NumberAt(summary, 27, 8), 1013);
+  // The hazard charts still show the scores where the row before the removed one put them.
+  output.Finish();
+  sheet::Workbook& book = Reopened();
+  EXPECT_EQ(book.Sheets("AR SPB").AsChart().SeriesCollection(1).YValues().firstColumn, 9);
+  EXPECT_EQ(book.Sheets("MS SPB").AsChart().SeriesCollection(1).YValues().firstColumn, 11);
 }
 
 TEST_F(SummaryTables, NineThinnedAgesFillTheRowsAboveTheRemovedBlock) {
@@ -211,19 +210,20 @@ TEST_F(SummaryTables, NineThinnedAgesFillTheRowsAboveTheRemovedBlock) {
     Row(SampleStand("A", age, 5, 6), i);
     Row(SampleStand("C", age, 5, 6), i, SummaryRows::Removed);
   }
-  EXPECT_EQ(counters.SummaryRow, 27);
-  EXPECT_EQ(counters.RemovedRow, 36);
   const sheet::Worksheet& summary = SavedSheet(kSummarySheetName);
   EXPECT_EQ(TextAt(summary, 9, 2), "B");
   EXPECT_EQ(TextAt(summary, 26, 2), "A");
   EXPECT_DOUBLE_EQ(NumberAt(summary, 26, 3), 50);
   EXPECT_EQ(TextAt(summary, 27, 2), "C");
   EXPECT_DOUBLE_EQ(NumberAt(summary, 27, 3), 10);
+  EXPECT_EQ(TextAt(summary, 35, 2), "C");
+  EXPECT_DOUBLE_EQ(NumberAt(summary, 35, 3), 50);
+  EXPECT_TRUE(EmptyAt(summary, 36, 2));
 }
 
 TEST_F(SummaryTables, AMissingSummarySheetIsReportedByTheRowWriter) {
   Start();
-  wb().ExcelBook->Sheets(kSummarySheetName).SetName("Renamed");
+  Open().Sheets(kSummarySheetName).SetName("Renamed");
   EXPECT_THROW(Row(SampleStand("N", 20, 5, 6), 2), ProgramEnded);
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
   EXPECT_EQ(desktop.dialogs.shown[0].title,
