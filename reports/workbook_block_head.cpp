@@ -119,8 +119,9 @@ void AttributeRows(const ProgramContext& ctx, WorkbookState& wb, std::int16_t d,
   const char* names[3] = {"A=", "B=", "C="};
   const double values[3] = {S.Weibull.A, S.Weibull.B, S.Weibull.C};
   for (int n = 0; n < 3; ++n) {
-    Label(ctx, wb, d + 1 + n, 8, names[n], kAlignCenter);
-    Value(ctx, wb, d + 1 + n, 9, values[n], "0.000", kAlignCenter);
+    const auto row = static_cast<std::int16_t>(d + 1 + n);
+    Label(ctx, wb, row, 8, names[n], kAlignCenter);
+    Value(ctx, wb, row, 9, values[n], "0.000", kAlignCenter);
   }
 }
 
