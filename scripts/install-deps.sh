@@ -1,22 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Grovix builds and tests with, only those that are missing.
+# Installs the Debian 12 packages Grovix needs, only those that are missing:
+#
+#   scripts/install-deps.sh program   what building and running the program takes (scripts/run.sh)
+#   scripts/install-deps.sh test      that, and what the tests, benchmarks and fuzz targets take
+#                                     (scripts/test.sh)
 set -euo pipefail
 
-packages=(
+# Building and running the program.
+program=(
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libpugixml-dev libminizip-dev
-  libxlsxwriter-dev
-  fonts-dejavu-core xvfb xauth
-  # The screens' window-system test runs on Xvfb with a window manager.
-  openbox x11-utils
-  # The fuzz targets of the test command.
-  clang libclang-rt-14-dev
+  fonts-dejavu-core
   # Opening a finished report: Qt's desktop services hand the file to xdg-open, which finds the
   # desktop's application for it (file tells it the kind of file where no desktop says).
   xdg-utils file
 )
+
+# The tests, the benchmarks and the fuzz targets, besides the program's.
+test=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # The workbook benchmark's floor: the same cells written by libxlsxwriter.
+  libxlsxwriter-dev
+  # The screens' window-system tests run on Xvfb with a window manager; xdotool moves a window
+  # and types keys there as the user does.
+  xvfb xauth openbox x11-utils xdotool
+  # The fuzz targets.
+  clang libclang-rt-14-dev
+  # The install test checks the desktop entry with desktop-file-validate.
+  desktop-file-utils
+)
+
+case "${1:-}" in
+  program) packages=("${program[@]}") ;;
+  test) packages=("${program[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh program|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

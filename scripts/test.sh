@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=${GROVIX_JOBS:-$(nproc)}
 
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 # Qt tests run without a display.
 export QT_QPA_PLATFORM=offscreen
@@ -18,8 +18,10 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-# The tests' builds fail on any compiler warning; a user's own build only shows them.
-cmake -S "$root" -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROVIX_WARNINGS_AS_ERRORS=ON
+# The tests' builds fail on any compiler warning; a user's own build only shows them. The run
+# command builds the program alone in the same folder: the tests are asked for again.
+cmake -S "$root" -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROVIX_WARNINGS_AS_ERRORS=ON \
+  -DGROVIX_BUILD_TESTS=ON -DGROVIX_BUILD_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
