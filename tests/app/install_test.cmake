@@ -3,9 +3,9 @@
 # own folder, the desktop entry and its icon. With ENTRY_ONLY set, checks instead that the desktop
 # entry passes desktop-file-validate without a remark (and says it skipped when that tool, of the
 # package desktop-file-utils, is not installed).
-# Run as: cmake -DBUILD_DIR=<build> -DBIN_DIR=<bin> -DDATA_DIR=<share> -DHELP_DOCUMENT=<html>
-#               -DHELP_FROM_PROGRAM=<path> -DENTRY=<grovix.desktop> [-DENTRY_ONLY=ON]
-#               -P install_test.cmake
+# Run as: cmake -DBUILD_DIR=<build> -DPREFIX=<new folder> -DBIN_DIR=<bin> -DDATA_DIR=<share>
+#               -DHELP_DOCUMENT=<html> -DHELP_FROM_PROGRAM=<path> -DENTRY=<grovix.desktop>
+#               [-DENTRY_ONLY=ON] -P install_test.cmake
 if(ENTRY_ONLY)
   find_program(_validate desktop-file-validate)
   if(NOT _validate)
@@ -20,7 +20,7 @@ if(ENTRY_ONLY)
   return()
 endif()
 
-set(_prefix ${BUILD_DIR}/install-test)
+set(_prefix ${PREFIX})
 file(REMOVE_RECURSE ${_prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${_prefix}
                 RESULT_VARIABLE _status OUTPUT_VARIABLE _said ERROR_VARIABLE _said)
