@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 namespace grovix {
@@ -18,10 +20,17 @@ QString CaptionText(const QWidget& control);
 // indicator and spacing that the style draws around the text.
 QSize CaptionRoom(const QWidget& control);
 
-// Gives a caption the font size `points` when its text fits the control's room at that size, and
-// otherwise the largest size below it at which the text fits (the smallest size tried when none
-// does). Fonts do not grow in proportion to their size, so a caption sized in proportion to its
-// box can outgrow it.
+// Gives a caption the font size `points`. Fonts do not grow in proportion to their size, and a
+// check box's or option's indicator keeps a size of its own, so a caption sized in proportion to
+// its box can outgrow it. Then the control first grows into free space of its panel: to the
+// right, and up and down about its middle, never over another control of the panel nor out of the
+// panel's inner area (within a frame's border, below its title). Only where that room is not enough
+// does the font shrink, to the largest size below `points` at which the text fits (the smallest
+// size tried when none does).
 void FitCaption(QWidget& control, double points);
+
+// Captions of one group share one size: the controls of one kind in one panel (the options of a
+// group, the buttons of a row, the labels of a frame) each take the smallest size among them.
+void ShareCaptionSizes(const std::vector<QWidget*>& controls);
 
 }  // namespace grovix

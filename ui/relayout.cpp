@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/run/program_context.h"
 #include "engine/services/checked_math.h"
@@ -78,11 +79,13 @@ void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollectio
     return;  // a screen without a load-time size has nothing to scale from
   }
   const auto n = static_cast<long>(controls.size());
+  std::vector<QWidget*> captions;
   for (long i = 0; i < n && i <= ControlLayoutArray::kUpper; ++i) {
     auto* widget = qobject_cast<QWidget*>(controls[static_cast<std::size_t>(i)]);
     if (widget == nullptr) {
       continue;  // menu items keep their behaviour: they have no position, size or font
     }
+    captions.push_back(widget);
     const ControlPosition& entry = ControlLayout[i];
     TwipsRect t = ControlTwips(*widget);
     t.Left = ScaledTwips(entry.Left, xr);
@@ -95,6 +98,7 @@ void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollectio
       FitCaption(*widget, points);
     }
   }
+  ShareCaptionSizes(captions);
   LaidOut.Width = CurrentWidth;
   LaidOut.Height = CurrentHeight;
 }

@@ -86,6 +86,8 @@ namespace {
 
 // Set on a screen the program showed minimized until it is shown again.
 constexpr const char* kMinimizedByProgram = "grovixMinimizedByProgram";
+// Set on a screen once it has been shown.
+constexpr const char* kOnViewBefore = "grovixOnViewBefore";
 
 // Qt asks the window system for a minimized window by giving it "minimized" as the state to
 // map it in, and leaves that in place when the window system restores the window (from a task
@@ -104,6 +106,21 @@ void RenewStateToMapIn(QWidget& window) {
   handle->setWindowStates(wanted);
 }
 
+// A window manager places a window it maps anew wherever its own rule says (a screen hidden
+// while a message is answered came back in the middle of the display) unless the program asks
+// for a place. A screen shown again asks for the place it had when it was hidden, which is where
+// the user left it.
+void KeepPlace(QWidget& window) {
+  if (window.isVisible()) {
+    return;
+  }
+  QWindow* handle = window.windowHandle();
+  if (handle != nullptr && window.property(kOnViewBefore).toBool()) {
+    handle->setPosition(handle->position());
+  }
+  window.setProperty(kOnViewBefore, true);
+}
+
 }  // namespace
 
 void ShowOnView(QWidget& window) {
@@ -111,6 +128,7 @@ void ShowOnView(QWidget& window) {
   if (renew) {
     window.setProperty(kMinimizedByProgram, false);
   }
+  KeepPlace(window);
   FitToAvailableArea(window);
   window.show();
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -123,6 +141,7 @@ void ShowOnView(QWidget& window) {
 
 void ShowMinimizedScreen(QWidget& window) {
   window.setProperty(kMinimizedByProgram, true);
+  KeepPlace(window);
   FitToAvailableArea(window);
   window.setWindowState((window.windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
   window.show();
