@@ -9,8 +9,9 @@ packages=(
   libpugixml-dev libminizip-dev
   libxlsxwriter-dev
   fonts-dejavu-core xvfb xauth
-  # The screens' window-system test runs on Xvfb with a window manager.
-  openbox x11-utils
+  # The screens' window-system tests run on Xvfb with a window manager; xdotool moves a window
+  # and types keys there as the user does.
+  openbox x11-utils xdotool
   # The fuzz targets of the test command.
   clang libclang-rt-14-dev
   # Opening a finished report: Qt's desktop services hand the file to xdg-open, which finds the

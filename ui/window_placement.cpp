@@ -61,15 +61,19 @@ void FitDialogToArea(QWidget& dialog, const QScreen& display) {
   const QRect area = display.availableGeometry();
   const QMargins frame = FrameOf(dialog);
   const QSize room = area.size().shrunkBy(frame);
-  const QSize size = dialog.size().boundedTo(room);
-  if (dialog.minimumWidth() > room.width() || dialog.minimumHeight() > room.height()) {
-    dialog.setMinimumSize(dialog.minimumSize().boundedTo(room));
+  // A dialog that fits keeps the size it gave itself: fixing whatever size it had at the moment
+  // (before its first layout a window is 640 by 480) would keep it at that size.
+  if (dialog.width() > room.width() || dialog.height() > room.height()) {
+    const QSize size = dialog.size().boundedTo(room);
+    if (dialog.minimumWidth() > room.width() || dialog.minimumHeight() > room.height()) {
+      dialog.setMinimumSize(dialog.minimumSize().boundedTo(room));
+    }
+    if (dialog.maximumSize() == dialog.minimumSize() ||
+        dialog.maximumSize().boundedTo(size) != size) {
+      dialog.setFixedSize(size);  // a box that sizes itself once, to its text
+    }
+    dialog.resize(size);
   }
-  if (dialog.maximumSize() == dialog.minimumSize() ||
-      dialog.maximumSize().boundedTo(size) != size) {
-    dialog.setFixedSize(size);  // a box that sizes itself once, to its text
-  }
-  dialog.resize(size);
   const QSize framed = dialog.size().grownBy(frame);
   const QRect placed(dialog.frameGeometry().topLeft(), framed);
   if (area.contains(placed)) {

@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+
+#include <map>
+#include <set>
 
 #include "tests/ui/program_screens_fixture.h"
 #include "tests/ui/test_displays.h"
@@ -134,6 +138,17 @@ TEST_F(ScreenSizeTest, RestoringAMaximizedScreenLaysItOutAsLoaded) {
   }
 }
 
+// The menu bar keeps its height as the screen grows: the stand screen's picture still reaches the
+// bottom of its inner area, with no strip below it.
+TEST_F(ScreenSizeTest, TheMaximizedStandScreensPictureFillsItsInnerArea) {
+  InputScreen* s = Shown(ScreenId::Known);
+  s->showMaximized();
+  QApplication::processEvents();
+  const QWidget* picture = Named<QWidget>(s, "Image1");
+  EXPECT_EQ(picture->geometry(), picture->parentWidget()->rect());
+  s->showNormal();
+}
+
 TEST_F(ScreenSizeTest, ShrinkingAndRestoringTheLoadSizeLaysTheScreenOutAsLoaded) {
   for (ScreenId id : kInputScreens) {
     SCOPED_TRACE(NameOf(id));
@@ -183,6 +198,53 @@ TEST_F(ScreenSizeTest, EveryCaptionFitsItsBoxOnAScaledDisplay) {
       screens.Window(id)->setScreen(display);
       InputScreen* s = Shown(id);
       ExpectCaptionsFit(*s, name);
+      screens.Hide(id);
+    }
+  }
+}
+
+// Laid out for a small display (800 by 600 pixels at scale factor 2, 1024 by 768 at 1.5), every
+// caption is drawn at three quarters or more of the size the re-layout gives it, check boxes and
+// options show their whole indicator, and the captions of one group share one size.
+TEST_F(ScreenSizeTest, EveryCaptionIsReadableAndWholeOnASmallScaledDisplay) {
+  for (const char* name : {"Tiny", "Medium"}) {
+    QScreen* display = Display(name);
+    if (display == nullptr) {
+      GTEST_SKIP() << "needs the widget tests' own displays";
+    }
+    for (ScreenId id : kInputScreens) {
+      SCOPED_TRACE(std::string(name) + " " + NameOf(id));
+      screens.Window(id)->setScreen(display);
+      InputScreen* s = Shown(id);
+      const double yr = LayoutRatio(s->LaidOut.Height, s->OldHeight);
+      ASSERT_LT(yr, 1.0);
+      std::map<std::pair<const QWidget*, std::string>, std::set<double>> groups;
+      for (const ControlPosition& load : s->ControlLayout) {
+        if (load.FontSize == 0) {
+          continue;
+        }
+        const QWidget* control = Named<QWidget>(s, QString::fromStdString(load.Name));
+        if (!HasCaption(*control)) {
+          continue;
+        }
+        SCOPED_TRACE(load.Name);
+        EXPECT_GE(control->font().pointSizeF(), 0.75 * load.FontSize * yr);
+        groups[{control->parentWidget(), control->metaObject()->className()}].insert(
+            control->font().pointSizeF());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+            qobject_cast<const QPushButton*>(control) == nullptr && button != nullptr) {
+          QStyleOptionButton option;
+          option.initFrom(button);
+          const QRect indicator = control->style()->subElementRect(
+              qobject_cast<const QCheckBox*>(control) != nullptr ? QStyle::SE_CheckBoxIndicator
+                                                                 : QStyle::SE_RadioButtonIndicator,
+              &option, button);
+          EXPECT_TRUE(control->rect().contains(indicator));
+        }
+      }
+      for (const auto& [group, sizes] : groups) {
+        EXPECT_EQ(sizes.size(), 1u) << group.second;
+      }
       screens.Hide(id);
     }
   }

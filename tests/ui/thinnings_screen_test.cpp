@@ -379,3 +379,63 @@ TEST_F(ThinningsScreenTest, GoBackShowsTheHazardScreenAndStoresNothing) {
 
 }  // namespace
 }  // namespace grovix::testing
+
+namespace grovix::testing {
+namespace {
+
+// Tab goes the way a reader reads the screen: line by line from the top, each line from the left.
+// The trigger kinds stand at the top beside the first row, the target kinds beside the lower
+// rows, and "Go Back" at the left of the last line.
+TEST_F(ThinningsScreenTest, TabFollowsTheReadingOrderOfTheScreen) {
+  frmNewThinnings* s = ShowFor(10, 50);
+  QApplication::processEvents();
+  const auto order = TabOrder(Box(s, "txtTrigger(0)"), Qt::NoModifier);
+  const auto at = [&](const std::string& name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  ASSERT_LT(at("optThinTrigger(0)"), static_cast<long>(order.size()));
+  EXPECT_GT(at("optThinTrigger(0)"), at("btnClear(0)"));
+  EXPECT_LT(at("optThinTrigger(0)"), at("txtTrigger(1)"));
+  EXPECT_GT(at("optThinType(0)"), at("txtTrigger(5)"));
+  EXPECT_LT(at("optThinType(0)"), at("txtTrigger(8)"));
+  EXPECT_GT(at("cmdGoBack"), at("btnCopy(7)"));
+  EXPECT_LT(at("cmdGoBack"), at("cmdSave"));
+  EXPECT_LT(at("cmdSave"), at("cmdRun"));
+  // Within a row: age, trigger, target, Clear, Copy Above.
+  EXPECT_LT(at("txtTrigger(3)"), at("txtTarget(3)"));
+  EXPECT_LT(at("txtTarget(3)"), at("btnClear(3)"));
+  EXPECT_LT(at("btnClear(3)"), at("btnCopy(2)"));
+}
+
+// Tab reaches a group of options at its selected option, from either side; the arrows move among
+// the options that can be chosen, around the ends, and choose as a click does.
+TEST_F(ThinningsScreenTest, OptionGroupsTakeTabAtTheSelectedOptionAndArrowsAmongTheEnabled) {
+  ChooseModels(true, false, false);
+  frmNewThinnings* s = ShowFor(10, 50);
+  QApplication::processEvents();
+  Option(s, "optThinTrigger(1)")->click();
+  const auto forward = TabOrder(Box(s, "txtTrigger(0)"), Qt::NoModifier);
+  const auto back = TabOrder(Box(s, "txtTrigger(0)"), Qt::ShiftModifier);
+  for (const auto* order : {&forward, &back}) {
+    std::vector<std::string> options;
+    std::copy_if(order->begin(), order->end(), std::back_inserter(options),
+                 [](const std::string& name) { return name.rfind("optThinTrigger", 0) == 0; });
+    EXPECT_EQ(options, std::vector<std::string>{"optThinTrigger(1)"});
+  }
+
+  // AR Hazard (3) can be chosen, TX and MS cannot: Down from AR comes round to Basal area.
+  QRadioButton* ar = Option(s, "optThinTrigger(3)");
+  ar->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ar, Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), Option(s, "optThinTrigger(0)"));
+  EXPECT_TRUE(Option(s, "optThinTrigger(0)")->isChecked());
+  EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), ar);
+  EXPECT_TRUE(ar->isChecked());
+  EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 3);
+  EXPECT_EQ(Label(s, "lblTrigger")->text(), "Hazard Rating");
+}
+
+}  // namespace
+}  // namespace grovix::testing

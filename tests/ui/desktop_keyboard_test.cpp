@@ -1,0 +1,194 @@
+// The screens as a user meets them on a desktop: a screen hidden while a message is answered
+// comes back where the user left it, active, with the focus in the box the check names; Return
+// presses a focused button; options take Tab at the selected one; the focus shows; a menu closed
+// with Esc gives the keys back. The first test runs once more on a real X server with a window
+// manager (scripts/test.sh), where the window manager places, maps and activates the windows.
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/ui/program_screens_fixture.h"
+#include "ui/qt_desktop.h"
+
+namespace grovix::testing {
+namespace {
+
+bool OnWindowSystem() {
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Keys as the user types them: through the X server to the window it gives the keyboard to, on
+// a real display; straight to the widget with the focus without one.
+void UserTypes(const QString& text) {
+  if (OnWindowSystem()) {
+    EXPECT_EQ(QProcess::execute("xdotool", {"type", "--delay", "50", text}), 0);
+  } else {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+  }
+}
+void UserPressesReturn() {
+  if (OnWindowSystem()) {
+    EXPECT_EQ(QProcess::execute("xdotool", {"key", "Return"}), 0);
+  } else {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+}
+
+// Answers every message box with Return, as the user does, once it is up (on a real display,
+// once the window manager has given it the keyboard).
+class ReturnToEveryBox : public QObject {
+ public:
+  ReturnToEveryBox() {
+    timer_.setInterval(50);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || box == answering_ || QApplication::activeWindow() != box) {
+        return;
+      }
+      answering_ = box;
+      ++answered;
+      UserPressesReturn();
+    });
+    timer_.start();
+  }
+  int answered = 0;
+
+ private:
+  QTimer timer_;
+  QMessageBox* answering_ = nullptr;
+};
+
+class DesktopKeyboardTest : public ProgramScreensTest {
+ protected:
+  DesktopKeyboardTest() {
+    t.ctx.desktop.dialogs = &dialogs;
+    t.ctx.desktop.events = &events;
+  }
+  ~DesktopKeyboardTest() override { t.ctx.desktop.events = &t.events; }
+
+  static bool Active(QWidget* screen) {
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == screen; }, 5000);
+  }
+
+  QtDialogs dialogs;
+  QtEventPump events;
+};
+
+TEST_F(DesktopKeyboardTest, AfterAFailedCheckTheStandScreenIsWhereTheUserLeftItAndTakesTheKeys) {
+  frmKnown* known = screens.Known();
+  screens.Show(ScreenId::Known);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(known));
+  ASSERT_TRUE(Active(known));
+  if (OnWindowSystem()) {
+    // The user drags the window somewhere else: the window manager moves it, not the program.
+    const QPoint before = known->pos();
+    ASSERT_EQ(
+        QProcess::execute("xdotool", {"windowmove", QString::number(known->winId()), "300", "150"}),
+        0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return known->pos() != before; }));
+    QTest::qWait(200);
+  }
+  const QPoint left = known->pos();
+  Box(known, "txtStartAge")->setText("15");
+  Box(known, "txtFinalAge")->setText("3");  // not a multiple of 5: the focus goes to this box
+  Box(known, "txtSiteIndex")->setText("60");
+  Box(known, "txtSurvivingTrees")->setText("600");
+  ReturnToEveryBox answers;
+  Button(known, "cmdRun")->click();
+  EXPECT_EQ(answers.answered, 1);
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{});  // the real box, not the script, answered
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(known));
+  ASSERT_TRUE(Active(known));
+  QTest::qWait(200);  // the window manager has had its say on the place
+  EXPECT_EQ(known->pos(), left);
+  EXPECT_EQ(QApplication::focusWidget(), Box(known, "txtFinalAge"));
+
+  UserTypes("0");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Box(known, "txtFinalAge")->text() == "30"; }));
+  QPushButton* Continue = Button(known, "cmdRun");
+  Continue->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Continue, Qt::Key_Return);
+  frmSPB* hazard = screens.spb;
+  ASSERT_NE(hazard, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hazard->isVisible(); }));
+  EXPECT_EQ(t.ctx.params.FinalAge, 30);
+  EXPECT_EQ(answers.answered, 1);
+  EXPECT_FALSE(known->isVisible());
+}
+
+TEST_F(DesktopKeyboardTest, ReturnOnAFocusedButtonPressesIt) {
+  screens.Show(ScreenId::SPB);
+  frmSPB* s = screens.SPB();
+  ASSERT_TRUE(Active(s));
+  QPushButton* enter = Button(s, "cmdEnter");
+  enter->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(enter, Qt::Key_Return);
+  EXPECT_FALSE(s->isVisible());
+  EXPECT_TRUE(screens.NewThinnings()->isVisible());
+  QPushButton* back = Button(screens.NewThinnings(), "cmdGoBack");
+  back->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(s->isVisible());
+}
+
+// The options of a group take Tab at the selected one: "No" of the thinning history, not "Yes".
+TEST_F(DesktopKeyboardTest, TabReachesAGroupOfOptionsAtTheSelectedOne) {
+  frmKnown* known = screens.Known();
+  screens.Show(ScreenId::Known);
+  ASSERT_TRUE(Active(known));
+  Box(known, "txtTreesPlanted")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Box(known, "txtTreesPlanted"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "optThinned(1)");
+  // Left moves to "Yes" and chooses it, as a click would: the history boxes open.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_TRUE(Option(known, "optThinned(0)")->isChecked());
+  EXPECT_TRUE(Box(known, "txtTimesPreThin")->isEnabled());
+  // Shift+Tab from the site index, which follows the base age, lands on the selected "50".
+  Option(known, "optBaseAge(1)")->click();
+  Box(known, "txtSiteIndex")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Box(known, "txtSiteIndex"), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Option(known, "optBaseAge(1)"));
+}
+
+// The hazard screen shows where its focus is from the start, before any Tab.
+TEST_F(DesktopKeyboardTest, TheFocusShowsFromTheStart) {
+  for (ScreenId id : {ScreenId::Known, ScreenId::SPB, ScreenId::NewThinnings}) {
+    screens.Show(id);
+    QWidget* screen = screens.Window(id);
+    ASSERT_TRUE(Active(screen));
+    EXPECT_TRUE(screen->testAttribute(Qt::WA_KeyboardFocusChange));
+    screens.Hide(id);
+  }
+}
+
+// A menu opened and closed with one Esc: the next characters typed land in the box with the focus.
+TEST_F(DesktopKeyboardTest, AMenuClosedWithEscGivesTheKeysBack) {
+  frmKnown* known = screens.Known();
+  screens.Show(ScreenId::Known);
+  ASSERT_TRUE(Active(known));
+  QLineEdit* box = Box(known, "txtStartAge");
+  box->setFocus(Qt::TabFocusReason);
+  auto* file = known->findChild<QMenu*>("menu_file");
+  ASSERT_NE(file, nullptr);
+  QMenuBar* bar = known->menuBar();
+  QTimer::singleShot(0, [&] {
+    // Opened from the menu bar with the mouse, closed with Esc.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  });
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_FALSE(bar->hasFocus());
+  if (OnWindowSystem()) {  // without a display a closed menu leaves no window active
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    UserTypes("25");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == "25"; }));
+  }
+}
+
+}  // namespace
+}  // namespace grovix::testing
