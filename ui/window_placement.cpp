@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
 #include <QStyle>
@@ -64,7 +65,12 @@ void FitDialogToArea(QWidget& dialog, const QScreen& display) {
   // A dialog that fits keeps the size it gave itself: fixing whatever size it had at the moment
   // (before its first layout a window is 640 by 480) would keep it at that size.
   if (dialog.width() > room.width() || dialog.height() > room.height()) {
-    const QSize size = dialog.size().boundedTo(room);
+    QSize size = dialog.size().boundedTo(room);
+    // Made narrower, wrapped text takes more lines: the height follows the width.
+    if (const QLayout* layout = dialog.layout(); layout != nullptr && layout->hasHeightForWidth()) {
+      size.setHeight(std::min(room.height(),
+                              std::max(size.height(), layout->totalHeightForWidth(size.width()))));
+    }
     if (dialog.minimumWidth() > room.width() || dialog.minimumHeight() > room.height()) {
       dialog.setMinimumSize(dialog.minimumSize().boundedTo(room));
     }

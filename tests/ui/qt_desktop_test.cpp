@@ -272,10 +272,7 @@ TEST(QtDialogsTest, ALongPathInAMessageBreaksAfterItsSeparators) {
     for (const QLabel* label : box->findChildren<QLabel*>()) {
       if (label->text().contains(QStringLiteral("settings_for"))) {
         shown = label->text();
-        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(),
-                                                               Qt::TextWordWrap, label->text());
-        whole = label->wordWrap() && needed.width() <= label->contentsRect().width() &&
-                needed.height() <= label->contentsRect().height() &&
+        whole = label->wordWrap() && label->heightForWidth(label->width()) <= label->height() &&
                 label->mapTo(box, label->rect().bottomRight()).x() < box->width();
       }
     }
