@@ -8,7 +8,7 @@
 #   six scatter charts (bench/floor, built where libxlsxwriter is installed).
 # An earlier build's scenario runner, when given, is measured in the same rounds: a before and
 # after from one session. The reports go to a temporary folder under TMPDIR (/tmp by default),
-# each written as a new file, as after the output dialog has deleted the file it replaces.
+# each written as a new file.
 #   bench/report_processes.sh [BUILD_DIR] [RUNS] [EARLIER_RUNNER]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -16,8 +16,7 @@ which is what to quote on a shared machine, with their quartiles.
 --what names what the time measures (default: start to first painted window). --any-exit
 accepts a program that ends with a status other than 0 (a program started without arguments to
 measure its bare start and exit). --fresh FILE removes FILE before every run, untimed, so that
-a program writes its output as a new file, as it does after the program's own output dialog
-has deleted the file it replaces.
+a program writes its output as a new file.
 """
 
 import argparse

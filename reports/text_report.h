@@ -11,9 +11,10 @@
 
 namespace grovix {
 
-// The plain-text report of a run, written to its report file at OutputFile: a header, one age
+// The plain-text report of a run, written to its report file for OutputFile: a header, one age
 // block per stand record handed over, the summary chart and the closing block with the
-// thinning-code legend; every line ends with CR LF. At the end the report is opened for the user.
+// thinning-code legend; every line ends with CR LF. Only the finished report takes the place of
+// the file at OutputFile; it is then opened for the user.
 class TextReportOutput : public RunOutput {
  public:
   explicit TextReportOutput(const ProgramContext& ctx) : ctx_(ctx) {}

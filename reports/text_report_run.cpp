@@ -22,12 +22,12 @@ void TextReportOutput::SummaryRow(SummaryRows /*rows*/, const StandArray& Stands
   TextSummaryChart(Stands, i);
 }
 
-// The closing block, then the report is closed and handed to the text viewer; when it cannot be
-// handed over the user is told to open it by hand and the program ends.
+// The closing block, then the complete report takes the place of the file at its path and is
+// handed to the text viewer; when it cannot be handed over the user is told to open it by hand
+// and the program ends.
 void TextReportOutput::Finish() {
   TextClosingBlock();
-  report_.Close();
-  if (!report_.Good()) {
+  if (!report_.Commit()) {
     RaiseWriteFault();
   }
   if (!ctx_.desktop.opener->OpenTextReport(ctx_.params.OutputFile)) {
@@ -35,12 +35,13 @@ void TextReportOutput::Finish() {
   }
 }
 
+// A report that was not finished is dropped: the file at its path stays as it was.
 void TextReportOutput::CloseAfterFailure() {
-  report_.Close();
+  report_.Abandon();
 }
 
 void TextReportOutput::CloseFiles() {
-  report_.Close();
+  report_.Abandon();
 }
 
 }  // namespace grovix

@@ -63,6 +63,10 @@ void WorkbookOutput::CloseAfterFailure() {
   ExcelCloseWorkbook(wb_);
 }
 
+void WorkbookOutput::CloseFiles() {
+  wb_.OutputFile.Abandon();
+}
+
 bool IsWorkbookFileName(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),

@@ -35,8 +35,8 @@ class WorkbookOutput : public RunOutput {
   void SummaryRow(SummaryRows rows, const StandArray& Stands, std::int16_t i) override;
   void Finish() override;
   void CloseAfterFailure() override;
-  // The workbook is written whole when it is finished: no file of it stays open.
-  void CloseFiles() override {}
+  // The workbook is written whole when it is finished: one not finished is dropped.
+  void CloseFiles() override;
 
   // The writer's state: the application, the open workbook and its sheets.
   WorkbookState& State() { return wb_; }

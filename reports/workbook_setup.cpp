@@ -7,6 +7,7 @@
 #include "engine/services/display_mask.h"
 #include "grovix_version.h"
 #include "reports/spreadsheet/number_text.h"
+#include "reports/spreadsheet/xlsx_file.h"
 #include "reports/workbook_cells.h"
 #include "reports/workbook_summary.h"
 
@@ -36,6 +37,24 @@ void FailSetup(ProgramContext& ctx, bool& Failed) {
   box.text = "ExcelSetup  " + error.Description() + ".  " + std::to_string(error.Number());
   ctx.desktop.dialogs->ShowMessage(box);
   Failed = true;
+}
+
+// Takes the workbook's file for path: the early check that the file can be made there, before any
+// table is computed, and the hold on the name for the whole run. Nothing is written there yet.
+void TakeWorkbookFile(WorkbookState& wb, const std::string& path) {
+  wb.OutputPath = path;
+  if (const FileOutcome taken = wb.OutputFile.Begin(path); !taken) {
+    sheet::RefuseFile(path, taken.reason);
+  }
+}
+
+// The finished workbook takes the place of the file at its path.
+void SaveWorkbookFile(WorkbookState& wb) {
+  const std::string bytes = sheet::WorkbookFileBytes(*wb.ExcelBook, wb.OutputPath);
+  wb.OutputFile.Write(bytes);
+  if (const FileOutcome saved = wb.OutputFile.Commit(); !saved) {
+    sheet::RefuseFile(wb.OutputPath, saved.reason);
+  }
 }
 
 std::string VersionLine(const ProgramContext& ctx) {
@@ -121,12 +140,8 @@ void ExcelSetup(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
     WriteLog(ctx, "ExcelSetup:  Excel application created.");
     wb.ExcelBook = &wb.ExcelApp->Workbooks().Add();
     WriteLog(ctx, "ExcelSetup:  Excel workbook added.");
-    wb.ExcelBook->SaveAs(OutputFile);
-    WriteLog(ctx, "ExcelSetup:  Excel workbook saved with name " + OutputFile);
-    wb.ExcelBook->Close(true);
-    WriteLog(ctx, "ExcelSetup:  Excel workbook closed.");
-    wb.ExcelBook = &wb.ExcelApp->Workbooks().Open(OutputFile);
-    WriteLog(ctx, "ExcelSetup: Excel workbook opened.");
+    TakeWorkbookFile(wb, OutputFile);
+    WriteLog(ctx, "ExcelSetup:  Excel workbook will be saved with name " + OutputFile);
     wb.FullSheet = &wb.ExcelBook->Worksheets(1);
     wb.SummarySheet = &wb.ExcelBook->Worksheets(2);
     wb.ExcelApp->SetVisible(true);
@@ -182,7 +197,7 @@ void ExcelFinishWorkbook(WorkbookState& wb, std::int16_t& RemovedRow) {
   // The wrapped column headings in their final widths: their rows grow to hold every line.
   summary.FitRowsToWrappedText();
   full.FitRowsToWrappedText();
-  wb.ExcelBook->Save();
+  SaveWorkbookFile(wb);
   full.Activate();
   full.Range("a1").Select();
   ExcelCloseWorkbook(wb);
@@ -192,6 +207,7 @@ void ExcelCloseWorkbook(WorkbookState& wb) {
   if (wb.ExcelBook != nullptr && wb.ExcelBook->IsOpen()) {
     wb.ExcelBook->Close();
   }
+  wb.OutputFile.Abandon();  // a workbook not saved leaves the file at its path as it was
   wb.ExcelBook = nullptr;
   wb.FullSheet = nullptr;
   wb.SummarySheet = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/run/desktop.h"
 #include "engine/run/error_reporter.h"
 #include "engine/services/errors.h"
+#include "engine/services/whole_file.h"
 #include "reports/spreadsheet/spreadsheet.h"
 
 namespace grovix {
@@ -32,6 +33,11 @@ struct WorkbookState {
   sheet::Workbook* ExcelBook = nullptr;    // the open workbook, or none
   sheet::Worksheet* FullSheet = nullptr;   // "Full Tables"
   sheet::Worksheet* SummarySheet = nullptr;
+
+  // The workbook's file: taken by the set-up for OutputFile, whose file stays as it was until the
+  // finished workbook takes its place.
+  FileReplacement OutputFile;
+  std::string OutputPath;
 
   // First and last class row of the class table written last on "Full Tables".
   std::int16_t StockFirstRow = 0;

@@ -29,11 +29,6 @@ void ChooseAnother(ProgramContext& ctx) {
   box.icon = MsgIcon::Information;
   ctx.desktop.dialogs->ShowMessage(box);
 }
-
-bool Delete(const std::string& path) {
-  std::error_code failed;
-  return std::filesystem::remove(path, failed) && !failed;
-}
 }  // namespace
 
 std::string FileExtension(const std::string& name) {
@@ -50,7 +45,7 @@ bool FileExists(const std::string& path) {
   return std::filesystem::exists(path, failed) && !failed;
 }
 
-ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path, ReplaceWhen when) {
+ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path) {
   Dialogs& dialogs = *ctx.desktop.dialogs;
   Message overwrite;
   overwrite.text = "Are you sure you want to overwrite " + FileNameOnly(path);
@@ -65,10 +60,7 @@ ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path, 
                " could not be deleted.  It is probably open or could be write-protected.  "
                "Please correct these problems .  If you want to try to delete it again click yes.";
   retry.buttons = MsgButtons::YesNo;
-  const auto ready = [&] {
-    return when == ReplaceWhen::Now ? Delete(path) : static_cast<bool>(CheckReplaceable(path));
-  };
-  while (!ready()) {
+  while (!CheckReplaceable(path)) {
     if (dialogs.ShowMessage(retry) != MsgAnswer::Yes) {
       ChooseAnother(ctx);
       return ReplaceAnswer::ChooseAgain;

@@ -18,14 +18,12 @@ bool FileExists(const std::string& path);
 // What the user made of a chosen file that already exists.
 enum class ReplaceAnswer { Replaced, ChooseAgain };
 
-// When an existing file the user agreed to overwrite goes: at once (a report file, which the run
-// creates anew), or when the new file replaces it whole (a settings file, which is never left
-// missing: a save that fails keeps the old one).
-enum class ReplaceWhen { Now, WhenSaved };
-
 // Asks "Are you sure you want to overwrite <name>" (title "Overwrite?"). No: "Choose another
-// file." and the dialog again. Yes: the old file is deleted, or for WhenSaved found replaceable;
-// when it is not, the user may retry or choose another file.
-ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path, ReplaceWhen when);
+// file." and the dialog again. Yes is the user's consent, and nothing is removed: the file stays
+// until a new one (a report, a settings file) replaces it whole, so a save or a run that fails
+// keeps it. The file must be one that can be replaced (see CheckReplaceable): one that cannot
+// (a FIFO, a device, a folder, a file the user may not write or that another run is writing) is
+// left as it was, and the user may try again ("... could not be deleted ...") or choose another.
+ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path);
 
 }  // namespace grovix

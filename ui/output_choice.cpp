@@ -34,8 +34,7 @@ std::string ChooseOutputPath(ProgramContext& ctx) {
       MustSpecify(ctx);
       continue;
     }
-    if (!FileExists(*chosen) ||
-        ReplaceExistingFile(ctx, *chosen, ReplaceWhen::Now) == ReplaceAnswer::Replaced) {
+    if (!FileExists(*chosen) || ReplaceExistingFile(ctx, *chosen) == ReplaceAnswer::Replaced) {
       return *chosen;
     }
   }

@@ -21,9 +21,10 @@
 namespace grovix {
 
 namespace {
-void NotStored(ProgramContext& ctx) {
+// The settings file cannot be read, or lacks the section "GROVIX": the message says which.
+void NotStored(ProgramContext& ctx, const std::string& text) {
   Message box;
-  box.text = "Parameters for GROVIX are not stored in " + ctx.params.ParameterFile;
+  box.text = text;
   box.icon = MsgIcon::Critical;
   ctx.desktop.dialogs->ShowMessage(box);
 }
@@ -74,8 +75,8 @@ void frmKnown::cmdRecover_Click() {
   if (p.ParameterFile.empty()) {
     return;
   }
-  if (!IniSectionExists(ctx, "GROVIX")) {
-    NotStored(ctx);
+  if (const std::string problem = SettingsNotReadable(ctx); !problem.empty()) {
+    NotStored(ctx, problem);
     return;
   }
   RetrieveOptions(ctx);

@@ -45,8 +45,7 @@ std::optional<std::string> ChooseSavePath(ProgramContext& ctx, bool& replaced) {
       continue;
     }
     replaced = FileExists(*chosen);
-    if (!replaced ||
-        ReplaceExistingFile(ctx, *chosen, ReplaceWhen::WhenSaved) == ReplaceAnswer::Replaced) {
+    if (!replaced || ReplaceExistingFile(ctx, *chosen) == ReplaceAnswer::Replaced) {
       return chosen;
     }
   }

@@ -17,9 +17,11 @@ bool ProgressLog::Create(const std::string& path) {
   Close();
   // The log is created under a fixed name in the current folder, so whatever else stands there
   // under that name is refused rather than written through: a symbolic link is not followed, a
-  // FIFO is not waited on, and only a regular file is taken. A second copy of the program finds
-  // the log held by the first and leaves it alone.
-  fd_ = TakeFileExclusively(path, AtLink::Refuse, 0644);
+  // FIFO is not waited on, and only a regular file is taken; in a folder shared by all users
+  // (such as /tmp) not one with a second name or of another user. A second copy of the program
+  // finds the log held by the first and leaves it alone. The file is cut and written in place,
+  // line by line, so every line written is in it whenever the program ends.
+  fd_ = TakeFileExclusively(path, 0644);
   return fd_ >= 0;
 }
 

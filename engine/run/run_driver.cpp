@@ -1,9 +1,14 @@
 #include "engine/run/run_driver.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/model/site_index.h"
 #include "engine/model/stand_density.h"
 #include "engine/run/program_context.h"
+#include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
+#include "engine/services/display_mask.h"
 #include "engine/services/errors.h"
 
 namespace grovix {
@@ -36,6 +41,26 @@ bool AnyHazardModel(const RunParameters& p) {
   return p.SPB.AR || p.SPB.MS || p.SPB.TX;
 }
 
+// Where a run stopped, in the log and, once the run has reached its first age (the messages of the
+// model's faults name the fault but not the age), in a message: the output is written only when
+// the run is finished, so nothing else shows how far the run came.
+std::string StoppedAt(const RunParameters& p, std::optional<double> age) {
+  return (age ? "The run stopped at age " + FormatMask(*age, "##0") + "."
+              : std::string("The run stopped before its first age.")) +
+         "  Nothing was written to " + p.OutputFile + ".";
+}
+
+void TellStopped(ProgramContext& ctx, std::optional<double> age) {
+  const std::string where = StoppedAt(ctx.params, age);
+  WriteLog(ctx, where);
+  if (age) {
+    Message box;
+    box.text = where;
+    box.icon = MsgIcon::Information;
+    ctx.desktop.dialogs->ShowMessage(box);
+  }
+}
+
 // One run, age by age; false at the first failure (the caller then closes the output).
 class Run {
  public:
@@ -49,6 +74,8 @@ class Run {
     output_.Setup(Failed);
     return !Failed;
   }
+  // The age the run was at, once it has reached its first age.
+  std::optional<double> Age() const { return age_; }
 
  private:
   void StartTrees();
@@ -65,6 +92,7 @@ class Run {
   RunParameters& p_;
   const RunModel& model_;
   RunOutput& output_;
+  std::optional<double> age_;
 };
 
 void Run::StartTrees() {
@@ -147,6 +175,7 @@ bool Run::Project(bool& Failed) {
   ctx_.StandBefore[i].TPA = p_.TS;
   ctx_.StandBefore[i].ThinCode = kCodeNoThin;
   for (double age = p_.StartAge; age <= p_.FinalAge; age += kProjectionStep) {
+    age_ = age;
     i = AgeIndex(age);
     StandRecord& B = ctx_.StandBefore[i];
     B.Age = CInt(age);
@@ -188,13 +217,21 @@ void RunSimulation(ProgramContext& ctx, bool& Failed, const RunModel& model) {
   Failed = false;
   RunOutput& output = ChosenOutput(ctx);
   Run run(ctx, model, output);
-  if (!run.SetUp(Failed) || !run.Project(Failed)) {
-    output.CloseAfterFailure();
-    Failed = true;
-    return;
+  try {
+    if (!run.SetUp(Failed) || !run.Project(Failed)) {
+      output.CloseAfterFailure();
+      Failed = true;
+      TellStopped(ctx, run.Age());
+      return;
+    }
+    run.WriteSummary();
+    run.Finish();
+  } catch (const RuntimeError&) {
+    // An error of the model ends the program at the screen that started the run, with a message
+    // that names the error but not the age.
+    TellStopped(ctx, run.Age());
+    throw;
   }
-  run.WriteSummary();
-  run.Finish();
 }
 
 }  // namespace grovix

@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -51,6 +55,14 @@ class FileHandle {
   explicit FileHandle(int fd) : fd_(fd) {}
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
+  // Takes over another handle's descriptor, closing its own.
+  FileHandle& operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = other.Release();
+    }
+    return *this;
+  }
   ~FileHandle() { Close(); }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
@@ -76,19 +88,49 @@ int OpenForReading(const std::string& path) {
   return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// A folder that every user may write and where only an entry's owner may remove it (the sticky
+// bit, as /tmp or a shared project folder). The system protects the users of such a folder from
+// each other's links and files where it is set up to; the program follows links and writes files
+// itself, so it applies the same rules itself, whatever the system's settings.
+bool SharedFolder(const struct stat& folder) {
+  return (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+}
+
+// Whether an entry of owner in the folder is this user's or the folder owner's: the only entries
+// of a shared folder that the program follows or writes.
+bool OwnEntry(const struct stat& folder, uid_t owner) {
+  return owner == ::geteuid() || owner == folder.st_uid;
+}
+
 // Whether the system's protection of shared folders lets this user follow the link at `link`,
-// owned by linkOwner: in a folder that every user may write and where only an entry's owner may
-// remove it (the sticky bit, as /tmp or a shared project folder), only a link of this user or of
-// the folder's owner is followed, so that a link another user planted there cannot lead a save
-// to this user's files. The program follows links itself, so it applies the rule itself.
+// owned by linkOwner: in a shared folder only a link of this user or of the folder's owner is
+// followed, so that a link another user planted there cannot lead a save to this user's files.
 bool MayFollow(const fs::path& link, uid_t linkOwner) {
   struct stat folder {};
-  const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
-  if (::stat(parent.c_str(), &folder) != 0) {
+  if (::stat(FolderOf(link).c_str(), &folder) != 0) {
     return false;
   }
-  const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-  return !shared || linkOwner == ::geteuid() || linkOwner == folder.st_uid;
+  return !SharedFolder(folder) || OwnEntry(folder, linkOwner);
+}
+
+// Whether the file `file` in the folder may be written or replaced: in a shared folder not one
+// that another user may have put there for this user to write (of another user than this one and
+// the folder's owner), nor one with a second name (a hard link to someone else's file).
+FileOutcome SharedFolderAllows(const struct stat& file, const struct stat& folder) {
+  if (!SharedFolder(folder)) {
+    return {};
+  }
+  if (!OwnEntry(folder, file.st_uid)) {
+    return Refused("the file is another user's, in a folder shared by all users");
+  }
+  if (file.st_nlink > 1) {
+    return Refused("the file has more than one name, in a folder shared by all users");
+  }
+  return {};
 }
 
 // The file a path leads to through its symbolic links; the path itself when it is none.
@@ -168,13 +210,31 @@ int CreateNewFile(const fs::path& folder, mode_t mode, fs::path& named) {
   return fd;
 }
 
+// The path under which the system names the file open at descriptor fd.
+std::string DescriptorPath(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
 // Gives the finished unnamed file a new temporary name in folder, for the rename that puts it in
 // its place.
 bool NameUnnamedFile(int fd, const fs::path& folder, fs::path& named) {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const std::string self = DescriptorPath(fd);
   return MakeUnderNewName(folder, named, [&](const fs::path& name) {
     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
   });
+}
+
+// Puts the named new file in the place of target; where there was no file there, never over one
+// made meanwhile (on a file system or system that cannot tell, the rename goes ahead).
+bool RenameInPlace(const fs::path& named, const fs::path& target, bool replacing) {
+  if (!replacing &&
+      ::renameat2(AT_FDCWD, named.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (!replacing && errno != EINVAL && errno != ENOSYS) {
+    return false;
+  }
+  return ::rename(named.c_str(), target.c_str()) == 0;
 }
 
 // The file being replaced, when there is one: its permissions and owner pass to the new file.
@@ -183,7 +243,7 @@ struct Existing {
   struct stat status {};
 };
 
-FileOutcome ExamineTarget(const fs::path& target, Existing& existing) {
+FileOutcome ExamineTarget(const fs::path& target, const fs::path& folder, Existing& existing) {
   struct stat status {};
   if (::stat(target.c_str(), &status) != 0) {
     if (errno == ENOENT) {
@@ -201,6 +261,13 @@ FileOutcome ExamineTarget(const fs::path& target, Existing& existing) {
   }
   if (::fstat(probe.get(), &existing.status) != 0 || !S_ISREG(existing.status.st_mode)) {
     return Refused("it is not a regular file");
+  }
+  struct stat folderStatus {};
+  if (::stat(folder.c_str(), &folderStatus) != 0) {
+    return SystemError("the folder cannot be examined");
+  }
+  if (FileOutcome allowed = SharedFolderAllows(existing.status, folderStatus); !allowed) {
+    return allowed;
   }
   existing.present = true;
   return {};
@@ -239,14 +306,183 @@ FileOutcome FindTarget(const std::string& path, fs::path& target, fs::path& fold
   if (FileOutcome followed = FollowLinks(target); !followed) {
     return followed;
   }
-  if (FileOutcome examined = ExamineTarget(target, existing); !examined) {
-    return examined;
+  folder = FolderOf(target);
+  return ExamineTarget(target, folder, existing);
+}
+
+// 64-bit FNV-1a hash of a file name.
+std::uint64_t NameHash(const std::string& name) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const unsigned char c : name) {
+    hash = (hash ^ c) * 0x100000001b3ULL;
   }
-  folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  return hash;
+}
+
+// The name of a file being replaced, held against every other replacement of it while the
+// replacement lasts. The hold is a local socket with a name of its own, made of the identity of
+// the file's folder and the file's name, in the system's abstract namespace: the system gives such
+// a name to one socket at a time and takes it back when the socket is closed, also when the
+// program is killed, so a hold never outlasts its program and leaves nothing on the disk.
+class NameHold {
+ public:
+  NameHold() = default;
+  NameHold(const NameHold&) = delete;
+  NameHold& operator=(const NameHold&) = delete;
+
+  FileOutcome Take(const fs::path& folder, const fs::path& name) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) {
+      return SystemError("the folder cannot be examined");
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // The abstract namespace: the name starts after a zero byte.
+    const int length = std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1,
+                                     "grovix-replacing-%llx-%llx-%016llx",
+                                     static_cast<unsigned long long>(status.st_dev),
+                                     static_cast<unsigned long long>(status.st_ino),
+                                     static_cast<unsigned long long>(NameHash(name.string())));
+    holder_ = FileHandle(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!holder_.valid()) {
+      return {};  // a system without local sockets: replacements go on without a hold
+    }
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+    if (::bind(holder_.get(), reinterpret_cast<const sockaddr*>(&address), size) != 0) {
+      const bool held = errno == EADDRINUSE;
+      FileOutcome refused = held ? Refused("another run is writing the file")
+                                 : SystemError("the file cannot be held for writing");
+      holder_.Close();
+      return refused;
+    }
+    return {};
+  }
+
+ private:
+  FileHandle holder_{-1};
+};
+
+}  // namespace
+
+struct FileReplacement::Work {
+  fs::path target;
+  fs::path folder;
+  Existing existing;
+  NameHold hold;
+  FileHandle out{-1};
+  fs::path temporary;   // the new file's name in the folder, once it has one
+  FileOutcome written;  // the first write that failed
+
+  Work() = default;
+  Work(const Work&) = delete;
+  Work& operator=(const Work&) = delete;
+  // A new file that did not take the target's place is removed.
+  ~Work() {
+    if (!temporary.empty()) {
+      ::unlink(temporary.c_str());
+    }
+  }
+};
+
+FileReplacement::FileReplacement() = default;
+
+FileReplacement::~FileReplacement() {
+  Abandon();
+}
+
+FileOutcome FileReplacement::Begin(const std::string& path) {
+  Abandon();
+  auto work = std::make_unique<Work>();
+  if (FileOutcome found = FindTarget(path, work->target, work->folder, work->existing); !found) {
+    return found;
+  }
+  if (FileOutcome held = work->hold.Take(work->folder, work->target.filename()); !held) {
+    return held;
+  }
+  // A new file gets the permissions the user's file-creation mask gives; the copy of an existing
+  // one is private until it has that file's permissions.
+  work->out = FileHandle(
+      CreateNewFile(work->folder, work->existing.present ? 0600 : 0666, work->temporary));
+  if (!work->out.valid()) {
+    return SystemError("a temporary file cannot be created");
+  }
+  work_ = std::move(work);
   return {};
 }
 
-}  // namespace
+bool FileReplacement::Write(std::string_view bytes) {
+  if (work_ == nullptr || !work_->written) {
+    return false;
+  }
+  if (!StepAllowed(ReplaceStep::Write) || !WriteAll(work_->out.get(), bytes)) {
+    work_->written = SystemError("the file cannot be written");
+    return false;
+  }
+  return true;
+}
+
+FileOutcome FileReplacement::Commit() {
+  if (work_ == nullptr) {
+    return Refused("no new file is being written");
+  }
+  // The replacement ends here, whatever becomes of it.
+  const std::unique_ptr<Work> work = std::move(work_);
+  if (!work->written) {
+    return work->written;
+  }
+  const int fd = work->out.get();
+  const bool replacing = work->existing.present;
+  KeepOwnerAndPermissions(fd, work->existing);
+  if (!StepAllowed(ReplaceStep::Flush) || ::fsync(fd) != 0) {
+    return SystemError("the file cannot be written to the disk");
+  }
+  if (work->temporary.empty()) {
+    // The unnamed file: where there was no file, it takes its own name in one step; else it is
+    // named and at once renamed over the old file, so that a program killed in between (the one
+    // moment that leaves a copy behind) is as unlikely as the system allows.
+    if (!replacing) {
+      if (!StepAllowed(ReplaceStep::Name) ||
+          ::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), AT_FDCWD, work->target.c_str(),
+                   AT_SYMLINK_FOLLOW) != 0) {
+        return errno == EEXIST ? Refused("a file of that name was made meanwhile")
+                               : SystemError("the file cannot be named");
+      }
+    } else if (!StepAllowed(ReplaceStep::Name) ||
+               !NameUnnamedFile(fd, work->folder, work->temporary) ||
+               !StepAllowed(ReplaceStep::Rename) ||
+               ::rename(work->temporary.c_str(), work->target.c_str()) != 0) {
+      return SystemError(work->temporary.empty() ? "the file cannot be named"
+                                                 : "the file cannot be replaced");
+    }
+  } else {
+    if (!work->out.Close()) {
+      return SystemError("the file cannot be written to the disk");
+    }
+    if (!StepAllowed(ReplaceStep::Rename) ||
+        !RenameInPlace(work->temporary, work->target, replacing)) {
+      return errno == EEXIST ? Refused("a file of that name was made meanwhile")
+                             : SystemError("the file cannot be replaced");
+    }
+  }
+  work->temporary.clear();
+  if (StepAllowed(ReplaceStep::FlushFolder)) {
+    FlushFolder(work->folder);
+  }
+  return {};
+}
+
+void FileReplacement::Abandon() {
+  work_.reset();
+}
+
+FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes) {
+  FileReplacement replacement;
+  if (FileOutcome begun = replacement.Begin(path); !begun) {
+    return begun;
+  }
+  replacement.Write(bytes);
+  return replacement.Commit();
+}
 
 FileOutcome CheckReplaceable(const std::string& path) {
   fs::path target;
@@ -258,22 +494,18 @@ FileOutcome CheckReplaceable(const std::string& path) {
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
     return SystemError("no new file can be made in the folder");
   }
-  return {};
+  NameHold probe;
+  return probe.Take(folder, target.filename());
 }
 
-int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode) {
-  fs::path target = path;
-  if (links == AtLink::Follow && !FollowLinks(target)) {
-    return -1;  // errno tells why
-  }
-  // Told before opening: opening a device can have effects of its own. A link is never opened:
-  // one followed above is gone, and one refused stays.
+int TakeFileExclusively(const std::string& path, unsigned mode) {
+  // Told before opening: opening a device can have effects of its own. A link is never opened.
   struct stat status {};
-  if (::lstat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+  if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
     errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     return -1;
   }
-  FileHandle file(::open(target.c_str(),
+  FileHandle file(::open(path.c_str(),
                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                          static_cast<mode_t>(mode)));
   if (!file.valid()) {
@@ -281,6 +513,14 @@ int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode) {
   }
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     errno = EINVAL;
+    return -1;
+  }
+  struct stat folder {};
+  if (::stat(FolderOf(path).c_str(), &folder) != 0) {
+    return -1;
+  }
+  if (!SharedFolderAllows(status, folder)) {
+    errno = EACCES;
     return -1;
   }
   // Opened without emptying it, so that a program that finds it held leaves it as it was.
@@ -306,29 +546,33 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
   FileContent content;
+  // A refusal; the system's error of an unreadable file is taken before anything else can
+  // change it.
+  const auto refuse = [&](NotRead why, const char* what) {
+    content.notRead = why;
+    content.error = why == NotRead::Unreadable ? errno : 0;
+    content.outcome = why == NotRead::Unreadable ? SystemError(what) : Refused(what);
+    content.bytes.clear();
+    return content;
+  };
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
-    content.missing = errno == ENOENT;
-    content.outcome = SystemError("the file cannot be examined");
-    return content;
+    return refuse(errno == ENOENT ? NotRead::Missing : NotRead::Unreadable,
+                  "the file cannot be examined");
   }
   // Told before opening: opening a device can have effects of its own.
   if (!S_ISREG(status.st_mode)) {
-    content.outcome = Refused("it is not a regular file");
-    return content;
+    return refuse(NotRead::NotRegularFile, "it is not a regular file");
   }
   FileHandle file(OpenForReading(path));
   if (!file.valid()) {
-    content.outcome = SystemError("the file cannot be opened");
-    return content;
+    return refuse(NotRead::Unreadable, "the file cannot be opened");
   }
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    content.outcome = Refused("it is not a regular file");
-    return content;
+    return refuse(NotRead::NotRegularFile, "it is not a regular file");
   }
   if (static_cast<std::size_t>(status.st_size) > limit) {
-    content.outcome = Refused("the file is too large");
-    return content;
+    return refuse(NotRead::TooLarge, "the file is too large");
   }
   // Room for the file as it stands plus one byte, growing up to one byte past the limit, so a
   // file that grew while being read is refused too.
@@ -337,9 +581,7 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
   while (true) {
     if (done == content.bytes.size()) {
       if (done > limit) {
-        content.bytes.clear();
-        content.outcome = Refused("the file is too large");
-        return content;
+        return refuse(NotRead::TooLarge, "the file is too large");
       }
       content.bytes.resize(std::min(limit + 1, 2 * done));
     }
@@ -348,9 +590,7 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
       continue;
     }
     if (n < 0) {
-      content.bytes.clear();
-      content.outcome = SystemError("the file cannot be read");
-      return content;
+      return refuse(NotRead::Unreadable, "the file cannot be read");
     }
     if (n == 0) {
       break;
@@ -359,56 +599,6 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
   }
   content.bytes.resize(done);
   return content;
-}
-
-FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes) {
-  fs::path target;
-  fs::path folder;
-  Existing existing;
-  if (FileOutcome found = FindTarget(path, target, folder, existing); !found) {
-    return found;
-  }
-
-  // A new file gets the permissions the user's file-creation mask gives; the copy of an existing
-  // one is private until it has that file's permissions.
-  fs::path temporary;  // the new file's name in the folder, once it has one
-  FileHandle out(CreateNewFile(folder, existing.present ? 0600 : 0666, temporary));
-  if (!out.valid()) {
-    return SystemError("a temporary file cannot be created");
-  }
-  const bool unnamed = temporary.empty();
-  // Removes the temporary file unless it became the target.
-  struct Remover {
-    const fs::path* path;
-    ~Remover() {
-      if (path != nullptr && !path->empty()) {
-        ::unlink(path->c_str());
-      }
-    }
-  } remover{&temporary};
-
-  if (!StepAllowed(ReplaceStep::Write) || !WriteAll(out.get(), bytes)) {
-    return SystemError("the file cannot be written");
-  }
-  KeepOwnerAndPermissions(out.get(), existing);
-  if (!StepAllowed(ReplaceStep::Flush) || ::fsync(out.get()) != 0) {
-    return SystemError("the file cannot be written to the disk");
-  }
-  if (unnamed &&
-      (!StepAllowed(ReplaceStep::Name) || !NameUnnamedFile(out.get(), folder, temporary))) {
-    return SystemError("the file cannot be named");
-  }
-  if (!out.Close()) {
-    return SystemError("the file cannot be written to the disk");
-  }
-  if (!StepAllowed(ReplaceStep::Rename) || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    return SystemError("the file cannot be replaced");
-  }
-  remover.path = nullptr;
-  if (StepAllowed(ReplaceStep::FlushFolder)) {
-    FlushFolder(folder);
-  }
-  return {};
 }
 
 void SetReplaceStepHookForTesting(ReplaceStepHook hook) {

@@ -2,14 +2,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
-// Files that the program reads or writes: settings files and workbooks, read whole and replaced
-// whole, and the files a run writes line by line (the text report, the progress log). A file is
-// read only when it is a regular file within a size limit, and it is replaced by a complete new
-// file in one rename, so a failure or a sudden end of the program at any moment leaves either the
-// old file or the new one.
+// Files that the program reads or writes: settings files and reports, read whole and replaced
+// whole, and the progress log, written line by line. A file is read only when it is a regular file
+// within a size limit, and it is replaced by a complete new file in one rename, so a failure or a
+// sudden end of the program at any moment leaves either the old file or the new one.
 namespace grovix {
 
 // What became of reading or replacing a file; reason tells a refusal in a few words.
@@ -19,9 +19,19 @@ struct FileOutcome {
   explicit operator bool() const { return ok; }
 };
 
+// Why a file was not read.
+enum class NotRead {
+  Read,            // it was read
+  Missing,         // nothing at the path: not a refusal, the caller decides
+  NotRegularFile,  // a folder, a FIFO, a device or a socket
+  TooLarge,        // more bytes than the limit
+  Unreadable,      // the system refused to open or read it (error tells why)
+};
+
 struct FileContent {
   FileOutcome outcome;
-  bool missing = false;  // nothing at the path: not a refusal, the caller decides
+  NotRead notRead = NotRead::Read;
+  int error = 0;  // the system's error of an unreadable file
   std::string bytes;
 };
 
@@ -30,41 +40,77 @@ struct FileContent {
 // opening them never waits for another program.
 FileContent ReadRegularFile(const std::string& path, std::size_t limit);
 
-// Replaces the file at path with bytes: they are written to a new file in the same folder, flushed
-// to the disk and renamed over the path. The new file has no name until just before the rename
-// where the file system allows it, so a sudden end of the program leaves no copy behind;
-// elsewhere it has an unguessable temporary name from the start. A symbolic link at the path
-// stays and the file it leads to is replaced, but only where the system's protection of shared
-// folders would follow the link: in a folder that every user may write and that has the sticky
-// bit (such as /tmp), a link of another user than the saving one and the folder's owner is
-// refused. A file already there keeps its permissions (and its owner where the system allows);
-// one that the user may not write, or that is no regular file, is refused and left as it was.
-// Every failure removes the new file.
+// A new file being written to take the place of the file at a path, put there whole once it is
+// complete (Commit) or dropped without a trace (Abandon, also when the replacement is destroyed or
+// the program ends). Until then the file at the path stays as it was, byte for byte; where there
+// was none, there is none.
+//
+// The new file is made in the folder of the file it replaces and has no name until just before
+// the rename where the file system allows it, so a sudden end of the program leaves no copy
+// behind; elsewhere it has an unguessable temporary name from the start. A file that was not
+// there is put in place under its own name at once, and never over a file made meanwhile.
+//
+// What may be replaced: a symbolic link at the path stays and the file it leads to is replaced,
+// but only where the system's protection of shared folders would follow the link. In a folder
+// that every user may write and that has the sticky bit (such as /tmp), a link of another user
+// than the saving one and the folder's owner is refused, and so is a file with more than one name
+// (a hard link) or of such another user, whatever the system's own settings. A file already there
+// keeps its permissions (and its owner where the system allows); one that the user may not write,
+// or that is no regular file (a FIFO, a device, a socket, a folder), is refused and left as it was.
+//
+// Two replacements of one file never mix: from Begin to Commit or Abandon the file's name is held,
+// and every other replacement of it, in this program or another, is refused at its Begin.
+class FileReplacement {
+ public:
+  FileReplacement();
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Finds the file that path leads to, checks that it can be replaced, holds its name and makes
+  // the new, empty file. Refused with the reason when any of that fails; nothing has changed then.
+  FileOutcome Begin(const std::string& path);
+  // Begun, and neither committed nor abandoned yet.
+  bool Active() const { return work_ != nullptr; }
+  // Adds bytes to the new file; false when the system refuses them (a full disk). The first
+  // failure makes the replacement fail at Commit.
+  bool Write(std::string_view bytes);
+  // Flushes the new file to the disk, gives it the permissions and owner of the file it replaces
+  // and renames it over that file. After a failure the file at the path is as it was.
+  FileOutcome Commit();
+  // Drops the new file and lets the name go; the file at the path stays as it was.
+  void Abandon();
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
+
+// Replaces the file at path with bytes, as one FileReplacement: begun, written and committed.
 FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes);
 
-// Whether ReplaceFileWhole could replace the file at path now, without changing anything: it
-// leads (through links it may follow) to a regular file the user may write, or to nothing, in a
-// folder where the user may make a new file.
+// Whether a FileReplacement of path could begin now, without changing anything: it leads
+// (through links it may follow) to a regular file the user may write, or to nothing, in a folder
+// where the user may make a new file, and no other replacement holds it.
 FileOutcome CheckReplaceable(const std::string& path);
 
-// What a file written line by line does with a symbolic link at its path: follow it where a
-// replacement follows it, or refuse it (a file under the program's own fixed name).
-enum class AtLink { Follow, Refuse };
-
-// Opens the file at path to be written anew and holds it exclusively while the descriptor stays
-// open: another holder of the same file, in this program or another, is refused. Only a regular
-// file or a new one (made with mode, less the user's file-creation mask) is taken; nothing waits,
-// neither for a FIFO's reader nor for another holder. The file is emptied only once it is held,
-// so a refusal leaves it as it was. The descriptor, or -1 with the system's error.
-int TakeFileExclusively(const std::string& path, AtLink links, unsigned mode);
+// Opens the file at path to be written anew, line by line, and holds it exclusively while the
+// descriptor stays open: another holder of the same file, in this program or another, is refused.
+// Only a regular file or a new one (made with mode, less the user's file-creation mask) is taken,
+// never through a symbolic link, and in a shared folder (see FileReplacement) never one with more
+// than one name or of another user than this one and the folder's owner; nothing waits, neither
+// for a FIFO's reader nor for another holder. The file is emptied only once it is held, so a
+// refusal leaves it as it was. The descriptor, or -1 with the system's error.
+int TakeFileExclusively(const std::string& path, unsigned mode);
 
 // Writes all of bytes to the descriptor fd, going on after a write that was interrupted or took
 // only part of them; false when the system refuses a write (a full disk, a lost device).
 bool WriteAll(int fd, std::string_view bytes);
 
 // The steps of a replacement that change the disk, in order. The new file is made without a name
-// (CreateUnnamed) where the file system allows it, and given one (Name) only for the rename;
-// elsewhere it is made under a temporary name from the start (CreateTemporary).
+// (CreateUnnamed) where the file system allows it, and given one (Name: its own where there was no
+// file, else a temporary one for the rename) only once it is complete; elsewhere it is made under
+// a temporary name from the start (CreateTemporary). Write comes before every write of bytes.
 enum class ReplaceStep { CreateUnnamed, CreateTemporary, Write, Flush, Name, Rename, FlushFolder };
 
 // Lets a test stand in for a failure or a sudden end of the program at any step of a

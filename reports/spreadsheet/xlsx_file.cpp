@@ -184,6 +184,10 @@ void WriteWorkbookFile(Workbook& book, const std::string& path) {
   WriteZipFile(BuildPackage(book), path);
 }
 
+std::string WorkbookFileBytes(Workbook& book, const std::string& path) {
+  return ZipFileBytes(BuildPackage(book), path);
+}
+
 void ReadWorkbookFile(Workbook& book, const std::string& path) {
   PackageParts parts = ReadZipFile(path);
   auto rootRels = PartRelationships(parts, "", path);

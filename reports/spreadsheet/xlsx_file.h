@@ -10,6 +10,9 @@ class Workbook;
 // renamed over the path. A path that cannot be written is refused and leaves nothing behind.
 void WriteWorkbookFile(Workbook& book, const std::string& path);
 
+// The bytes of the Office Open XML file of a workbook, for the file at path.
+std::string WorkbookFileBytes(Workbook& book, const std::string& path);
+
 // Fills an empty workbook from a file the component wrote; a file that cannot be read is refused.
 void ReadWorkbookFile(Workbook& book, const std::string& path);
 

@@ -110,7 +110,9 @@ bool AddPart(zipFile archive, PartCompressor& compressor, const std::string& nam
   return zipCloseFileInZipRaw64(archive, content.size(), checksum) == ZIP_OK && written;
 }
 
-std::string ZipBytes(const PackageParts& parts, const std::string& path) {
+}  // namespace
+
+std::string ZipFileBytes(const PackageParts& parts, const std::string& path) {
   MemoryFile memory;
   zlib_filefunc64_def functions{
       [](voidpf file, const void*, int) -> voidpf { return file; },  // open
@@ -133,6 +135,8 @@ std::string ZipBytes(const PackageParts& parts, const std::string& path) {
   }
   return std::move(memory.bytes);
 }
+
+namespace {
 
 // The part the reader stands at, by name; false when it cannot be read whole (a bad checksum
 // included).
@@ -164,7 +168,7 @@ void WriteZipFile(const PackageParts& parts, const std::string& path) {
   if (std::filesystem::path(path).filename().empty()) {
     RefuseFile(path, "the path names no file");
   }
-  const std::string bytes = ZipBytes(parts, path);
+  const std::string bytes = ZipFileBytes(parts, path);
   if (const FileOutcome saved = ReplaceFileWhole(path, bytes); !saved) {
     RefuseFile(path, saved.reason);
   }

@@ -8,6 +8,10 @@ namespace grovix::sheet {
 // The parts of a package by their names inside the zip container ("xl/workbook.xml").
 using PackageParts = std::map<std::string, std::string>;
 
+// The bytes of a zip file holding the parts, deflated, built in memory; refused (naming path, the
+// file they are for) when the container cannot be built.
+std::string ZipFileBytes(const PackageParts& parts, const std::string& path);
+
 // Writes the parts, deflated, into a zip file at path: built in memory, then written to a
 // temporary file beside it and renamed over it, as the whole-file layer replaces files (the
 // file replaced keeps its permissions, a symbolic link keeps leading to it). Refused, with

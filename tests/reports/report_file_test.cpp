@@ -14,78 +14,94 @@
 namespace grovix {
 namespace {
 
+using testing::FolderEntries;
 using testing::NoHangGuard;
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
 
-// Lines far beyond one chunk of gathered text reach the file whole and in order, and what a run
-// wrote before the program ended without closing the report is in the file all the same.
-TEST(ReportFile, EveryLineReachesTheFileClosedOrNot) {
+// Lines far beyond one chunk of gathered text reach the file whole and in order once the report
+// is put in place; a report that is dropped, or that its run never puts in place, leaves the old
+// file as it was and nothing else.
+TEST(ReportFile, OnlyAFinishedReportTakesThePlaceOfTheOldOne) {
   TempFolder folder;
   std::string expected;
   for (int n = 0; n < 20000; ++n) {
     expected += "line " + std::to_string(n) + "\r\n";
   }
-  const std::string closed = folder.File("closed.txt");
-  const std::string left = folder.File("left-open.txt");
+  const std::string path = folder.File("run.txt");
+  WriteFile(path, "an older report");
   {
     ReportFile report;
-    ASSERT_TRUE(report.Open(closed));
-    for (std::size_t at = 0; at < expected.size(); at += 7) {
-      report.Write(std::string_view(expected).substr(at, 7));
-    }
-    report.Close();
-    EXPECT_TRUE(report.Good());
+    ASSERT_TRUE(report.Open(path));
+    report.Write(expected);
+    ASSERT_TRUE(report.Flush());
+    EXPECT_EQ(ReadFile(path), "an older report");
+    report.Abandon();
     EXPECT_FALSE(report.IsOpen());
   }
   {
     ReportFile report;
-    ASSERT_TRUE(report.Open(left));
+    ASSERT_TRUE(report.Open(path));
     report.Write(expected);
-    report.Write("last line\r\n");
   }
-  EXPECT_EQ(ReadFile(closed), expected);
-  EXPECT_EQ(ReadFile(left), expected + "last line\r\n");
+  EXPECT_EQ(ReadFile(path), "an older report");
+  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"run.txt"});
+  ReportFile report;
+  ASSERT_TRUE(report.Open(path));
+  for (std::size_t at = 0; at < expected.size(); at += 7) {
+    report.Write(std::string_view(expected).substr(at, 7));
+  }
+  EXPECT_TRUE(report.Commit());
+  EXPECT_FALSE(report.IsOpen());
+  EXPECT_EQ(ReadFile(path), expected);
 }
 
-TEST(ReportFile, FlushHandsTheLinesToTheFileAndReportsAFullDisk) {
+// A full disk fails the flush and the report, and the old file stays.
+TEST(ReportFile, AFullDiskFailsTheReportAndKeepsTheOldFile) {
   TempFolder folder;
+  const std::string path = folder.File("run.txt");
+  WriteFile(path, "an older report");
   ReportFile report;
-  ASSERT_TRUE(report.Open(folder.File("run.txt")));
-  report.Write("header\r\n");
-  EXPECT_TRUE(report.Flush());
-  EXPECT_EQ(ReadFile(folder.File("run.txt")), "header\r\n");
-  ASSERT_TRUE(report.Open(folder.File("full.txt")));
+  ASSERT_TRUE(report.Open(path));
   testing::FileSizeLimit full(4);
   report.Write("header\r\n");
   EXPECT_FALSE(report.Flush());
   EXPECT_FALSE(report.Good());
+  EXPECT_FALSE(report.Commit());
+  EXPECT_EQ(ReadFile(path), "an older report");
+  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"run.txt"});
 }
 
 // Two runs given one report file, each through its own handle: the file belongs to the first
-// from its opening to its closing. The second cannot take it and leaves it as it was, not even
-// emptied; once the first has closed it, the next run takes it anew.
+// from its opening to its end. The second cannot take it and leaves it as it was; once the first
+// has put its report in place, the next run takes the file anew.
 TEST(ReportFile, ASecondRunCannotTakeAReportInUseAndLeavesItAlone) {
   TempFolder folder;
-  const std::string path = folder.File("shared.txt");
-  ReportFile first;
-  ReportFile second;
-  ASSERT_TRUE(first.Open(path));
-  first.Write("first run\r\n");
-  ASSERT_TRUE(first.Flush());
-  EXPECT_FALSE(second.Open(path));
-  EXPECT_FALSE(second.IsOpen());
-  second.Write("second run\r\n");
-  second.Close();
-  EXPECT_EQ(ReadFile(path), "first run\r\n");
-  first.Write("first run ends\r\n");
-  first.Close();
-  EXPECT_EQ(ReadFile(path), "first run\r\nfirst run ends\r\n");
-  ASSERT_TRUE(second.Open(path));
-  second.Write("second run\r\n");
-  second.Close();
-  EXPECT_EQ(ReadFile(path), "second run\r\n");
+  for (const bool old : {true, false}) {
+    SCOPED_TRACE(old ? "over an old report" : "a new report");
+    const std::string path = folder.File(old ? "old.txt" : "new.txt");
+    if (old) {
+      WriteFile(path, "an older report");
+    }
+    ReportFile first;
+    ReportFile second;
+    ASSERT_TRUE(first.Open(path));
+    first.Write("first run\r\n");
+    ASSERT_TRUE(first.Flush());
+    EXPECT_FALSE(second.Open(path));
+    EXPECT_FALSE(second.IsOpen());
+    second.Write("second run\r\n");
+    EXPECT_FALSE(second.Commit());
+    EXPECT_EQ(std::filesystem::exists(path) ? ReadFile(path) : "", old ? "an older report" : "");
+    first.Write("first run ends\r\n");
+    ASSERT_TRUE(first.Commit());
+    EXPECT_EQ(ReadFile(path), "first run\r\nfirst run ends\r\n");
+    ASSERT_TRUE(second.Open(path));
+    second.Write("second run\r\n");
+    ASSERT_TRUE(second.Commit());
+    EXPECT_EQ(ReadFile(path), "second run\r\n");
+  }
 }
 
 // Only a regular file or a new one becomes a report: a FIFO (with a reader or without), a
@@ -112,12 +128,13 @@ TEST(ReportFile, OnlyARegularFileOrANewOneIsTaken) {
     ReportFile report;
     EXPECT_EQ(report.Open(c.path), c.taken) << c.path;
     report.Write("report\r\n");
-    report.Close();
+    EXPECT_EQ(report.Commit(), c.taken) << c.path;
   }
   char byte = 0;
   EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing reached the reader";
   ::close(reader);
   EXPECT_EQ(ReadFile(folder.File("old.txt")), "report\r\n");
+  EXPECT_EQ(ReadFile(folder.File("new.txt")), "report\r\n");
   EXPECT_TRUE(std::filesystem::is_fifo(folder.File("fifo.txt")));
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("folder.txt")));
 }

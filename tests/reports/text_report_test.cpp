@@ -42,7 +42,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// A report written in a temporary folder; Text() closes it and reads it back.
+// A report written in a temporary folder; Text() puts it in place and reads it back.
 struct ReportFixture : ::testing::Test {
   TempFolder folder;
   TestDesktop t;
@@ -54,7 +54,7 @@ struct ReportFixture : ::testing::Test {
   }
   void OpenEmpty() { ASSERT_TRUE(report.File().Open(t.ctx.params.OutputFile)); }
   std::vector<std::string> Text() {
-    report.File().Close();
+    report.File().Commit();
     return Lines(ReadFile(t.ctx.params.OutputFile));
   }
   StandRecord& Before(int i) { return t.ctx.StandBefore[i]; }

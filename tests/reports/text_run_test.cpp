@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/run/error_reporter.h"
+#include "engine/run/progress_log.h"
 #include "engine/run/run_driver.h"
 #include "reports/text_report.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/scripted_model.h"
 #include "tests/support/test_desktop.h"
 
@@ -82,51 +86,71 @@ TEST_F(TextRunFixture, WholeRunWithOneThinning) {
   EXPECT_FALSE(report.File().IsOpen());
 }
 
-TEST_F(TextRunFixture, FailureAtTheThirdAgeKeepsTheFirstTwoAndOpensNothing) {
-  script.failWeibullAtCall = 3;
-  const std::string text = Run();
-  EXPECT_TRUE(failed);
-  EXPECT_FALSE(report.File().IsOpen());
-  EXPECT_TRUE(t.opener.opened.empty());
-  EXPECT_EQ(Occurrences(text, "  Age    20"), 1);
-  EXPECT_EQ(Occurrences(text, "  Age    25"), 1);
-  EXPECT_EQ(Occurrences(text, "  Age    30"), 0);
-  EXPECT_EQ(Occurrences(text, "Summary Chart"), 0);
-  ASSERT_GE(text.size(), 2u);
-  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");  // every line written so far is whole
+// A run that fails part-way writes nothing to its file: an older report there stays byte for byte,
+// and where there was none there is none. The message and the log say where the run stopped.
+TEST_F(TextRunFixture, FailureAtTheThirdAgeLeavesTheOldReportAndOpensNothing) {
+  WriteLog(t.ctx, "GROVIX execution begins.", true);
+  for (const std::string kind : {"old", "new"}) {
+    SCOPED_TRACE(kind);
+    std::filesystem::create_directory(folder.File(kind));
+    t.ctx.params.OutputFile = folder.File(kind + "/stand.txt");
+    if (kind == "old") {
+      testing::WriteFile(t.ctx.params.OutputFile, "an older report\r\n");
+    }
+    t.dialogs.shown.clear();
+    script.failWeibullAtCall = script.weibullCalls + 3;
+    Run();
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(report.File().IsOpen());
+    EXPECT_TRUE(t.opener.opened.empty());
+    EXPECT_EQ(testing::FolderEntries(folder.File(kind)),
+              kind == "old" ? std::vector<std::string>{"stand.txt"} : std::vector<std::string>{});
+    if (kind == "old") {
+      EXPECT_EQ(ReadFile(t.ctx.params.OutputFile), "an older report\r\n");
+    }
+    const std::string where =
+        "The run stopped at age 30.  Nothing was written to " + t.ctx.params.OutputFile + ".";
+    ASSERT_EQ(t.dialogs.shown.size(), 1u);
+    EXPECT_EQ(t.dialogs.shown[0].text, where);
+    EXPECT_EQ(t.dialogs.shown[0].icon, MsgIcon::Information);
+    const std::string log = ReadFile(kLogFileName);
+    EXPECT_EQ(log.substr(log.size() - where.size() - 2), where + "\r\n");
+  }
 }
 
 // Quitting from a screen while a run writes its report (its log lines let window events run)
-// closes the report with what was written so far and lets it go.
-TEST_F(TextRunFixture, QuittingClosesTheReportOfTheRunUnderWay) {
+// drops the report of the run under way: the file it was for stays as it was.
+TEST_F(TextRunFixture, QuittingDropsTheReportOfTheRunUnderWay) {
+  testing::WriteFile(t.ctx.params.OutputFile, "an older report\r\n");
   bool setupFailed = true;
   report.Setup(setupFailed);
   ASSERT_FALSE(setupFailed);
   ASSERT_TRUE(report.File().IsOpen());
   EXPECT_THROW(QuitProgram(t.ctx, "Form new thinnings menu"), ProgramEnded);
   EXPECT_FALSE(report.File().IsOpen());
-  EXPECT_EQ(ReadFile(t.ctx.params.OutputFile).rfind("Grovix  Version ", 0), 0u);
+  EXPECT_EQ(ReadFile(t.ctx.params.OutputFile), "an older report\r\n");
+  EXPECT_EQ(testing::FolderEntries(folder.path()).size(), 1u);
   ReportFile next;
   EXPECT_TRUE(next.Open(t.ctx.params.OutputFile));
 }
 
-// Another run (another window, or a second copy of the program) writes its report into the same
-// file: this run cannot create it and stops with the message, and the other run's lines stay as
-// they are. Once the other run has closed its report, this run writes the file anew.
-TEST_F(TextRunFixture, ReportHeldByAnotherRunStopsThisOneAndLeavesItsLines) {
+// Another run (another window, or a second copy of the program) writes its report for the same
+// file: this run cannot take it and stops with the message, before the model, and the other
+// run's report is the one that takes the file's place. Once the other run is done, this run
+// writes the file anew.
+TEST_F(TextRunFixture, ReportHeldByAnotherRunStopsThisOneAndLeavesItsReport) {
   ReportFile other;
   ASSERT_TRUE(other.Open(t.ctx.params.OutputFile));
   other.Write("the other run's header\r\n");
   ASSERT_TRUE(other.Flush());
-  const std::string held = Run();
+  Run();
   EXPECT_TRUE(failed);
   EXPECT_TRUE(script.calls.empty());
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
   EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile);
   EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
-  EXPECT_EQ(held, "the other run's header\r\n");
   other.Write("the other run's rows\r\n");
-  other.Close();
+  ASSERT_TRUE(other.Commit());
   EXPECT_EQ(ReadFile(t.ctx.params.OutputFile),
             "the other run's header\r\nthe other run's rows\r\n");
   const std::string mine = Run();

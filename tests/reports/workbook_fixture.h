@@ -7,6 +7,7 @@
 
 #include "engine/run/program_context.h"
 #include "reports/spreadsheet/spreadsheet.h"
+#include "reports/spreadsheet/xlsx_file.h"
 #include "reports/workbook.h"
 #include "tests/support/test_desktop.h"
 
@@ -37,15 +38,18 @@ class WorkbookFixture : public ::testing::Test {
     ASSERT_FALSE(failed);
   }
 
-  // Saves the open workbook and reads the file back.
+  // Saves a copy of the open workbook as it stands (the run's own file is written only when the
+  // workbook is finished) and reads it back.
   sheet::Workbook& Saved() {
-    wb().ExcelBook->Save();
-    return Reopened();
+    const std::string copy = folder.File("copy.xlsx");
+    sheet::WriteWorkbookFile(*wb().ExcelBook, copy);
+    return Read(copy);
   }
   // Reads the file at OutputFile as it stands.
-  sheet::Workbook& Reopened() {
+  sheet::Workbook& Reopened() { return Read(ctx().params.OutputFile); }
+  sheet::Workbook& Read(const std::string& path) {
     reader = std::make_unique<sheet::Application>();
-    return reader->Workbooks().Open(ctx().params.OutputFile);
+    return reader->Workbooks().Open(path);
   }
   sheet::Worksheet& SavedSheet(const std::string& name) { return Saved().Worksheets(name); }
 

@@ -9,6 +9,7 @@
 #include "reports/spreadsheet/text_fit.h"
 #include "reports/workbook.h"
 #include "tests/reports/workbook_fixture.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/scripted_model.h"
 
 namespace grovix::testing {
@@ -86,17 +87,31 @@ TEST_F(WorkbookRun, AHazardClassBeyondTheWordsIsReportedByTheBlockHeadWriter) {
   EXPECT_EQ(desktop.dialogs.shown[0].title, "Error 9 in NewExcelChart at GROVIX");
 }
 
+// The failed run writes nothing: an older workbook stays byte for byte, and where there was none
+// there is none. The message tells where the run stopped.
 TEST_F(WorkbookRun, AFailedSecondAgeClosesTheWorkbookAndOpensNothing) {
-  script.failWeibullAtCall = 2;
-  Run();
-  EXPECT_TRUE(failed);
-  EXPECT_TRUE(desktop.opener.opened.empty());
-  EXPECT_TRUE(desktop.dialogs.shown.empty());
-  EXPECT_EQ(wb().ExcelBook, nullptr);
-  EXPECT_EQ(wb().ExcelApp->Workbooks().Count(), 0);
-  // Only the empty workbook of the set-up was ever saved.
-  sheet::Workbook& book = Reopened();
-  EXPECT_EQ(book.Sheets(1).Name(), "Sheet1");
+  for (const bool old : {true, false}) {
+    SCOPED_TRACE(old ? "over an old workbook" : "a new workbook");
+    std::filesystem::remove(ctx().params.OutputFile);
+    if (old) {
+      WriteFile(ctx().params.OutputFile, "an older workbook");
+    }
+    desktop.dialogs.shown.clear();
+    script.failWeibullAtCall = script.weibullCalls + 2;
+    Run();
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(desktop.opener.opened.empty());
+    ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.shown[0].text, "The run stopped at age 25.  Nothing was written to " +
+                                                 ctx().params.OutputFile + ".");
+    EXPECT_EQ(wb().ExcelBook, nullptr);
+    EXPECT_EQ(wb().ExcelApp->Workbooks().Count(), 0);
+    EXPECT_EQ(FolderEntries(folder.path()),
+              old ? std::vector<std::string>{"stand.xlsx"} : std::vector<std::string>{});
+    if (old) {
+      EXPECT_EQ(ReadFile(ctx().params.OutputFile), "an older workbook");
+    }
+  }
 }
 
 TEST_F(WorkbookRun, AWorkbookTheShellCannotOpenEndsTheProgramAfterItsMessage) {

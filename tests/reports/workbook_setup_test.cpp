@@ -154,9 +154,7 @@ TEST_F(WorkbookSetup, LogsEveryStep) {
       "ExcelSetup begun.",
       "ExcelSetup:  Excel application created.",
       "ExcelSetup:  Excel workbook added.",
-      "ExcelSetup:  Excel workbook saved with name " + ctx().params.OutputFile,
-      "ExcelSetup:  Excel workbook closed.",
-      "ExcelSetup: Excel workbook opened.",
+      "ExcelSetup:  Excel workbook will be saved with name " + ctx().params.OutputFile,
       "ExcelSetup Spreadsheet pages given names.",
       "ExcelSetup completed."};
   EXPECT_EQ(LogMessages(), expected);
@@ -227,13 +225,26 @@ TEST_F(WorkbookSetup, FinishingWritesTheLegendSizesTheColumnsSavesAndCloses) {
   EXPECT_EQ(book.ActiveSheet().Name(), kFullSheetName);
 }
 
-TEST_F(WorkbookSetup, ClosingAfterAFailureKeepsOnlyWhatWasSaved) {
-  Start();
-  wb().FullSheet->Cells(40, 1).SetValue("unsaved");
-  ExcelCloseWorkbook(wb());
-  EXPECT_EQ(wb().ExcelBook, nullptr);
-  ExcelCloseWorkbook(wb());  // nothing open: nothing to close
-  EXPECT_TRUE(EmptyAt(Reopened().Worksheets("Sheet1"), 40, 1));
+// The set-up writes nothing to the workbook's file: closing after a failure leaves an older file
+// there as it was, and no file where there was none.
+TEST_F(WorkbookSetup, ClosingAfterAFailureLeavesTheFileAsItWas) {
+  for (const bool old : {true, false}) {
+    SCOPED_TRACE(old ? "over an old workbook" : "a new workbook");
+    std::filesystem::remove(ctx().params.OutputFile);
+    if (old) {
+      WriteFile(ctx().params.OutputFile, "an older workbook");
+    }
+    Start();
+    EXPECT_EQ(std::filesystem::exists(ctx().params.OutputFile), old);
+    wb().FullSheet->Cells(40, 1).SetValue("unsaved");
+    ExcelCloseWorkbook(wb());
+    EXPECT_EQ(wb().ExcelBook, nullptr);
+    ExcelCloseWorkbook(wb());  // nothing open: nothing to close
+    EXPECT_EQ(std::filesystem::exists(ctx().params.OutputFile), old);
+    if (old) {
+      EXPECT_EQ(ReadFile(ctx().params.OutputFile), "an older workbook");
+    }
+  }
 }
 
 TEST_F(WorkbookSetup, AnXlsNameIsWrittenAsTheSameWorkbookFormat) {

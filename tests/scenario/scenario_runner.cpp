@@ -66,8 +66,8 @@ int RunScenario(const std::string& settings, const std::string& output) {
   ctx.desktop = Desktop{&dialogs, &events, &opener, &clock, &ending};
 
   ctx.params.ParameterFile = settings;
-  if (!IniSectionExists(ctx, kSettingsSection)) {
-    std::cerr << "Parameters for GROVIX are not stored in " << settings << "\n";
+  if (const std::string problem = SettingsNotReadable(ctx); !problem.empty()) {
+    std::cerr << problem << "\n";
     return kBadSettings;
   }
   RetrieveOptions(ctx);

@@ -11,12 +11,14 @@
 #include <map>
 
 #include "engine/services/checked_math.h"
+#include "engine/services/whole_file.h"
 #include "reports/spreadsheet/application.h"
 #include "reports/spreadsheet/sheet.h"
 #include "reports/spreadsheet/workbook.h"
 #include "reports/spreadsheet/worksheet.h"
 #include "reports/spreadsheet/xlsx_file.h"
 #include "tests/scenario/text_report_reader.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
 #include "ui/settings/settings_file.h"
 
@@ -427,6 +429,58 @@ TEST_F(Scenario, RunTimeErrorIsDescribed) {
   EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.errors.find("Run-time error 9"), std::string::npos) << run.errors;
   EXPECT_EQ(run.errors.find("[opened]"), std::string::npos) << run.errors;
+}
+
+// A stand the model cannot carry to its final age (its growth to 45 takes a power of a negative
+// number): the run stops there with a run-time error. It writes nothing, so an older report or
+// workbook stays byte for byte and a new name gets no file; the message says where it stopped.
+TEST_F(Scenario, AFailedRunLeavesTheOldReportAndWorkbookAsTheyWere) {
+  for (const std::string name : {"report.txt", "report.xlsx"}) {
+    for (const bool old : {true, false}) {
+      SCOPED_TRACE(name + (old ? " over an old file" : " under a new name"));
+      const std::string folder = dir_.File(name + (old ? "-old" : "-new"));
+      std::filesystem::create_directory(folder);
+      const std::string output = folder + "/" + name;
+      const std::string before = "an older report\r\nwith two lines\r\n";
+      if (old) {
+        testing::WriteFile(output, before);
+      }
+      const ScenarioRun run = Run(SettingsPath("stand_the_model_cannot_carry"), output);
+      EXPECT_EQ(run.status, 3) << run.errors;
+      EXPECT_NE(
+          run.errors.find("The run stopped at age 45.  Nothing was written to " + output + "."),
+          std::string::npos)
+          << run.errors;
+      EXPECT_EQ(testing::FolderEntries(folder),
+                old ? std::vector<std::string>{name} : std::vector<std::string>{});
+      if (old) {
+        EXPECT_EQ(ReadFile(output), before);
+      }
+    }
+  }
+}
+
+// Two runs, one name, in two processes: while this process writes a report for the file, a run
+// of the scenario runner for it is refused at its set-up and writes nothing; the report that
+// takes the file's place is this process's, whole. Once that is done, the next run writes anew.
+TEST_F(Scenario, ARunForAFileAnotherRunIsWritingIsRefused) {
+  for (const std::string name : {"report.txt", "report.xlsx"}) {
+    SCOPED_TRACE(name);
+    const std::string output = dir_.File(name);
+    testing::WriteFile(output, "an older report");
+    FileReplacement first;
+    ASSERT_TRUE(first.Begin(output));
+    first.Write("the first run's report");
+    const ScenarioRun second = Run(SettingsPath("unthinned_height_planted"), output);
+    EXPECT_EQ(second.status, 1) << second.errors;
+    EXPECT_EQ(second.errors.find("[opened]"), std::string::npos) << second.errors;
+    EXPECT_EQ(ReadFile(output), "an older report");
+    ASSERT_TRUE(first.Commit());
+    EXPECT_EQ(ReadFile(output), "the first run's report");
+    const ScenarioRun next = Run(SettingsPath("unthinned_height_planted"), output);
+    EXPECT_EQ(next.status, 0) << next.errors;
+    EXPECT_NE(ReadFile(output), "the first run's report");
+  }
 }
 
 TEST_F(Scenario, SettingsWithoutTheSectionRunNothing) {

@@ -1,9 +1,19 @@
 // The output file choice of a run and the settings-file dialogs: their cancel, empty-name,
 // overwrite and deletion-retry flows.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/run/progress_log.h"
+#include "reports/report_file.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
 #include "ui/file_choice.h"
 #include "ui/output_choice.h"
@@ -111,12 +121,69 @@ TEST_F(FileDialogsTest, NoToOverwriteAsksForAnotherFileAndKeepsTheOldOne) {
   EXPECT_EQ(t.dialogs.fileRequests[1].fileName, old);
 }
 
-TEST_F(FileDialogsTest, YesToOverwriteDeletesTheOldFileBeforeTheRun) {
+// Yes is the user's consent: nothing is removed, the old report stays until the run's finished
+// report replaces it.
+TEST_F(FileDialogsTest, YesToOverwriteKeepsTheOldFileForTheRunToReplace) {
   const std::string old = MakeFile("old.txt");
   t.dialogs.files = {old};
   SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
   EXPECT_EQ(OutputFile, old);
-  EXPECT_FALSE(FileExists(old));
+  EXPECT_EQ(ReadFile(old), "old");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Are you sure you want to overwrite old.txt"});
+}
+
+// A chosen name that is no regular file, or a report that another run is writing, cannot be
+// replaced: after Yes to overwrite it the user is asked to correct that or choose another file,
+// and whatever stands under the name is left exactly as it was.
+TEST_F(FileDialogsTest, ANameThatCannotBeReplacedIsLeftAsItWas) {
+  NoHangGuard guard;
+  ASSERT_EQ(::mkfifo(folder.File("fifo.txt").c_str(), 0600), 0);
+  // A device of its own, as /dev/null is (made by root; elsewhere /dev/null itself stands for it).
+  const std::string device =
+      ::mknod(folder.File("device.txt").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0
+          ? folder.File("device.txt")
+          : "/dev/null";
+  const std::string held = MakeFile("held.txt");
+  ReportFile otherRun;
+  ASSERT_TRUE(otherRun.Open(held));
+  otherRun.Write("the other run's report");
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = folder.File("socket.txt");
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const struct {
+    const char* name;
+    std::string path;
+    std::function<bool()> asItWas;
+  } cases[] = {
+      {"a FIFO", folder.File("fifo.txt"),
+       [&] { return std::filesystem::is_fifo(folder.File("fifo.txt")); }},
+      {"a device", device, [&] { return std::filesystem::is_character_file(device); }},
+      {"a socket", socketPath, [&] { return std::filesystem::is_socket(socketPath); }},
+      {"a report another run is writing", held, [&] { return ReadFile(held) == "old"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.dialogs.shown.clear();
+    const std::string other = folder.File("other.txt");
+    t.dialogs.files = {c.path, other};
+    t.dialogs.answers = {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No};
+    SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
+    EXPECT_EQ(OutputFile, other);
+    const std::string retry = "The file " + c.path +
+                              " could not be deleted.  It is probably open or could be "
+                              "write-protected.  Please correct these problems .  If you want to "
+                              "try to delete it again click yes.";
+    EXPECT_EQ(Texts(), (std::vector<std::string>{
+                           "Are you sure you want to overwrite " + FileNameOnly(c.path), retry,
+                           retry, "Choose another file."}));
+    EXPECT_TRUE(c.asItWas());
+  }
+  ::close(socket);
+  ASSERT_TRUE(otherRun.Commit());
+  EXPECT_EQ(ReadFile(held), "the other run's report");
 }
 
 TEST_F(FileDialogsTest, AFileThatCannotBeDeletedMayBeRetriedOrAbandoned) {

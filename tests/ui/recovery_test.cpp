@@ -174,6 +174,20 @@ TEST_F(RecoveryTest, AFileWithoutTheSectionIsRefused) {
   EXPECT_EQ(t.ctx.params.StartAge, 0);
 }
 
+// A file that cannot be read says why, and nothing is read from it.
+TEST_F(RecoveryTest, AFileThatCannotBeReadSaysWhy) {
+  const std::string path = folder.File("settings.ini");
+  std::filesystem::create_directory(path);
+  Box(known, "txtStartAge")->setText("35");
+  Recover(path);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, "Parameters for GROVIX could not be read from " + path +
+                                 ": it is a folder, not a file.");
+  EXPECT_EQ(Shown()[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(Shown()[0].title, "");
+  EXPECT_EQ(Box(known, "txtStartAge")->text(), "35");
+}
+
 TEST_F(RecoveryTest, KindsOutsideTheirRangesAreShownAsTheirStartValues) {
   const std::string path = SavedFile([](RunParameters& p) {
     p.ThinTriggerMethod = 9;

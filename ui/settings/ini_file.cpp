@@ -1,6 +1,9 @@
 #include "ui/settings/ini_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/services/errors.h"
 #include "ui/settings/setting_value.h"
@@ -25,6 +28,34 @@ std::int32_t WriteOneKey(ProgramContext& ctx, const std::string& Key, T Value) {
   IniWriter writer(ctx);
   writer.Set(Key, Value);
   return writer.Commit();
+}
+
+// Why a settings file cannot be read, in the user's words; empty when it can be.
+std::string WhyUnreadable(const std::string& Path, const ProfileFile& profile) {
+  switch (profile.NotReadBecause()) {
+    case NotRead::TooLarge:
+      return "it is larger than " + std::to_string(kProfileSizeLimit >> 20) +
+             " MiB, far larger than a settings file";
+    case NotRead::NotRegularFile: {
+      std::error_code ec;
+      return std::filesystem::is_directory(Path, ec) ? "it is a folder, not a file"
+                                                     : "it is a device, a pipe or a socket, "
+                                                       "not a file";
+    }
+    case NotRead::Unreadable: {
+      const int error = profile.NotReadError();
+      return error == EACCES || error == EPERM
+                 ? "you are not allowed to read it"
+                 : std::string("the system could not read it (") + std::strerror(error) + ")";
+    }
+    case NotRead::Read:
+      return profile.InUtf16()
+                 ? "it is written as UTF-16 (Unicode) text; save it as ANSI or UTF-8 text"
+                 : "";
+    case NotRead::Missing:
+      break;
+  }
+  return "";
 }
 
 }  // namespace
@@ -122,6 +153,18 @@ std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, double& V
 
 bool IniSectionExists(ProgramContext& ctx, const std::string& Name) {
   return ProfileFile::Load(ctx.params.ParameterFile).HasSectionNamed(Name);
+}
+
+std::string SettingsNotReadable(ProgramContext& ctx) {
+  const std::string& Path = ctx.params.ParameterFile;
+  const std::string why = WhyUnreadable(Path, ProfileFile::Load(Path));
+  if (!why.empty()) {
+    return "Parameters for GROVIX could not be read from " + Path + ": " + why + ".";
+  }
+  if (!IniSectionExists(ctx, kSettingsSection)) {
+    return "Parameters for GROVIX are not stored in " + Path;
+  }
+  return "";
 }
 
 }  // namespace grovix

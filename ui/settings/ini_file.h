@@ -72,4 +72,10 @@ class IniWriter {
 // True when the settings file has a section named exactly Name (case counts).
 bool IniSectionExists(ProgramContext& ctx, const std::string& Name);
 
+// What keeps the run parameters from being read from the settings file, as the message that
+// tells the user; empty when nothing does. A file that cannot be read says why ("Parameters for
+// GROVIX could not be read from <path>: it is larger than 1 MiB."); a file that simply lacks the
+// section "GROVIX" gives "Parameters for GROVIX are not stored in <path>".
+std::string SettingsNotReadable(ProgramContext& ctx);
+
 }  // namespace grovix

@@ -134,9 +134,16 @@ ProfileFile ProfileFile::Load(const std::string& Path) {
     profile.start_ = ByteOrderMarksLength(profile.text_);
     profile.lines_ = SplitLines(profile.text_, profile.start_);
   } else {
-    profile.readable_ = content.missing;
+    profile.readable_ = content.notRead == NotRead::Missing;
   }
+  profile.notRead_ = content.notRead;
+  profile.error_ = content.error;
   return profile;
+}
+
+bool ProfileFile::InUtf16() const {
+  const std::string_view start = std::string_view(text_).substr(0, 2);
+  return start == "\xFF\xFE" || start == "\xFE\xFF";
 }
 
 ProfileLine ProfileFile::OwnedLine(std::string text, const ProfileLine* reuse) {

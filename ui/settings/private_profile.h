@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services/whole_file.h"
+
 // Private-profile (INI) files as the Windows profile functions treat them: sections "[name]",
 // lines "key=value", names matched without regard to case, blanks around names and values
 // ignored, lines beginning with ";" taken for comments. Files are written with CR LF line ends.
@@ -59,6 +61,13 @@ class ProfileFile {
   std::vector<std::string> SectionNames() const;
   // One of the section names is exactly Name (case counts).
   bool HasSectionNamed(std::string_view Name) const;
+  // Why the file was not read: NotRead::Read when it was, NotRead::Missing when it is not there;
+  // NotReadError() is the system's error of an unreadable one.
+  NotRead NotReadBecause() const { return notRead_; }
+  int NotReadError() const { return error_; }
+  // The file begins with the byte-order mark of UTF-16 text, whose sections and keys profiles do
+  // not find: their text is read one byte per character.
+  bool InUtf16() const;
   // Replaces the file at Path with the lines, each ended by CR LF (a missing file is created).
   // False when the profile was unreadable, the result would be too large to read back, or the
   // file cannot be written.
@@ -90,6 +99,8 @@ class ProfileFile {
   std::string_view Value(const ProfileLine& line) const;
 
   bool readable_ = true;
+  NotRead notRead_ = NotRead::Read;
+  int error_ = 0;
   std::string text_;       // the file as read; its lines refer to it
   std::size_t start_ = 0;  // where the text begins after byte-order marks
   std::vector<ProfileLine> lines_;

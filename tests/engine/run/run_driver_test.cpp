@@ -34,6 +34,7 @@ struct RunFixture : ::testing::Test {
     t.ctx.outputs.text = &text;
     t.ctx.outputs.workbook = &workbook;
     RunParameters& p = t.ctx.params;
+    p.OutputFile = "stand.txt";
     p.SI = 60;
     p.BaseAge = 25;
     p.TS = 600;
@@ -217,7 +218,11 @@ TEST_F(RunFixture, WeibullFailureAtTheThirdAgeClosesWithoutFinishing) {
                                              "text close"};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(Count("classes before 30"), 0);
-  EXPECT_TRUE(t.dialogs.shown.empty());  // the recovery shows its own message
+  // The recovery shows its own message; the run tells where it stopped, since the output it
+  // drops no longer shows it.
+  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(t.dialogs.shown[0].text,
+            "The run stopped at age 30.  Nothing was written to stand.txt.");
 }
 
 TEST_F(RunFixture, NegativeMinimumDiameterOfTheResidualStand) {
@@ -226,7 +231,7 @@ TEST_F(RunFixture, NegativeMinimumDiameterOfTheResidualStand) {
   script.negativeDminIn = &t.ctx.StandAfter;
   RunIt();
   EXPECT_TRUE(failed);
-  ASSERT_EQ(t.dialogs.shown.size(), 1u);
+  ASSERT_EQ(t.dialogs.shown.size(), 2u);
   const Message& box = t.dialogs.shown[0];
   EXPECT_EQ(box.text, "A negative minimum diameter was calculated.");
   EXPECT_EQ(box.title, "Error");
@@ -234,6 +239,8 @@ TEST_F(RunFixture, NegativeMinimumDiameterOfTheResidualStand) {
   EXPECT_TRUE(box.helpButton);
   EXPECT_EQ(box.helpContext, 1010);
   EXPECT_TRUE(box.systemModal);
+  EXPECT_EQ(t.dialogs.shown[1].text,
+            "The run stopped at age 25.  Nothing was written to stand.txt.");
   EXPECT_EQ(events.back(), "text close");
   EXPECT_EQ(Count("table before 25 B"), 1);
   EXPECT_EQ(Count("classes after 25"), 0);
@@ -245,7 +252,7 @@ TEST_F(RunFixture, NegativeMinimumDiameterBeforeThinning) {
   script.negativeDminIn = &t.ctx.StandBefore;
   RunIt();
   EXPECT_TRUE(failed);
-  EXPECT_EQ(t.dialogs.shown.size(), 1u);
+  EXPECT_EQ(t.dialogs.shown.size(), 2u);
   const std::vector<std::string> expected = {"text setup", "table before 20 N", "text close"};
   EXPECT_EQ(events, expected);
 }
@@ -257,6 +264,7 @@ TEST_F(RunFixture, FailedSetupRunsNothing) {
   const std::vector<std::string> expected = {"text setup", "text close"};
   EXPECT_EQ(events, expected);
   EXPECT_TRUE(script.calls.empty());
+  EXPECT_TRUE(t.dialogs.shown.empty());  // the set-up shows its own message
   EXPECT_EQ(t.ctx.params.SI25, 0);
 }
 

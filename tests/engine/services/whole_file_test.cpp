@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "tests/support/file_faults.h"
@@ -36,27 +37,33 @@ TEST(ReadRegularFile, OnlyRegularFilesWithinTheLimitAreRead) {
   fs::create_directory(dir.File("folder.ini"));
   ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
   fs::create_symlink("fifo.ini", dir.File("fifo-link.ini"));
+  WriteFile(dir.File("private.ini"), "[GROVIX]\r\n");
+  ::chmod(dir.File("private.ini").c_str(), 0);
+  // Root reads a file whatever its permissions.
+  const bool privateRead = ::access(dir.File("private.ini").c_str(), R_OK) == 0;
   struct Case {
     std::string path;
-    bool read;
-    bool missing;
+    NotRead notRead;
   };
   const Case cases[] = {
-      {dir.File("plain.ini"), true, false},
-      {dir.File("link.ini"), true, false},
-      {dir.File("none.ini"), false, true},
-      {dir.File("large.ini"), false, false},
-      {dir.File("folder.ini"), false, false},
-      {dir.File("fifo.ini"), false, false},
-      {dir.File("fifo-link.ini"), false, false},
-      {"/dev/zero", false, false},
-      {"/dev/urandom", false, false},
+      {dir.File("plain.ini"), NotRead::Read},
+      {dir.File("link.ini"), NotRead::Read},
+      {dir.File("none.ini"), NotRead::Missing},
+      {dir.File("large.ini"), NotRead::TooLarge},
+      {dir.File("folder.ini"), NotRead::NotRegularFile},
+      {dir.File("fifo.ini"), NotRead::NotRegularFile},
+      {dir.File("fifo-link.ini"), NotRead::NotRegularFile},
+      {"/dev/zero", NotRead::NotRegularFile},
+      {"/dev/urandom", NotRead::NotRegularFile},
+      {dir.File("private.ini"), privateRead ? NotRead::Read : NotRead::Unreadable},
   };
   for (const auto& c : cases) {
     const FileContent content = ReadRegularFile(c.path, 100);
-    EXPECT_EQ(content.outcome.ok, c.read) << c.path;
-    EXPECT_EQ(content.missing, c.missing) << c.path;
-    EXPECT_EQ(content.bytes, c.read ? "[GROVIX]\r\n" : "") << c.path;
+    const bool read = c.notRead == NotRead::Read;
+    EXPECT_EQ(content.outcome.ok, read) << c.path;
+    EXPECT_EQ(content.notRead, c.notRead) << c.path;
+    EXPECT_EQ(content.error != 0, c.notRead == NotRead::Unreadable) << c.path;
+    EXPECT_EQ(content.bytes, read ? "[GROVIX]\r\n" : "") << c.path;
   }
   EXPECT_TRUE(ReadRegularFile(dir.File("large.ini"), 101).outcome);
 }
@@ -163,8 +170,7 @@ TEST(ReplaceFileWhole, EveryNameTheFolderAcceptsCanBeReplaced) {
 // A symbolic link at a save's path is followed only where the system's protection of shared
 // folders would follow it: in a folder that every user may write and that has the sticky bit,
 // only a link of the saving user or of the folder's owner. Any other link there, also one further
-// down a chain, refuses the replacement, its check and the taking of a report, and the file it
-// leads to keeps its text.
+// down a chain, refuses the replacement and its check, and the file it leads to keeps its text.
 TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
   if (!testing::CanGiveFilesAway()) {
     GTEST_SKIP() << "links of other users are made by root";
@@ -194,8 +200,8 @@ TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
       {"shared/planted", false}, {"shared/own", true},     {"shared/folder-owner", true},
       {"open/planted", true},    {"sticky/planted", true}, {"chain", false},
   };
-  // A file replaced whole (settings, workbooks), the check made when the user agrees to
-  // overwrite one, and a file taken to be written line by line (the text report).
+  // A file replaced whole (settings, reports) and the check made when the user agrees to
+  // overwrite one.
   const struct {
     const char* way;
     std::function<bool(const std::string&)> save;
@@ -203,16 +209,6 @@ TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
   } ways[] = {
       {"replace", [](const std::string& path) { return ReplaceFileWhole(path, "saved").ok; }, true},
       {"check", [](const std::string& path) { return CheckReplaceable(path).ok; }, false},
-      {"take",
-       [](const std::string& path) {
-         const int fd = TakeFileExclusively(path, AtLink::Follow, 0666);
-         const bool written = fd >= 0 && ::write(fd, "saved", 5) == 5;
-         if (fd >= 0) {
-           ::close(fd);
-         }
-         return written;
-       },
-       true},
   };
   for (const auto& c : cases) {
     for (const auto& w : ways) {
@@ -224,6 +220,89 @@ TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
     }
   }
   EXPECT_EQ(links(), planted) << "the links stay and no temporary file is left";
+}
+
+// In a folder shared by all users (sticky, as /tmp), another user may put a file under the name a
+// save or the log is about to use: a file of their own that everyone may write, or a hard link to
+// one of the saving user's own files. Neither receives a report, a settings file or the log, the
+// user saving being root or not, whatever the system's own protection; the files stay as they
+// were. In a folder that is not shared the same files are written as any other.
+TEST(SaveTargets, AFileAnotherUserPutInASharedFolderReceivesNothing) {
+  if (!testing::CanGiveFilesAway()) {
+    GTEST_SKIP() << "files of other users are made by root";
+  }
+  constexpr uid_t kSaver = 4303;
+  const auto give = [](const std::string& path, uid_t owner, mode_t mode) {
+    if (::chown(path.c_str(), owner, owner) != 0 || ::chmod(path.c_str(), mode) != 0) {
+      throw std::runtime_error("cannot give away " + path);
+    }
+  };
+  const struct {
+    const char* way;
+    std::function<bool(const std::string&)> save;
+  } ways[] = {
+      {"replace", [](const std::string& path) { return ReplaceFileWhole(path, "saved").ok; }},
+      {"log",
+       [](const std::string& path) {
+         const int fd = TakeFileExclusively(path, 0644);
+         const bool written = fd >= 0 && WriteAll(fd, "saved");
+         if (fd >= 0) {
+           ::close(fd);
+         }
+         return written;
+       }},
+  };
+  const char* names[] = {"new", "own", "planted", "linked"};
+  for (const uid_t saver : {uid_t{0}, kSaver}) {
+    SCOPED_TRACE(::testing::Message() << "saved by user " << saver);
+    TempFolder dir;
+    ::chmod(dir.path().c_str(), 0755);
+    fs::create_directory(dir.File("home"));
+    give(dir.File("home"), saver, 0755);
+    testing::MakeSharedFolder(dir.File("shared"), 0);
+    fs::create_directory(dir.File("plain"));
+    ::chmod(dir.File("plain").c_str(), 0777);
+    for (const char* folder : {"shared", "plain"}) {
+      for (const auto& w : ways) {
+        const std::string stem = dir.File(folder) + "/" + w.way + "-";
+        WriteFile(stem + "own", "own");
+        give(stem + "own", saver, 0644);
+        WriteFile(stem + "planted", "planted");
+        give(stem + "planted", testing::kThirdUser, 0666);
+        const std::string notes = dir.File("home/") + folder + "-" + w.way + "-notes";
+        WriteFile(notes, "notes");
+        give(notes, saver, 0600);
+        fs::create_hard_link(notes, stem + "linked");
+      }
+    }
+    const auto saveAll = [&] {
+      if (saver != 0 && (::setgid(saver) != 0 || ::setuid(saver) != 0)) {
+        std::exit(2);
+      }
+      bool asExpected = true;
+      for (const std::string folder : {"shared", "plain"}) {
+        for (const auto& w : ways) {
+          for (const std::string name : names) {
+            const std::string path = dir.File(folder) + "/" + w.way + "-" + name;
+            const std::string before = name == "new" ? "" : ReadFile(path);
+            const bool expected = folder == "plain" || name == "new" || name == "own";
+            const bool saved = w.save(path);
+            const std::string now = ReadFile(path);
+            const std::string notes = ReadFile(dir.File("home/") + folder + "-" + w.way + "-notes");
+            const bool right = saved == expected && now == (expected ? "saved" : before) &&
+                               (expected || notes == "notes");
+            if (!right) {
+              std::fprintf(stderr, "%s %s: saved %d, now \"%s\", notes \"%s\"\n", w.way,
+                           path.c_str(), saved, now.c_str(), notes.c_str());
+              asExpected = false;
+            }
+          }
+        }
+      }
+      std::exit(asExpected ? 0 : 1);
+    };
+    EXPECT_EXIT(saveAll(), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 // A failure at any step leaves the old file as it was and nothing else in the folder; a kill at
@@ -277,32 +356,40 @@ TEST(ReplaceFileWhole, FailureOrKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
   }
 }
 
-// Two runs saving one workbook at once: whichever step of the first save the whole second one
-// falls between, both succeed and the file is one of the two whole, with nothing else left.
-TEST(ReplaceFileWhole, TwoSavesOfOneFileAtOnceLeaveOneOfThemWhole) {
-  for (int at = 0;; ++at) {
-    SCOPED_TRACE(::testing::Message() << "second save at step " << at << " of the first");
-    TempFolder dir;
-    WriteFile(dir.File("run.xlsx"), "old");
-    int steps = 0;
-    std::optional<bool> second;
-    SetReplaceStepHookForTesting([&](ReplaceStep) {
-      if (!second && steps++ == at) {
-        second = false;
-        second = ReplaceFileWhole(dir.File("run.xlsx"), "second workbook").ok;
+// Two saves of one file at once, each through its own replacement: whichever step of the first
+// save the second one falls at, the second is refused and changes nothing, and the file is the
+// first one's, whole, with nothing else left; a link to the file is the same file. Once the first
+// is done, the next save goes ahead.
+TEST(ReplaceFileWhole, ASecondSaveOfAFileUnderWayIsRefused) {
+  for (const char* second : {"run.xlsx", "link.xlsx"}) {
+    for (int at = 0;; ++at) {
+      SCOPED_TRACE(::testing::Message() << "second save to " << second << " at step " << at);
+      TempFolder dir;
+      WriteFile(dir.File("run.xlsx"), "old");
+      fs::create_symlink("run.xlsx", dir.File("link.xlsx"));
+      int steps = 0;
+      std::optional<FileOutcome> refused;
+      SetReplaceStepHookForTesting([&](ReplaceStep) {
+        if (!refused && steps++ == at) {
+          refused = CheckReplaceable(dir.File(second));
+          EXPECT_FALSE(*refused);
+          refused = ReplaceFileWhole(dir.File(second), "second workbook");
+        }
+        return true;
+      });
+      const bool first = ReplaceFileWhole(dir.File("run.xlsx"), "first workbook").ok;
+      SetReplaceStepHookForTesting({});
+      if (!refused) {
+        break;
       }
-      return true;
-    });
-    const bool first = ReplaceFileWhole(dir.File("run.xlsx"), "first workbook").ok;
-    SetReplaceStepHookForTesting({});
-    if (!second) {
-      break;
+      EXPECT_TRUE(first);
+      EXPECT_FALSE(*refused);
+      EXPECT_EQ(refused->reason, "another run is writing the file");
+      EXPECT_EQ(ReadFile(dir.File("run.xlsx")), "first workbook");
+      EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"link.xlsx", "run.xlsx"}));
+      EXPECT_TRUE(ReplaceFileWhole(dir.File(second), "next workbook"));
+      EXPECT_EQ(ReadFile(dir.File("run.xlsx")), "next workbook");
     }
-    EXPECT_TRUE(first);
-    EXPECT_TRUE(*second);
-    const std::string now = ReadFile(dir.File("run.xlsx"));
-    EXPECT_TRUE(now == "first workbook" || now == "second workbook") << now;
-    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"run.xlsx"});
   }
 }
 

@@ -44,8 +44,7 @@ bool SaveTextReport(const std::string& path) {
     return false;
   }
   report.Write("report\r\n");
-  report.Close();
-  return true;
+  return report.Commit();
 }
 
 CellValue FirstCell(Application& app, const std::string& path) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -350,6 +353,64 @@ TEST(RetrieveOptions, OnlyRegularFilesWithinTheSizeLimitAreRead) {
   EXPECT_EQ(std::filesystem::file_size(dir.File("large.ini")),
             saved.size() + kProfileSizeLimit + 2);
   EXPECT_TRUE(std::filesystem::is_fifo(dir.File("fifo.ini")));
+}
+
+// A settings file the parameters cannot be read from says why; one that simply lacks the section
+// "GROVIX" (or is not there) gets the message of a file without the parameters.
+TEST(SettingsNotReadable, SaysWhyAFileCannotBeRead) {
+  NoHangGuard guard;
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.File("folder.ini"));
+  const std::string saved = SavedFileWith("StartAge", "StartAge=15");
+  WriteRaw(dir.File("good.ini"), saved);
+  WriteRaw(dir.File("large.ini"), saved + std::string(kProfileSizeLimit, ';') + "\r\n");
+  WriteRaw(dir.File("lower.ini"), "[grovix]\r\nStartAge=15\r\n");
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("[GROVIX]\r\nStartAge=15\r\n")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  WriteRaw(dir.File("utf16.ini"), utf16);
+  const std::string notStored = "Parameters for GROVIX are not stored in ";
+  const std::string notRead = "Parameters for GROVIX could not be read from ";
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.File("good.ini"), ""},
+      {dir.File("lower.ini"), notStored + dir.File("lower.ini")},
+      {dir.File("absent.ini"), notStored + dir.File("absent.ini")},
+      {dir.File("large.ini"), notRead + dir.File("large.ini") +
+                                  ": it is larger than 1 MiB, far larger than a settings file."},
+      {dir.File("folder.ini"), notRead + dir.File("folder.ini") + ": it is a folder, not a file."},
+      {dir.File("fifo.ini"),
+       notRead + dir.File("fifo.ini") + ": it is a device, a pipe or a socket, not a file."},
+      {"/dev/zero", notRead + "/dev/zero: it is a device, a pipe or a socket, not a file."},
+      {dir.File("utf16.ini"), notRead + dir.File("utf16.ini") +
+                                  ": it is written as UTF-16 (Unicode) text; save it as ANSI or "
+                                  "UTF-8 text."},
+  };
+  for (const auto& [path, message] : cases) {
+    TestDesktop t;
+    t.ctx.params.ParameterFile = path;
+    EXPECT_EQ(SettingsNotReadable(t.ctx), message);
+    EXPECT_TRUE(t.dialogs.shown.empty());
+  }
+  // A file the user may not read, read by a user other than root (who reads every file).
+  WriteRaw(dir.File("private.ini"), saved);
+  ::chmod(dir.File("private.ini").c_str(), 0600);
+  ::chmod(dir.path().c_str(), 0755);
+  const auto readAsAnotherUser = [&] {
+    if (::geteuid() == 0 &&
+        (::setgid(testing::kOtherUser) != 0 || ::setuid(testing::kOtherUser) != 0)) {
+      std::exit(2);
+    }
+    TestDesktop t;
+    t.ctx.params.ParameterFile = dir.File("private.ini");
+    const std::string message = SettingsNotReadable(t.ctx);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(
+        message == notRead + dir.File("private.ini") + ": you are not allowed to read it." ? 0 : 1);
+  };
+  EXPECT_EXIT(readAsAnotherUser(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(RetrieveOptions, MissingKeyReadsZeroWithoutMessage) {
