@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace grovix {
 namespace {
@@ -138,6 +139,33 @@ void GrowInto(QWidget& control, const QSize& wanted) {
   }
 }
 
+// The frame's own controls (not windows it may own).
+std::vector<QWidget*> ControlsOf(const QGroupBox& frame) {
+  std::vector<QWidget*> controls;
+  for (QObject* child : frame.children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget != nullptr && !widget->isWindow()) {
+      controls.push_back(widget);
+    }
+  }
+  return controls;
+}
+
+void MoveDown(const std::vector<QWidget*>& controls, int by) {
+  for (QWidget* control : controls) {
+    control->move(control->x(), control->y() + by);
+  }
+}
+
+// How far the title's band reaches below the highest of the frame's controls.
+int TitleOverlap(const QGroupBox& frame, const std::vector<QWidget*>& controls) {
+  int top = frame.height();
+  for (const QWidget* control : controls) {
+    top = std::min(top, control->y());
+  }
+  return frame.contentsRect().top() - top;
+}
+
 }  // namespace
 
 QString CaptionText(const QWidget& control) {
@@ -227,17 +255,44 @@ void FitCaption(QWidget& control, double points) {
   control.setFont(font);
 }
 
+void GiveTitleRoom(QGroupBox& frame) {
+  const std::vector<QWidget*> controls = ControlsOf(frame);
+  if (frame.title().isEmpty() || controls.empty()) {
+    return;
+  }
+  int overlap = TitleOverlap(frame, controls);
+  if (overlap <= 0) {
+    return;
+  }
+  int lowest = 0;
+  for (const QWidget* control : controls) {
+    lowest = std::max(lowest, control->geometry().bottom());
+  }
+  const int down = std::clamp(frame.contentsRect().bottom() - lowest, 0, overlap);
+  MoveDown(controls, down);
+  overlap -= down;
+  const int up = std::clamp(frame.y() - FreeSpace(frame).top(), 0, overlap);
+  if (up > 0) {
+    frame.setGeometry(frame.x(), frame.y() - up, frame.width(), frame.height() + up);
+    MoveDown(controls, up);
+  }
+  QFont font = frame.font();
+  while (TitleOverlap(frame, controls) > 0 && font.pointSizeF() > kSmallestPoints) {
+    font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - kStepPoints));
+    frame.setFont(font);
+  }
+}
+
 }  // namespace grovix
 
 namespace grovix {
 
-void ShareCaptionSizes(const std::vector<QWidget*>& controls) {
-  std::map<std::pair<const QWidget*, const char*>, std::vector<QWidget*>> groups;
-  for (QWidget* control : controls) {
-    if (HasCaption(*control) && control->parentWidget() != nullptr) {
-      groups[{control->parentWidget(), control->metaObject()->className()}].push_back(control);
-    }
-  }
+namespace {
+
+// Gives the members of each group the smallest size among them; whether any size changed.
+template <typename Key>
+bool ShareWithin(const std::map<Key, std::vector<QWidget*>>& groups) {
+  bool changed = false;
   for (const auto& [key, members] : groups) {
     double smallest = members.front()->font().pointSizeF();
     for (const QWidget* member : members) {
@@ -248,8 +303,38 @@ void ShareCaptionSizes(const std::vector<QWidget*>& controls) {
         QFont font = member->font();
         font.setPointSizeF(smallest);
         member->setFont(font);
+        changed = true;
       }
     }
+  }
+  return changed;
+}
+
+// The name of the control array a control belongs to ("btnClear" of "btnClear(3)"); empty for a
+// control of its own.
+QString ArrayName(const QWidget& control) {
+  const QString name = control.objectName();
+  const auto open = name.indexOf(QLatin1Char('('));
+  return open > 0 ? name.left(open) : QString();
+}
+
+}  // namespace
+
+void ShareCaptionSizes(const std::vector<QWidget*>& controls) {
+  std::map<std::pair<const QWidget*, const char*>, std::vector<QWidget*>> panels;
+  std::map<QString, std::vector<QWidget*>> arrays;
+  for (QWidget* control : controls) {
+    if (HasCaption(*control) && control->parentWidget() != nullptr) {
+      panels[{control->parentWidget(), control->metaObject()->className()}].push_back(control);
+      if (const QString array = ArrayName(*control); !array.isEmpty()) {
+        arrays[array].push_back(control);
+      }
+    }
+  }
+  // A control may belong to a group of each kind: sharing goes on until both agree.
+  for (bool changed = true; changed;) {
+    changed = ShareWithin(panels);
+    changed = ShareWithin(arrays) || changed;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QGroupBox;
 class QWidget;
 
 namespace grovix {
@@ -29,8 +30,16 @@ QSize CaptionRoom(const QWidget& control);
 // size tried when none does).
 void FitCaption(QWidget& control, double points);
 
+// A frame's title stands above the frame's controls, its line clear of them. Fonts do not shrink
+// in proportion to their size, so a title scaled down with its frame can reach below the frame's
+// highest control. Then the frame's controls move down into room left below them in the frame,
+// then the frame grows up into free space of its panel (its controls staying where they are), and
+// only where that is not enough does the title's font shrink until its line clears them.
+void GiveTitleRoom(QGroupBox& frame);
+
 // Captions of one group share one size: the controls of one kind in one panel (the options of a
-// group, the buttons of a row, the labels of a frame) each take the smallest size among them.
+// group, the buttons of a row, the labels of a frame), and the elements of one control array (the
+// "Clear" buttons of every row), each take the smallest size among them.
 void ShareCaptionSizes(const std::vector<QWidget*>& controls);
 
 }  // namespace grovix

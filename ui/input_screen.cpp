@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,9 +19,9 @@
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
 #include "ui/caption_fit.h"
-#include "ui/indicator_style.h"
 #include "ui/option_group.h"
 #include "ui/reading_order.h"
+#include "ui/scaled_style.h"
 #include "ui/twips.h"
 
 namespace grovix {
@@ -46,8 +47,9 @@ void InputScreen::Prepare(QObject& control) {
   if (auto* button = qobject_cast<QPushButton*>(&control)) {
     button->setAutoDefault(true);
   } else if (qobject_cast<QCheckBox*>(&control) != nullptr ||
-             qobject_cast<QRadioButton*>(&control) != nullptr) {
-    static_cast<QWidget&>(control).setStyle(IndicatorStyle());
+             qobject_cast<QRadioButton*>(&control) != nullptr ||
+             qobject_cast<QGroupBox*>(&control) != nullptr) {
+    static_cast<QWidget&>(control).setStyle(ScaledStyle());
   }
 }
 

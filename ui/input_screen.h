@@ -89,8 +89,9 @@ class InputScreen : public QMainWindow {
 
  private:
   // What every control of a screen gets as it is added: Return presses a focused button, as on
-  // every desktop (a button of a window that is no dialog takes only Space otherwise), and check
-  // boxes and options draw their indicators in proportion to their font (IndicatorStyle).
+  // every desktop (a button of a window that is no dialog takes only Space otherwise); check
+  // boxes and options draw their indicators in proportion to their font, and frames their line
+  // clear of their controls (ScaledStyle).
   static void Prepare(QObject& control);
   void Activated();
 

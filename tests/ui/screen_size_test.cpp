@@ -1,10 +1,14 @@
 // The screens' sizes as the user meets them: laid out again after maximize and restore or after
 // shrinking and restoring, and fitted to a display smaller than they are.
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 
 #include <map>
 #include <set>
@@ -247,6 +251,108 @@ TEST_F(ScreenSizeTest, EveryCaptionIsReadableAndWholeOnASmallScaledDisplay) {
       }
       screens.Hide(id);
     }
+  }
+}
+
+// Where the frame's style draws its line: the first row it paints down the frame's middle.
+int DrawnLineOf(const QGroupBox& frame) {
+  QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    frame.style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &frame);
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    if (qAlpha(image.pixel(image.width() / 2, y)) != 0) {
+      return y;
+    }
+  }
+  return -1;
+}
+
+// Laid out far below its design size, a titled frame draws its line below its title and above
+// its controls, as at its design size ("Volume" and the first output stood on the line at 800 by
+// 600 pixels with scale factor 2, the "Yes" and "No" options across it).
+TEST_F(ScreenSizeTest, AFramesLineStandsBetweenItsTitleAndItsControls) {
+  for (const char* name : {"Desktop", "Tiny", "Medium", "Squeezed"}) {
+    const bool squeezed = std::string(name) == "Squeezed";
+    QScreen* display = Display(squeezed ? "Desktop" : name);
+    if (display == nullptr) {
+      GTEST_SKIP() << "needs the widget tests' own displays";
+    }
+    for (ScreenId id : kInputScreens) {
+      SCOPED_TRACE(std::string(name) + " " + NameOf(id));
+      screens.Window(id)->setScreen(display);
+      InputScreen* s = Shown(id);
+      if (squeezed) {
+        s->resize(420, 604);
+        QApplication::processEvents();
+      }
+      int frames = 0;
+      for (const QGroupBox* frame : s->findChildren<QGroupBox*>()) {
+        const auto controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (frame->title().isEmpty() || controls.isEmpty()) {
+          continue;
+        }
+        ++frames;
+        SCOPED_TRACE(frame->objectName().toStdString());
+        const int line = DrawnLineOf(*frame);
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, frame);
+        EXPECT_LE(title.bottom(), line);
+        for (const QWidget* control : controls) {
+          SCOPED_TRACE(control->objectName().toStdString());
+          EXPECT_GT(control->y(), line);
+        }
+      }
+      EXPECT_GT(frames, 1);
+      screens.Hide(id);
+    }
+  }
+}
+
+// Controls that stand apart at load stand apart in any layout: a caption grows only into room
+// that its neighbours leave where this layout puts them ("Save Settings" grew over "Continue" in
+// a window squeezed to 420 by 604 pixels, where "Continue" had stood in the last layout).
+TEST_F(ScreenSizeTest, ControlsThatStandApartAtLoadStandApartInAnyLayout) {
+  for (ScreenId id : kInputScreens) {
+    InputScreen* s = Shown(id);
+    const QSize load = s->size();
+    for (const QSize size : {QSize(420, 604), load / 2, load * 2, load}) {
+      SCOPED_TRACE(std::string(NameOf(id)) + " at " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height()));
+      s->resize(size);
+      QApplication::processEvents();
+      std::map<std::string, QRect> atLoad;
+      for (const ControlPosition& entry : s->ControlLayout) {
+        atLoad[entry.Name] = QRect(entry.Left, entry.Top, entry.Width, entry.Height);
+      }
+      for (const QWidget* a : s->findChildren<QWidget*>()) {
+        const auto found = atLoad.find(a->objectName().toStdString());
+        if (found == atLoad.end() || found->second.isEmpty() || !a->isVisibleTo(s)) {
+          continue;
+        }
+        for (const QWidget* b :
+             a->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+          const auto other = atLoad.find(b->objectName().toStdString());
+          if (b <= a || other == atLoad.end() || !b->isVisibleTo(s) ||
+              found->second.intersects(other->second)) {
+            continue;
+          }
+          EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+              << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+        }
+      }
+    }
+    screens.Hide(id);
   }
 }
 
