@@ -20,7 +20,6 @@
 #include "engine/services/errors.h"
 #include "ui/caption_fit.h"
 #include "ui/option_group.h"
-#include "ui/reading_order.h"
 #include "ui/scaled_style.h"
 #include "ui/twips.h"
 
@@ -111,7 +110,7 @@ void InputScreen::RecordLoadLayout() {
   OldWidth = CInt(WidthTwips());
   StoreControlPositions(ControlLayout, controls_);
   OptionGroup::ForEachPanel(controls_);
-  SetReadingTabOrder(*inner_);
+  SetReadingTabOrder(*inner_, blockOrder_);
   LaidOut.Width = OldWidth;
   LaidOut.Height = OldHeight;
   loaded_ = true;

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include "ui/reading_order.h"
 #include "ui/relayout.h"
 #include "ui/screens.h"
 
@@ -62,8 +63,8 @@ class InputScreen : public QMainWindow {
   void RefitCaption(QWidget& control);
 
   // OldHeight, then OldWidth, from the screen's size now; then StoreControlPositions. The
-  // controls are laid out for that size; their Tab order follows reading order and each panel's
-  // options take the keyboard as one group (OptionGroup).
+  // controls are laid out for that size; their Tab order follows reading order (blockOrder_) and
+  // each panel's options take the keyboard as one group (OptionGroup).
   void RecordLoadLayout();
 
   // ResizeControls for the screen's size now.
@@ -86,6 +87,8 @@ class InputScreen : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
   Screens& screens_;
+  // How Tab goes through the blocks standing on the screen (RecordLoadLayout).
+  BlockOrder blockOrder_ = BlockOrder::Lines;
 
  private:
   // What every control of a screen gets as it is added: Return presses a focused button, as on

@@ -154,6 +154,35 @@ TEST_F(DesktopKeyboardTest, TabReachesAGroupOfOptionsAtTheSelectedOne) {
   EXPECT_EQ(QApplication::focusWidget(), Option(known, "optBaseAge(1)"));
 }
 
+// The stand screen reads in two columns: Tab goes down the stand's frames (ages, site, density,
+// thinning history), then crosses to the outputs, then to the buttons below them. Within a frame
+// it goes line by line (the green and the dry weights of one line one after the other).
+TEST_F(DesktopKeyboardTest, TabGoesDownTheStandColumnThenTheOutputsThenTheButtons) {
+  frmKnown* known = screens.Known();
+  screens.Show(ScreenId::Known);
+  ASSERT_TRUE(Active(known));
+  Option(known, "optThinned(0)")->click();  // the history boxes take the focus
+  CheckBox(known, "chkOut(1)")->click();    // the cords box too
+  const std::vector<std::string> stand = {
+      "txtStartAge",       "txtFinalAge",  "optBaseAge(0)",   "txtSiteIndex",  "txtHeight",
+      "txtSurvivingTrees", "txtBasalArea", "txtTreesPlanted", "optThinned(0)", "txtTimesPreThin",
+      "txtAgeLastThinned", "txtTSLast",    "txtBALast"};
+  std::vector<std::string> expected = stand;
+  for (int k : {1, 2, 3, 4, 5, 6, 17, 7, 12, 8, 13, 9, 14, 10, 15, 11, 16}) {
+    expected.push_back(At("chkOut", k).toStdString());
+  }
+  for (const char* name : {"cmdCheckAll", "cmdRun", "cmdClear", "cmdRecover"}) {
+    expected.emplace_back(name);
+  }
+  const auto order = TabOrder(Box(known, "txtStartAge"), Qt::NoModifier);
+  EXPECT_EQ(order, expected);
+  // Shift+Tab goes the same way back.
+  const auto back = TabOrder(Box(known, "txtStartAge"), Qt::ShiftModifier);
+  std::vector<std::string> reversed(expected.rbegin(), expected.rend() - 1);
+  reversed.insert(reversed.begin(), expected.front());
+  EXPECT_EQ(back, reversed);
+}
+
 // The hazard screen shows where its focus is from the start, before any Tab.
 TEST_F(DesktopKeyboardTest, TheFocusShowsFromTheStart) {
   for (ScreenId id : {ScreenId::Known, ScreenId::SPB, ScreenId::NewThinnings}) {

@@ -142,22 +142,6 @@ TEST_F(ThinningsScreenTest, AClickedListTakesTheKeysThatScrollIt) {
   EXPECT_EQ(List(s, "ListTrigger(4)")->topIndex(), 1);
 }
 
-// The names of the controls Tab reaches from the first trigger of the rows, in order, until it
-// comes back; with Shift+Tab, in the other direction.
-std::vector<std::string> TabOrder(QWidget* first, Qt::KeyboardModifiers modifiers) {
-  std::vector<std::string> order;
-  first->setFocus(Qt::TabFocusReason);
-  for (QWidget* at = first; at != nullptr && order.size() < 200;) {
-    order.push_back(at->objectName().toStdString());
-    QTest::keyClick(at, Qt::Key_Tab, modifiers);
-    at = QApplication::focusWidget();
-    if (at == first) {
-      break;
-    }
-  }
-  return order;
-}
-
 // Of a tab order, the trigger boxes and lists in the order they are reached, lists read as boxes.
 std::vector<std::string> Triggers(const std::vector<std::string>& order) {
   std::vector<std::string> triggers;
