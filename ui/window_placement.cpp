@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
 #include <QScreen>
@@ -131,6 +133,18 @@ void KeepPlace(QWidget& window) {
   window.setProperty(kOnViewBefore, true);
 }
 
+// Qt stops counting a screen it hides as the active window, but keeps its window as the one that
+// has the window system's keyboard until another window takes it. A message answered before the
+// window manager had given it the keyboard (a key typed ahead) never took it: the window manager
+// then gives the keyboard back to the screen, Qt sees no change, and the screen shown again was
+// not active, the keys typed next lost. Such a screen is made the active window at once.
+void TakeBackTheKeyboard(QWidget& window) {
+  if (window.windowHandle() != nullptr && QGuiApplication::focusWindow() == window.windowHandle() &&
+      QApplication::activeWindow() != &window) {
+    QApplication::setActiveWindow(&window);
+  }
+}
+
 }  // namespace
 
 void ShowOnView(QWidget& window) {
@@ -147,6 +161,7 @@ void ShowOnView(QWidget& window) {
   }
   window.raise();
   window.activateWindow();
+  TakeBackTheKeyboard(window);
 }
 
 void ShowMinimizedScreen(QWidget& window) {

@@ -1,8 +1,9 @@
 // The screens as a user meets them on a desktop: a screen hidden while a message is answered
 // comes back where the user left it, active, with the focus in the box the check names; Return
 // presses a focused button; options take Tab at the selected one; the focus shows; a menu closed
-// with Esc gives the keys back. The first test runs once more on a real X server with a window
-// manager (scripts/test.sh), where the window manager places, maps and activates the windows.
+// with Esc gives the keys back. The first two tests run once more on a real X server with a
+// window manager (scripts/test.sh), where the window manager places, maps and activates the
+// windows and the keys and clicks come through the X server.
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,8 +22,10 @@ bool OnWindowSystem() {
   return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// Keys as the user types them: through the X server to the window it gives the keyboard to, on
-// a real display; straight to the widget with the focus without one.
+// Keys and clicks as the user gives them: through the X server to the window it gives the
+// keyboard to (or that lies under the pointer), on a real display; straight to the widget without
+// one. The X server hands them to the program asynchronously: the program has them once its event
+// loop has run, which the checks that follow wait for.
 void UserTypes(const QString& text) {
   if (OnWindowSystem()) {
     EXPECT_EQ(QProcess::execute("xdotool", {"type", "--delay", "50", text}), 0);
@@ -30,28 +33,60 @@ void UserTypes(const QString& text) {
     QTest::keyClicks(QApplication::focusWidget(), text);
   }
 }
-void UserPressesReturn() {
+void UserPresses(Qt::Key key) {
   if (OnWindowSystem()) {
-    EXPECT_EQ(QProcess::execute("xdotool", {"key", "Return"}), 0);
+    EXPECT_EQ(QProcess::execute("xdotool", {"key", key == Qt::Key_Space ? "space" : "Return"}), 0);
   } else {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), key);
+  }
+}
+void UserClicks(QWidget* control) {
+  if (OnWindowSystem()) {
+    const QPoint at = control->mapToGlobal(control->rect().center()) * control->devicePixelRatio();
+    EXPECT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(at.x()),
+                                            QString::number(at.y()), "click", "1"}),
+              0);
+  } else {
+    QTest::mouseClick(control, Qt::LeftButton);
   }
 }
 
-// Answers every message box with Return, as the user does, once it is up (on a real display,
-// once the window manager has given it the keyboard).
-class ReturnToEveryBox : public QObject {
+// The ways a user answers a message.
+enum class Answer {
+  Return,
+  Space,
+  ClickOnOK,
+  TypedAhead,  // a key typed on before the window manager has shown the message
+};
+
+// Answers every message box the given way, as the user does: once it is up (on a real display,
+// once the window manager has given it the keyboard), or at once for a key typed ahead.
+class AnswerEveryBox : public QObject {
  public:
-  ReturnToEveryBox() {
-    timer_.setInterval(50);
-    connect(&timer_, &QTimer::timeout, this, [this] {
+  explicit AnswerEveryBox(Answer way) {
+    timer_.setInterval(way == Answer::TypedAhead ? 0 : 50);
+    connect(&timer_, &QTimer::timeout, this, [this, way] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || box == answering_ || QApplication::activeWindow() != box) {
+      if (box == nullptr || box == answering_ || !box->isVisible() ||
+          (way != Answer::TypedAhead && QApplication::activeWindow() != box)) {
         return;
       }
       answering_ = box;
       ++answered;
-      UserPressesReturn();
+      switch (way) {
+        case Answer::Return:
+          UserPresses(Qt::Key_Return);
+          break;
+        case Answer::Space:
+          UserPresses(Qt::Key_Space);
+          break;
+        case Answer::ClickOnOK:
+          UserClicks(box->buttons().front());
+          break;
+        case Answer::TypedAhead:
+          QTest::keyClick(box, Qt::Key_Return);
+          break;
+      }
     });
     timer_.start();
   }
@@ -97,7 +132,7 @@ TEST_F(DesktopKeyboardTest, AfterAFailedCheckTheStandScreenIsWhereTheUserLeftItA
   Box(known, "txtFinalAge")->setText("3");  // not a multiple of 5: the focus goes to this box
   Box(known, "txtSiteIndex")->setText("60");
   Box(known, "txtSurvivingTrees")->setText("600");
-  ReturnToEveryBox answers;
+  AnswerEveryBox answers(Answer::Return);
   Button(known, "cmdRun")->click();
   EXPECT_EQ(answers.answered, 1);
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{});  // the real box, not the script, answered
@@ -111,13 +146,38 @@ TEST_F(DesktopKeyboardTest, AfterAFailedCheckTheStandScreenIsWhereTheUserLeftItA
   EXPECT_TRUE(QTest::qWaitFor([&] { return Box(known, "txtFinalAge")->text() == "30"; }));
   QPushButton* Continue = Button(known, "cmdRun");
   Continue->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(Continue, Qt::Key_Return);
+  UserPresses(Qt::Key_Return);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return screens.spb != nullptr && screens.spb->isVisible(); }, 5000));
   frmSPB* hazard = screens.spb;
   ASSERT_NE(hazard, nullptr);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return hazard->isVisible(); }));
   EXPECT_EQ(t.ctx.params.FinalAge, 30);
   EXPECT_EQ(answers.answered, 1);
   EXPECT_FALSE(known->isVisible());
+}
+
+// However the user answers the message, the stand screen comes back the active window with the
+// focus in the box at fault, and the next keys land there. A message answered before the window
+// manager had shown it never took the keyboard from the screen; Qt then saw no change when the
+// window manager gave the keyboard back, and the screen stayed inactive.
+TEST_F(DesktopKeyboardTest, HoweverTheMessageIsAnsweredTheStandScreenTakesTheNextKeys) {
+  frmKnown* known = screens.Known();
+  for (Answer way : {Answer::Return, Answer::Space, Answer::ClickOnOK, Answer::TypedAhead}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    screens.Show(ScreenId::Known);
+    ASSERT_TRUE(Active(known));
+    Box(known, "txtStartAge")->setText("15");
+    Box(known, "txtFinalAge")->setText("3");
+    Box(known, "txtSiteIndex")->setText("60");
+    Box(known, "txtSurvivingTrees")->setText("600");
+    AnswerEveryBox answers(way);
+    Button(known, "cmdRun")->click();
+    EXPECT_EQ(answers.answered, 1);
+    ASSERT_TRUE(Active(known));
+    EXPECT_EQ(QApplication::focusWidget(), Box(known, "txtFinalAge"));
+    UserTypes("0");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Box(known, "txtFinalAge")->text() == "30"; }));
+  }
 }
 
 TEST_F(DesktopKeyboardTest, ReturnOnAFocusedButtonPressesIt) {
