@@ -202,8 +202,10 @@ QSize CaptionRoom(const QWidget& control) {
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     const QRect title =
         style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-    // The title stands in the frame's top edge, as far from its right end as from its left.
-    const int side = std::max(0, title.left());
+    // The title stands in the frame's top edge, as far from its right end as from its left, and
+    // at least as far as the frame's contents stand from its sides: a title filling its frame
+    // to the edge ran on into the title of the frame beside it.
+    const int side = std::max({0, title.left(), frame->contentsRect().left()});
     return {frame->width() - 2 * side, frame->height()};
   }
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
