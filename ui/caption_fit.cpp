@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/panel_widgets.h"
+
 namespace grovix {
 namespace {
 
@@ -100,9 +102,8 @@ QRect FreeSpace(const QWidget& control) {
   int right = std::max(c.right(), area.right());
   int top = std::min(c.top(), area.top());
   int bottom = std::max(c.bottom(), area.bottom());
-  for (const QObject* child : panel->children()) {
-    const auto* other = qobject_cast<const QWidget*>(child);
-    if (other == nullptr || other == &control || other->isWindow()) {
+  for (const QWidget* other : WidgetsOn(*panel)) {
+    if (other == &control) {
       continue;
     }
     const QRect r = other->geometry();
@@ -137,18 +138,6 @@ void GrowInto(QWidget& control, const QSize& wanted) {
   if (grown != c) {
     control.setGeometry(grown);
   }
-}
-
-// The frame's own controls (not windows it may own).
-std::vector<QWidget*> ControlsOf(const QGroupBox& frame) {
-  std::vector<QWidget*> controls;
-  for (QObject* child : frame.children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (widget != nullptr && !widget->isWindow()) {
-      controls.push_back(widget);
-    }
-  }
-  return controls;
 }
 
 void MoveDown(const std::vector<QWidget*>& controls, int by) {
@@ -258,7 +247,7 @@ void FitCaption(QWidget& control, double points) {
 }
 
 void GiveTitleRoom(QGroupBox& frame) {
-  const std::vector<QWidget*> controls = ControlsOf(frame);
+  const std::vector<QWidget*> controls = WidgetsOn(frame);
   if (frame.title().isEmpty() || controls.empty()) {
     return;
   }

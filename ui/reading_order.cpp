@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "ui/panel_widgets.h"
+
 namespace grovix {
 namespace {
 
@@ -19,17 +21,6 @@ bool HoldsAControl(const QWidget& widget) {
   const auto inside = widget.findChildren<QWidget*>();
   return std::any_of(inside.begin(), inside.end(),
                      [](const QWidget* child) { return TakesFocus(*child); });
-}
-
-std::vector<QWidget*> ChildWidgets(const QWidget& panel) {
-  std::vector<QWidget*> children;
-  for (QObject* child : panel.children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (widget != nullptr && !widget->isWindow()) {
-      children.push_back(widget);
-    }
-  }
-  return children;
 }
 
 // The blocks that hold a control, column by column from the left, each column in reading order.
@@ -64,7 +55,7 @@ void CollectInReadingOrder(const std::vector<QWidget*>& widgets, std::vector<QWi
       order.push_back(widget);  // a control (what it holds is its own)
     } else {
       // A frame or panel: its controls in their place.
-      CollectInReadingOrder(InReadingOrder(ChildWidgets(*widget)), order);
+      CollectInReadingOrder(InReadingOrder(WidgetsOn(*widget)), order);
     }
   }
 }
@@ -96,7 +87,7 @@ std::vector<QWidget*> InReadingOrder(const std::vector<QWidget*>& widgets) {
 }
 
 void SetReadingTabOrder(QWidget& area, BlockOrder blocks) {
-  const std::vector<QWidget*> children = ChildWidgets(area);
+  const std::vector<QWidget*> children = WidgetsOn(area);
   std::vector<QWidget*> order;
   CollectInReadingOrder(
       blocks == BlockOrder::Columns ? InColumns(children) : InReadingOrder(children), order);
