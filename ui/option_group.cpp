@@ -74,7 +74,11 @@ void OptionGroup::Step(QRadioButton* from, int direction) {
 }
 
 bool OptionGroup::eventFilter(QObject* watched, QEvent* event) {
-  auto* option = static_cast<QRadioButton*>(watched);
+  // An option being destroyed is an option no more by the time it is hidden from its panel.
+  auto* option = qobject_cast<QRadioButton*>(watched);
+  if (option == nullptr) {
+    return QObject::eventFilter(watched, event);
+  }
   switch (event->type()) {
     case QEvent::EnabledChange:
     case QEvent::ShowToParent:
