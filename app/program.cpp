@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <cstdio>
+
+#include "app/log_holder.h"
+#include "engine/run/progress_log.h"
 #include "ui/frm_known.h"
 #include "ui/frm_splash.h"
 #include "ui/hazard_screen.h"
@@ -44,6 +48,11 @@ Program::~Program() = default;
 
 void Program::Start() {
   screens_->Show(ScreenId::Splash);
+  // The start-up screen has tried to create the log. Refused because a copy of the program
+  // already running here holds it, this copy says so once on the terminal it was started from.
+  if (!ctx_->log.LogOpen() && LogHeldByAnotherProgram(kLogFileName)) {
+    std::fprintf(stderr, "%s\n", kLogHeldNote);
+  }
 }
 
 }  // namespace grovix

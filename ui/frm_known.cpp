@@ -67,6 +67,9 @@ frmKnown::frmKnown(Screens& screens) : InputScreen(screens) {
   screens_.known = this;
   beep = [] { QApplication::beep(); };
   setWindowTitle(QStringLiteral("Prediction System Options"));
+  // The screen stands in two columns, the stand at the left and the outputs with the buttons at
+  // the right: Tab goes down the stand's frames before it crosses to the outputs.
+  blockOrder_ = BlockOrder::Columns;
   BuildControls();
   ConnectHandlers();
   Event([this] { Form_Load(); });

@@ -88,7 +88,15 @@ HelpViewer::HelpViewer(ProgramContext& ctx, QWidget* parent)
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
   connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
     currentTopic_ = url.hasFragment() ? url.fragment() : QString(kContentsTopic);
+    MarkCurrentTopic();
   });
+  // A title longer than the pane is wide goes on over as many lines as it needs.
+  for (QListWidget* list : {contents_, results_}) {
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
   auto openItem = [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toString()); };
   connect(contents_, &QListWidget::itemActivated, this, openItem);
   connect(contents_, &QListWidget::itemClicked, this, openItem);
@@ -153,7 +161,19 @@ void HelpViewer::ShowTopic(const QString& id) {
   }
   browser_->setSource(url);
   currentTopic_ = id.isEmpty() ? QString(kContentsTopic) : id;
+  MarkCurrentTopic();
   ScrollToCurrentTopic();
+}
+
+void HelpViewer::MarkCurrentTopic() {
+  for (int row = 0; row < contents_->count(); ++row) {
+    if (contents_->item(row)->data(Qt::UserRole).toString() == currentTopic_) {
+      contents_->setCurrentRow(row);
+      contents_->scrollToItem(contents_->item(row));
+      return;
+    }
+  }
+  contents_->setCurrentRow(-1);
 }
 
 void HelpViewer::SelectPane(Pane pane) {

@@ -75,6 +75,8 @@ class HelpViewer : public QWidget {
   void Present();
   void FitContentsPane();
   void ScrollToCurrentTopic();
+  // Selects the current topic's title in the contents (none for the contents page itself).
+  void MarkCurrentTopic();
 
   ProgramContext& ctx_;
   QString helpFile_;

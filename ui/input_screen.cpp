@@ -3,10 +3,14 @@
 #include "ui/screen_event.h"
 #include "ui/screen_menus.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -15,6 +19,8 @@
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
 #include "ui/caption_fit.h"
+#include "ui/option_group.h"
+#include "ui/scaled_style.h"
 #include "ui/twips.h"
 
 namespace grovix {
@@ -34,6 +40,16 @@ InputScreen::~InputScreen() {
 
 void InputScreen::Event(const std::function<void()>& work) {
   ScreenEvent(screens_.ctx, work);
+}
+
+void InputScreen::Prepare(QObject& control) {
+  if (auto* button = qobject_cast<QPushButton*>(&control)) {
+    button->setAutoDefault(true);
+  } else if (qobject_cast<QCheckBox*>(&control) != nullptr ||
+             qobject_cast<QRadioButton*>(&control) != nullptr ||
+             qobject_cast<QGroupBox*>(&control) != nullptr) {
+    static_cast<QWidget&>(control).setStyle(ScaledStyle());
+  }
 }
 
 QString InputScreen::Indexed(const char* name, int index) {
@@ -66,22 +82,35 @@ ScreenMenus InputScreen::AddMenus(const ScreenMenuSetup& setup) {
 }
 
 void InputScreen::RefitCaption(QWidget& control) {
-  const auto found = std::find(controls_.begin(), controls_.end(), &control);
-  const auto i = static_cast<long>(found - controls_.begin());
-  if (found == controls_.end() || i > ControlLayoutArray::kUpper || OldHeight == 0) {
+  if (OldHeight == 0) {
     return;
   }
-  const double points = static_cast<double>(ControlLayout[i].FontSize) *
-                        static_cast<double>(LayoutRatio(LaidOut.Height, OldHeight));
-  if (points > 0) {
-    FitCaption(control, points);
+  // The caption's group is fitted anew, each at the size the last re-layout gave it, and shares
+  // one size again.
+  const float yr = LayoutRatio(LaidOut.Height, OldHeight);
+  std::vector<QWidget*> group;
+  const auto n = static_cast<long>(controls_.size());
+  for (long i = 0; i < n && i <= ControlLayoutArray::kUpper; ++i) {
+    auto* widget = qobject_cast<QWidget*>(controls_[static_cast<std::size_t>(i)]);
+    if (widget == nullptr || widget->parentWidget() != control.parentWidget() ||
+        widget->metaObject() != control.metaObject()) {
+      continue;
+    }
+    const double points = static_cast<double>(ControlLayout[i].FontSize) * static_cast<double>(yr);
+    if (points > 0) {
+      FitCaption(*widget, points);
+      group.push_back(widget);
+    }
   }
+  ShareCaptionSizes(group);
 }
 
 void InputScreen::RecordLoadLayout() {
   OldHeight = CInt(HeightTwips());
   OldWidth = CInt(WidthTwips());
   StoreControlPositions(ControlLayout, controls_);
+  OptionGroup::ForEachPanel(controls_);
+  SetReadingTabOrder(*inner_, blockOrder_);
   LaidOut.Width = OldWidth;
   LaidOut.Height = OldHeight;
   loaded_ = true;
@@ -112,6 +141,9 @@ void InputScreen::Activated() {
 bool InputScreen::event(QEvent* e) {
   switch (e->type()) {
     case QEvent::Show:
+      // The control with the focus shows it from the start, not only once the user has pressed
+      // Tab: the first key the user types lands where the screen shows it will.
+      setAttribute(Qt::WA_KeyboardFocusChange);
       Activated();
       break;
     case QEvent::WindowActivate:

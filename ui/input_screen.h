@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include "ui/reading_order.h"
 #include "ui/relayout.h"
 #include "ui/screens.h"
 
@@ -43,13 +44,12 @@ class InputScreen : public QMainWindow {
   // Adds a control to the collection under its name and returns it.
   template <typename T>
   T* Control(T* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    controls_.push_back(control);
-    return control;
+    return Control(control, QString::fromLatin1(name));
   }
   template <typename T>
   T* Control(T* control, const QString& name) {
     control->setObjectName(name);
+    Prepare(*control);
     controls_.push_back(control);
     return control;
   }
@@ -63,7 +63,8 @@ class InputScreen : public QMainWindow {
   void RefitCaption(QWidget& control);
 
   // OldHeight, then OldWidth, from the screen's size now; then StoreControlPositions. The
-  // controls are laid out for that size.
+  // controls are laid out for that size; their Tab order follows reading order (blockOrder_) and
+  // each panel's options take the keyboard as one group (OptionGroup).
   void RecordLoadLayout();
 
   // ResizeControls for the screen's size now.
@@ -86,8 +87,15 @@ class InputScreen : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
   Screens& screens_;
+  // How Tab goes through the blocks standing on the screen (RecordLoadLayout).
+  BlockOrder blockOrder_ = BlockOrder::Lines;
 
  private:
+  // What every control of a screen gets as it is added: Return presses a focused button, as on
+  // every desktop (a button of a window that is no dialog takes only Space otherwise); check
+  // boxes and options draw their indicators in proportion to their font, and frames their line
+  // clear of their controls (ScaledStyle).
+  static void Prepare(QObject& control);
   void Activated();
 
   QWidget* inner_;

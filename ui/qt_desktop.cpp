@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -113,10 +114,14 @@ void KeepTitleWhole(QMessageBox& box) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// Line ends of the program's texts are CR LF; Qt lays out LF.
+// Line ends of the program's texts are CR LF; Qt lays out LF. A path has no blanks to break at,
+// so a long one ran out of its box: it may break after each of its separators (an invisible
+// break opportunity follows each).
 QString BoxText(const std::string& text) {
   QString result = QString::fromStdString(text);
   result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  result.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+  result.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
   return result;
 }
 
@@ -129,6 +134,10 @@ MsgAnswer QtDialogs::ShowMessage(const Message& message) {
     KeepProgramRunningOnClose(box);
     box.setWindowTitle(QString::fromStdString(message.title.empty() ? kAppTitle : message.title));
     box.setText(BoxText(message.text));
+    // The text wraps wherever the box is narrower than its lines (a small display).
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      label->setWordWrap(true);
+    }
     box.setIcon(BoxIcon(message.icon));
     QMessageBox::StandardButtons standard;
     for (const BoxButton& b : buttons) {
@@ -244,8 +253,8 @@ std::string QtClock::LongTime() {
 }
 
 void QtProgramEnd::EndProgram() {
-  // The program writes nothing through the standard streams; flushing the C streams flushes
-  // all that was written.
+  // The program writes to the terminal only through the C streams; flushing them flushes all
+  // that was written.
   std::fflush(nullptr);
   std::_Exit(0);
 }

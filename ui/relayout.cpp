@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QFont>
+#include <QGroupBox>
 #include <QWidget>
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/run/program_context.h"
 #include "engine/services/checked_math.h"
@@ -78,6 +81,9 @@ void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollectio
     return;  // a screen without a load-time size has nothing to scale from
   }
   const auto n = static_cast<long>(controls.size());
+  // Every control is placed first, so that a caption that grows into free space of its panel
+  // finds its neighbours where this layout puts them, not where the last one did.
+  std::vector<std::pair<QWidget*, double>> captions;
   for (long i = 0; i < n && i <= ControlLayoutArray::kUpper; ++i) {
     auto* widget = qobject_cast<QWidget*>(controls[static_cast<std::size_t>(i)]);
     if (widget == nullptr) {
@@ -90,11 +96,21 @@ void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollectio
     t.Height = ScaledTwips(entry.Height, yr);
     t.Width = ScaledTwips(entry.Width, xr);
     PlaceControl(*widget, t);
-    const double points = static_cast<double>(entry.FontSize) * static_cast<double>(yr);
+    captions.emplace_back(widget, static_cast<double>(entry.FontSize) * static_cast<double>(yr));
+  }
+  std::vector<QWidget*> fitted;
+  for (const auto& [widget, points] : captions) {
     if (points > 0) {
       FitCaption(*widget, points);
     }
+    fitted.push_back(widget);
   }
+  for (QWidget* widget : fitted) {
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+      GiveTitleRoom(*frame);
+    }
+  }
+  ShareCaptionSizes(fitted);
   LaidOut.Width = CurrentWidth;
   LaidOut.Height = CurrentHeight;
 }

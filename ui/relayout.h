@@ -45,10 +45,12 @@ void StoreControlPositions(ControlLayoutArray& ControlLayout, const ControlColle
 // Moves and sizes every control in proportion to the screen's size against its load-time size
 // (xr = width / OldWidth, yr = height / OldHeight, single precision; positions truncated to whole
 // twips) and scales font sizes by yr; a caption whose text no longer fits its box at the scaled
-// size gets the largest size below it at which it fits (FitCaption). Nothing happens while the
-// screen is minimized or at the size it was last laid out for; back at its load-time size it gets
-// the load-time layout again. Pending window events run first; when a later resize laid the screen
-// out while they ran, that layout stays.
+// size grows into free space of its panel, and then gets the largest size below it at which it
+// fits (FitCaption), once every control is placed; a frame's title keeps its line clear of the
+// frame's controls (GiveTitleRoom); captions of one group share one size (ShareCaptionSizes).
+// Nothing happens while the screen is minimized or at the size it was last laid out for; back at
+// its load-time size it gets the load-time layout again. Pending window events run first; when a
+// later resize laid the screen out while they ran, that layout stays.
 void ResizeControls(ProgramContext& ctx, QWidget& screen, const ControlCollection& controls,
                     int CurrentWidth, int CurrentHeight, const std::int16_t& OldWidth,
                     const std::int16_t& OldHeight, const ControlLayoutArray& ControlLayout,

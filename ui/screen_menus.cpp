@@ -1,11 +1,14 @@
 #include "ui/screen_menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
@@ -38,6 +41,19 @@ void ConnectHelpItem(QAction* item, Screens& screens, QMainWindow& screen, std::
       WriteLog(screens.ctx, line);
     }
     call();
+  });
+}
+// A menu closed with Esc leaves the menu bar waiting for keys (its title highlighted), so the next
+// characters the user types went to the menu bar, not to the box with the focus. Once the menu
+// has closed, and no other menu of the bar opened in its place, the bar gives the keys back.
+void GiveKeysBackOnClose(QMenu* menu, QMenuBar* bar) {
+  QObject::connect(menu, &QMenu::aboutToHide, bar, [bar] {
+    QTimer::singleShot(0, bar, [bar] {
+      if (QApplication::activePopupWidget() == nullptr && bar->hasFocus()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar, &escape);
+      }
+    });
   });
 }
 }  // namespace
@@ -117,6 +133,9 @@ ScreenMenus AddScreenMenus(QMainWindow& screen, Screens& screens, const ScreenMe
   m.hlpHow->setObjectName("hlpHow");
   m.hlpAbout = m.menu_help->addAction("About");
   m.hlpAbout->setObjectName("hlpAbout");
+
+  GiveKeysBackOnClose(m.menu_file, bar);
+  GiveKeysBackOnClose(m.menu_help, bar);
 
   QMainWindow* s = &screen;
   const auto context = setup.helpContext;

@@ -81,12 +81,15 @@ void frmNewThinnings::BuildHeads() {
   QGroupBox* heads[3];
   for (int k = 0; k < 3; ++k) {
     heads[k] = Control(new QGroupBox(captions[k], Inner()), QString("Frame") + captions[k]);
-    PlaceControl(*heads[k], left[k], 120, width[k], 600);
+    PlaceControl(*heads[k], left[k], 120, width[k], 630);
+    // Column heads: a title with the column's caption below it and no box, so no caption ever
+    // stands on a box's line when the screen is laid out small.
+    heads[k]->setFlat(true);
   }
   lblTrigger = Control(new QLabel(heads[1]), "lblTrigger");
-  PlaceControl(*lblTrigger, 90, 270, 1800, 270);
+  PlaceControl(*lblTrigger, 90, 300, 1800, 255);
   lblTarget = Control(new QLabel(heads[2]), "lblTarget");
-  PlaceControl(*lblTarget, 90, 270, 2070, 270);
+  PlaceControl(*lblTarget, 90, 300, 2070, 255);
 }
 
 void frmNewThinnings::BuildRow(std::int16_t i) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
 #include <QStyle>
@@ -61,15 +64,24 @@ void FitDialogToArea(QWidget& dialog, const QScreen& display) {
   const QRect area = display.availableGeometry();
   const QMargins frame = FrameOf(dialog);
   const QSize room = area.size().shrunkBy(frame);
-  const QSize size = dialog.size().boundedTo(room);
-  if (dialog.minimumWidth() > room.width() || dialog.minimumHeight() > room.height()) {
-    dialog.setMinimumSize(dialog.minimumSize().boundedTo(room));
+  // A dialog that fits keeps the size it gave itself: fixing whatever size it had at the moment
+  // (before its first layout a window is 640 by 480) would keep it at that size.
+  if (dialog.width() > room.width() || dialog.height() > room.height()) {
+    QSize size = dialog.size().boundedTo(room);
+    // Made narrower, wrapped text takes more lines: the height follows the width.
+    if (const QLayout* layout = dialog.layout(); layout != nullptr && layout->hasHeightForWidth()) {
+      size.setHeight(std::min(room.height(),
+                              std::max(size.height(), layout->totalHeightForWidth(size.width()))));
+    }
+    if (dialog.minimumWidth() > room.width() || dialog.minimumHeight() > room.height()) {
+      dialog.setMinimumSize(dialog.minimumSize().boundedTo(room));
+    }
+    if (dialog.maximumSize() == dialog.minimumSize() ||
+        dialog.maximumSize().boundedTo(size) != size) {
+      dialog.setFixedSize(size);  // a box that sizes itself once, to its text
+    }
+    dialog.resize(size);
   }
-  if (dialog.maximumSize() == dialog.minimumSize() ||
-      dialog.maximumSize().boundedTo(size) != size) {
-    dialog.setFixedSize(size);  // a box that sizes itself once, to its text
-  }
-  dialog.resize(size);
   const QSize framed = dialog.size().grownBy(frame);
   const QRect placed(dialog.frameGeometry().topLeft(), framed);
   if (area.contains(placed)) {
@@ -86,6 +98,8 @@ namespace {
 
 // Set on a screen the program showed minimized until it is shown again.
 constexpr const char* kMinimizedByProgram = "grovixMinimizedByProgram";
+// Set on a screen once it has been shown.
+constexpr const char* kOnViewBefore = "grovixOnViewBefore";
 
 // Qt asks the window system for a minimized window by giving it "minimized" as the state to
 // map it in, and leaves that in place when the window system restores the window (from a task
@@ -104,6 +118,33 @@ void RenewStateToMapIn(QWidget& window) {
   handle->setWindowStates(wanted);
 }
 
+// A window manager places a window it maps anew wherever its own rule says (a screen hidden
+// while a message is answered came back in the middle of the display) unless the program asks
+// for a place. A screen shown again asks for the place it had when it was hidden, which is where
+// the user left it.
+void KeepPlace(QWidget& window) {
+  if (window.isVisible()) {
+    return;
+  }
+  QWindow* handle = window.windowHandle();
+  if (handle != nullptr && window.property(kOnViewBefore).toBool()) {
+    handle->setPosition(handle->position());
+  }
+  window.setProperty(kOnViewBefore, true);
+}
+
+// Qt stops counting a screen it hides as the active window, but keeps its window as the one that
+// has the window system's keyboard until another window takes it. A message answered before the
+// window manager had given it the keyboard (a key typed ahead) never took it: the window manager
+// then gives the keyboard back to the screen, Qt sees no change, and the screen shown again was
+// not active, the keys typed next lost. Such a screen is made the active window at once.
+void TakeBackTheKeyboard(QWidget& window) {
+  if (window.windowHandle() != nullptr && QGuiApplication::focusWindow() == window.windowHandle() &&
+      QApplication::activeWindow() != &window) {
+    QApplication::setActiveWindow(&window);
+  }
+}
+
 }  // namespace
 
 void ShowOnView(QWidget& window) {
@@ -111,6 +152,7 @@ void ShowOnView(QWidget& window) {
   if (renew) {
     window.setProperty(kMinimizedByProgram, false);
   }
+  KeepPlace(window);
   FitToAvailableArea(window);
   window.show();
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -119,10 +161,12 @@ void ShowOnView(QWidget& window) {
   }
   window.raise();
   window.activateWindow();
+  TakeBackTheKeyboard(window);
 }
 
 void ShowMinimizedScreen(QWidget& window) {
   window.setProperty(kMinimizedByProgram, true);
+  KeepPlace(window);
   FitToAvailableArea(window);
   window.setWindowState((window.windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
   window.show();

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -91,6 +93,25 @@ TEST(QtDialogsTest, ABoxIsWideEnoughForItsTitleBesideTheWindowButtons) {
 // any kind; without it the first finished run can only tell the user to open the file by hand.
 TEST(QtDocumentOpenerTest, TheDesktopLauncherOfFinishedReportsIsInstalled) {
   EXPECT_FALSE(QStandardPaths::findExecutable("xdg-open").isEmpty());
+}
+
+// Return in a message box presses its default button.
+TEST(QtDialogsTest, ReturnPressesTheDefaultButton) {
+  QtDialogs dialogs;
+  Message m;
+  m.text = "Are you sure that you want to quit GROVIX?";
+  m.buttons = MsgButtons::YesNo;
+  m.defaultButton = 2;
+  std::function<void()> press = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(10, press);
+      return;
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  QTimer::singleShot(0, press);
+  EXPECT_EQ(dialogs.ShowMessage(m), MsgAnswer::No);
 }
 
 TEST(QtDialogsTest, YesNoWithSecondDefaultAnswersNo) {
@@ -224,6 +245,45 @@ TEST(QtDialogsTest, DialogsFitTheAvailableAreaOfTheirDisplay) {
   EXPECT_TRUE(area.contains(file))
       << file.x() << "," << file.y() << " " << file.width() << "x" << file.height();
   QCursor::setPos(pointer);
+}
+
+// A path has no blanks: on a small display a message with a long one still shows all its text,
+// broken after the path's separators.
+TEST(QtDialogsTest, ALongPathInAMessageBreaksAfterItsSeparators) {
+  QScreen* tiny = Display("Tiny");
+  if (tiny == nullptr) {
+    GTEST_SKIP() << "needs the widget tests' own displays";
+  }
+  const QPoint pointer = QCursor::pos();
+  QCursor::setPos(tiny->geometry().center());
+  QtDialogs dialogs;
+  Message m;
+  m.text =
+      "Options saved in /home/forester/a_very_long_directory_name_for_the_stand_files/"
+      "loblolly_plantation_north_block/settings_for_the_thinned_stand.ini";
+  bool whole = false;
+  QString shown;
+  std::function<void()> look = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(10, look);
+      return;
+    }
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+      if (label->text().contains(QStringLiteral("settings_for"))) {
+        shown = label->text();
+        whole = label->wordWrap() && label->heightForWidth(label->width()) <= label->height() &&
+                label->mapTo(box, label->rect().bottomRight()).x() < box->width();
+      }
+    }
+    box->accept();
+  };
+  QTimer::singleShot(0, look);
+  dialogs.ShowMessage(m);
+  QCursor::setPos(pointer);
+  EXPECT_TRUE(whole);
+  shown.remove(QChar(0x200B));
+  EXPECT_EQ(shown.toStdString(), m.text);  // the same text, with only break opportunities added
 }
 
 TEST(QtDialogsTest, FilterPairsBecomeNameFilters) {

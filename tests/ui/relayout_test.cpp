@@ -84,13 +84,31 @@ TEST_F(SmallScreen, OneAndAHalfTimesAsHighScalesFontsAndVerticalsOnly) {
 }
 
 // The font follows the height and the box the width: a caption that no longer fits its box at the
-// scaled size is drawn at the largest size at which it fits; positions and sizes stay as scaled.
-TEST_F(SmallScreen, ACaptionThatOutgrowsItsBoxTakesTheLargestSizeThatFits) {
+// scaled size first grows into the free space of its panel, and takes the scaled size where that
+// is enough.
+TEST_F(SmallScreen, ACaptionThatOutgrowsItsBoxGrowsIntoTheFreeSpaceBesideIt) {
   label->setText("Age");
   Resize(1000, 1500);
-  const TwipsRect r = ControlTwips(*label);
-  EXPECT_EQ(r.Width, 500);
-  EXPECT_EQ(r.Height, 450);
+  EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 14.625);
+  EXPECT_LE(label->fontMetrics().horizontalAdvance("Age"), label->contentsRect().width());
+  EXPECT_GT(ControlTwips(*label).Width, 500);
+  EXPECT_EQ(ControlTwips(*label).Left, 120);
+
+  Resize(1000, 1000);
+  EXPECT_EQ(ControlTwips(*label).Width, 500);
+  EXPECT_EQ(label->font().pointSizeF(), 9.75);
+}
+
+// With no free space beside it, the caption is drawn at the largest size at which it fits.
+TEST_F(SmallScreen, ACaptionHemmedInTakesTheLargestSizeThatFits) {
+  auto* box = new QLabel(&screen);
+  box->setObjectName("txtAge");
+  PlaceControl(*box, 620, 240, 300, 300);
+  controls.push_back(box);
+  StoreControlPositions(layout, controls);
+  label->setText("Age");
+  Resize(1000, 1500);
+  EXPECT_LT(label->geometry().right(), box->geometry().left());
   const double points = label->font().pointSizeF();
   EXPECT_LT(points, 14.625);
   EXPECT_LE(label->fontMetrics().horizontalAdvance("Age"), label->contentsRect().width());

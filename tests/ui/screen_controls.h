@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 
 #include "ui/hazard_list.h"
@@ -57,6 +60,22 @@ inline QString At(const char* name, int i) {
 // Puts a text into a box as the program or a paste would (no key filter).
 inline void SetText(const QWidget* s, const QString& name, const QString& text) {
   Box(s, name)->setText(text);
+}
+
+// The names of the controls Tab reaches from `first`, in order, until it comes back; with
+// Shift+Tab, in the other direction.
+inline std::vector<std::string> TabOrder(QWidget* first, Qt::KeyboardModifiers modifiers) {
+  std::vector<std::string> order;
+  first->setFocus(Qt::TabFocusReason);
+  for (QWidget* at = first; at != nullptr && order.size() < 200;) {
+    order.push_back(at->objectName().toStdString());
+    QTest::keyClick(at, Qt::Key_Tab, modifiers);
+    at = QApplication::focusWidget();
+    if (at == first) {
+      break;
+    }
+  }
+  return order;
 }
 
 }  // namespace grovix::testing

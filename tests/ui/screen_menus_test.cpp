@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "tests/ui/program_screens_fixture.h"
+#include "tests/ui/test_displays.h"
 #include "ui/screen_menus.h"
 
 namespace grovix::testing {
@@ -237,6 +238,39 @@ TEST_F(ScreenMenusTest, TheContentsShowEveryTopicTitleWhole) {
     EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(k)->text()),
               list->viewport()->width());
   }
+}
+
+// On a small display (1024 by 768 pixels at scale factor 1.5) the contents pane is narrower than
+// its longest titles: they go on over further lines, whole. The topic on view is the one marked in
+// the contents; the contents page itself marks none.
+TEST_F(ScreenMenusTest, TheContentsMarkTheTopicOnViewAndWrapLongTitlesOnASmallDisplay) {
+  QScreen* medium = Display("Medium");
+  if (medium == nullptr) {
+    GTEST_SKIP() << "needs the widget tests' own displays";
+  }
+  help.setScreen(medium);
+  MenuItem(screens.Known(), "menu_help_screen")->trigger();
+  QApplication::processEvents();
+  QListWidget* list = Named<QListWidget>(&help, "helpContents");
+  ASSERT_NE(list->currentItem(), nullptr);
+  EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), "ctx30");
+  EXPECT_TRUE(list->currentItem()->isSelected());
+  int wrapped = 0;
+  for (int k = 0; k < list->count(); ++k) {
+    const QListWidgetItem* item = list->item(k);
+    SCOPED_TRACE(item->text().toStdString());
+    const QRect room = list->visualItemRect(item);
+    EXPECT_LE(room.right(), list->viewport()->width());
+    const QRect text = list->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1000),
+                                                        Qt::TextWordWrap, item->text());
+    EXPECT_LE(text.height(), room.height());
+    wrapped += text.height() > list->fontMetrics().height() ? 1 : 0;
+  }
+  EXPECT_GE(wrapped, 1);  // the display is small enough to need it
+  help.ShowContext(1010);
+  EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), "ctx1010");
+  help.Command(kHelpCommandContents, 0);
+  EXPECT_EQ(list->currentItem(), nullptr);
 }
 
 // The first help shown fits the contents pane to its titles, which narrows the reader and moves

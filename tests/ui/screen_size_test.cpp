@@ -1,9 +1,19 @@
 // The screens' sizes as the user meets them: laid out again after maximize and restore or after
 // shrinking and restoring, and fitted to a display smaller than they are.
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <set>
 
 #include "tests/ui/program_screens_fixture.h"
 #include "tests/ui/test_displays.h"
@@ -39,6 +49,24 @@ class ScreenSizeTest : public ProgramScreensTest {
     screens.Show(id);
     QApplication::processEvents();
     return static_cast<InputScreen*>(screens.Window(id));
+  }
+
+  // Shows each input screen on each of the named displays of the widget tests' platform, fitted
+  // to it and laid out for it, and checks it there; skips the test on another platform.
+  void OnEachDisplay(std::initializer_list<const char*> names,
+                     const std::function<void(InputScreen&, const std::string&)>& check) {
+    for (const char* name : names) {
+      QScreen* display = Display(name);
+      if (display == nullptr) {
+        GTEST_SKIP() << "needs the widget tests' own displays";
+      }
+      for (ScreenId id : kInputScreens) {
+        SCOPED_TRACE(std::string(name) + " " + NameOf(id));
+        screens.Window(id)->setScreen(display);
+        check(*Shown(id), name);
+        screens.Hide(id);
+      }
+    }
   }
 
   // Every control where the load put it, in twips and font size. The trigger and target boxes
@@ -134,6 +162,17 @@ TEST_F(ScreenSizeTest, RestoringAMaximizedScreenLaysItOutAsLoaded) {
   }
 }
 
+// The menu bar keeps its height as the screen grows: the stand screen's picture still reaches the
+// bottom of its inner area, with no strip below it.
+TEST_F(ScreenSizeTest, TheMaximizedStandScreensPictureFillsItsInnerArea) {
+  InputScreen* s = Shown(ScreenId::Known);
+  s->showMaximized();
+  QApplication::processEvents();
+  const QWidget* picture = Named<QWidget>(s, "Image1");
+  EXPECT_EQ(picture->geometry(), picture->parentWidget()->rect());
+  s->showNormal();
+}
+
 TEST_F(ScreenSizeTest, ShrinkingAndRestoringTheLoadSizeLaysTheScreenOutAsLoaded) {
   for (ScreenId id : kInputScreens) {
     SCOPED_TRACE(NameOf(id));
@@ -173,18 +212,142 @@ TEST_F(ScreenSizeTest, EveryCaptionFitsItsBoxMaximizedAndALittleSmaller) {
 // Displays at scale factor 2: 1600 by 1000 pixels ("Small", 800 by 500) and 800 by 600 ("Tiny",
 // 400 by 300). Each screen is fitted to the display and laid out for it.
 TEST_F(ScreenSizeTest, EveryCaptionFitsItsBoxOnAScaledDisplay) {
-  for (const char* name : {"Small", "Tiny"}) {
-    QScreen* display = Display(name);
-    if (display == nullptr) {
-      GTEST_SKIP() << "needs the widget tests' own displays";
+  OnEachDisplay({"Small", "Tiny"}, [](InputScreen& s, const std::string& name) {
+    ExpectCaptionsFit(s, name.c_str());
+  });
+}
+
+// Laid out for a small display (800 by 600 pixels at scale factor 2, 1024 by 768 at 1.5), every
+// caption is drawn at three quarters or more of the size the re-layout gives it, check boxes and
+// options show their whole indicator, and the captions of one group share one size.
+TEST_F(ScreenSizeTest, EveryCaptionIsReadableAndWholeOnASmallScaledDisplay) {
+  OnEachDisplay({"Tiny", "Medium"}, [](InputScreen& screen, const std::string&) {
+    InputScreen* s = &screen;
+    const double yr = LayoutRatio(s->LaidOut.Height, s->OldHeight);
+    ASSERT_LT(yr, 1.0);
+    std::map<std::pair<const QWidget*, std::string>, std::set<double>> groups;
+    for (const ControlPosition& load : s->ControlLayout) {
+      if (load.FontSize == 0) {
+        continue;
+      }
+      const QWidget* control = Named<QWidget>(s, QString::fromStdString(load.Name));
+      if (!HasCaption(*control)) {
+        continue;
+      }
+      SCOPED_TRACE(load.Name);
+      EXPECT_GE(control->font().pointSizeF(), 0.75 * load.FontSize * yr);
+      groups[{control->parentWidget(), control->metaObject()->className()}].insert(
+          control->font().pointSizeF());
+      if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+          qobject_cast<const QPushButton*>(control) == nullptr && button != nullptr) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = control->style()->subElementRect(
+            qobject_cast<const QCheckBox*>(control) != nullptr ? QStyle::SE_CheckBoxIndicator
+                                                               : QStyle::SE_RadioButtonIndicator,
+            &option, button);
+        EXPECT_TRUE(control->rect().contains(indicator));
+      }
     }
-    for (ScreenId id : kInputScreens) {
-      SCOPED_TRACE(std::string(name) + " " + NameOf(id));
-      screens.Window(id)->setScreen(display);
-      InputScreen* s = Shown(id);
-      ExpectCaptionsFit(*s, name);
-      screens.Hide(id);
+    for (const auto& [group, sizes] : groups) {
+      EXPECT_EQ(sizes.size(), 1u) << group.second;
     }
+  });
+}
+
+// Where the frame's style draws its line: the first row it paints down the frame's middle.
+int DrawnLineOf(const QGroupBox& frame) {
+  QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    frame.style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &frame);
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    if (qAlpha(image.pixel(image.width() / 2, y)) != 0) {
+      return y;
+    }
+  }
+  return -1;
+}
+
+// Laid out far below its design size, a titled frame draws its line below its title and above
+// its controls, as at its design size ("Volume" and the first output stood on the line at 800 by
+// 600 pixels with scale factor 2, the "Yes" and "No" options across it).
+TEST_F(ScreenSizeTest, AFramesLineStandsBetweenItsTitleAndItsControls) {
+  const auto expectLinesClear = [](const InputScreen& s) {
+    int frames = 0;
+    for (const QGroupBox* frame : s.findChildren<QGroupBox*>()) {
+      const auto controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      if (frame->title().isEmpty() || controls.isEmpty()) {
+        continue;
+      }
+      ++frames;
+      SCOPED_TRACE(frame->objectName().toStdString());
+      const int line = DrawnLineOf(*frame);
+      QStyleOptionGroupBox option;
+      option.initFrom(frame);
+      option.text = frame->title();
+      const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame);
+      EXPECT_LE(title.bottom(), line);
+      for (const QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_GT(control->y(), line);
+      }
+    }
+    EXPECT_GT(frames, 1);
+  };
+  OnEachDisplay({"Desktop", "Tiny", "Medium"}, [&](InputScreen& s, const std::string& name) {
+    expectLinesClear(s);
+    if (name == "Desktop") {
+      SCOPED_TRACE("squeezed to 420 by 604");
+      s.resize(420, 604);
+      QApplication::processEvents();
+      expectLinesClear(s);
+    }
+  });
+}
+
+// Controls that stand apart at load stand apart in any layout: a caption grows only into room
+// that its neighbours leave where this layout puts them ("Save Settings" grew over "Continue" in
+// a window squeezed to 420 by 604 pixels, where "Continue" had stood in the last layout).
+TEST_F(ScreenSizeTest, ControlsThatStandApartAtLoadStandApartInAnyLayout) {
+  for (ScreenId id : kInputScreens) {
+    InputScreen* s = Shown(id);
+    const QSize load = s->size();
+    for (const QSize size : {QSize(420, 604), load / 2, load * 2, load}) {
+      SCOPED_TRACE(std::string(NameOf(id)) + " at " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height()));
+      s->resize(size);
+      QApplication::processEvents();
+      std::map<std::string, QRect> atLoad;
+      for (const ControlPosition& entry : s->ControlLayout) {
+        atLoad[entry.Name] = QRect(entry.Left, entry.Top, entry.Width, entry.Height);
+      }
+      for (const QWidget* a : s->findChildren<QWidget*>()) {
+        const auto found = atLoad.find(a->objectName().toStdString());
+        if (found == atLoad.end() || found->second.isEmpty() || !a->isVisibleTo(s)) {
+          continue;
+        }
+        for (const QWidget* b :
+             a->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+          const auto other = atLoad.find(b->objectName().toStdString());
+          if (b <= a || other == atLoad.end() || !b->isVisibleTo(s) ||
+              found->second.intersects(other->second)) {
+            continue;
+          }
+          EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+              << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+        }
+      }
+    }
+    screens.Hide(id);
   }
 }
 

@@ -142,22 +142,6 @@ TEST_F(ThinningsScreenTest, AClickedListTakesTheKeysThatScrollIt) {
   EXPECT_EQ(List(s, "ListTrigger(4)")->topIndex(), 1);
 }
 
-// The names of the controls Tab reaches from the first trigger of the rows, in order, until it
-// comes back; with Shift+Tab, in the other direction.
-std::vector<std::string> TabOrder(QWidget* first, Qt::KeyboardModifiers modifiers) {
-  std::vector<std::string> order;
-  first->setFocus(Qt::TabFocusReason);
-  for (QWidget* at = first; at != nullptr && order.size() < 200;) {
-    order.push_back(at->objectName().toStdString());
-    QTest::keyClick(at, Qt::Key_Tab, modifiers);
-    at = QApplication::focusWidget();
-    if (at == first) {
-      break;
-    }
-  }
-  return order;
-}
-
 // Of a tab order, the trigger boxes and lists in the order they are reached, lists read as boxes.
 std::vector<std::string> Triggers(const std::vector<std::string>& order) {
   std::vector<std::string> triggers;
@@ -375,6 +359,66 @@ TEST_F(ThinningsScreenTest, GoBackShowsTheHazardScreenAndStoresNothing) {
   EXPECT_TRUE(screens.SPB()->isVisible());
   EXPECT_EQ(t.ctx.params.ThinTrigger[0], 0);
   EXPECT_TRUE(Logged("frmNewThinnings GoBack requested to return to frmSPB."));
+}
+
+}  // namespace
+}  // namespace grovix::testing
+
+namespace grovix::testing {
+namespace {
+
+// Tab goes the way a reader reads the screen: line by line from the top, each line from the left.
+// The trigger kinds stand at the top beside the first row, the target kinds beside the lower
+// rows, and "Go Back" at the left of the last line.
+TEST_F(ThinningsScreenTest, TabFollowsTheReadingOrderOfTheScreen) {
+  frmNewThinnings* s = ShowFor(10, 50);
+  QApplication::processEvents();
+  const auto order = TabOrder(Box(s, "txtTrigger(0)"), Qt::NoModifier);
+  const auto at = [&](const std::string& name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  ASSERT_LT(at("optThinTrigger(0)"), static_cast<long>(order.size()));
+  EXPECT_GT(at("optThinTrigger(0)"), at("btnClear(0)"));
+  EXPECT_LT(at("optThinTrigger(0)"), at("txtTrigger(1)"));
+  EXPECT_GT(at("optThinType(0)"), at("txtTrigger(5)"));
+  EXPECT_LT(at("optThinType(0)"), at("txtTrigger(8)"));
+  EXPECT_GT(at("cmdGoBack"), at("btnCopy(7)"));
+  EXPECT_LT(at("cmdGoBack"), at("cmdSave"));
+  EXPECT_LT(at("cmdSave"), at("cmdRun"));
+  // Within a row: age, trigger, target, Clear, Copy Above.
+  EXPECT_LT(at("txtTrigger(3)"), at("txtTarget(3)"));
+  EXPECT_LT(at("txtTarget(3)"), at("btnClear(3)"));
+  EXPECT_LT(at("btnClear(3)"), at("btnCopy(2)"));
+}
+
+// Tab reaches a group of options at its selected option, from either side; the arrows move among
+// the options that can be chosen, around the ends, and choose as a click does.
+TEST_F(ThinningsScreenTest, OptionGroupsTakeTabAtTheSelectedOptionAndArrowsAmongTheEnabled) {
+  ChooseModels(true, false, false);
+  frmNewThinnings* s = ShowFor(10, 50);
+  QApplication::processEvents();
+  Option(s, "optThinTrigger(1)")->click();
+  const auto forward = TabOrder(Box(s, "txtTrigger(0)"), Qt::NoModifier);
+  const auto back = TabOrder(Box(s, "txtTrigger(0)"), Qt::ShiftModifier);
+  for (const auto* order : {&forward, &back}) {
+    std::vector<std::string> options;
+    std::copy_if(order->begin(), order->end(), std::back_inserter(options),
+                 [](const std::string& name) { return name.rfind("optThinTrigger", 0) == 0; });
+    EXPECT_EQ(options, std::vector<std::string>{"optThinTrigger(1)"});
+  }
+
+  // AR Hazard (3) can be chosen, TX and MS cannot: Down from AR comes round to Basal area.
+  QRadioButton* ar = Option(s, "optThinTrigger(3)");
+  ar->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ar, Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), Option(s, "optThinTrigger(0)"));
+  EXPECT_TRUE(Option(s, "optThinTrigger(0)")->isChecked());
+  EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), ar);
+  EXPECT_TRUE(ar->isChecked());
+  EXPECT_EQ(t.ctx.params.ThinTriggerMethod, 3);
+  EXPECT_EQ(Label(s, "lblTrigger")->text(), "Hazard Rating");
 }
 
 }  // namespace
