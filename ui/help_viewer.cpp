@@ -1,6 +1,7 @@
 #include "ui/help_viewer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 
 #include "engine/run/desktop.h"
 #include "engine/run/program_context.h"
+#include "grovix_paths.h"
 #include "ui/screen_menus.h"
 #include "ui/screens.h"
 #include "ui/window_placement.h"
@@ -35,7 +37,7 @@ QString ContextTopic(int context) {
 }  // namespace
 
 QString DefaultHelpFile() {
-  return QCoreApplication::applicationDirPath() + "/" + kHelpFileName;
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + kHelpFileFromProgram);
 }
 
 HelpViewer::HelpViewer(ProgramContext& ctx, QWidget* parent)

@@ -24,8 +24,7 @@ inline constexpr int kHelpCommandFinder = 11;     // the help finder
 inline constexpr int kHelpCommandContents = 15;   // the contents
 inline constexpr int kHelpCommandSearch = 0x105;  // search for a keyword
 
-// The help document shipped beside the program.
-inline constexpr const char* kHelpFileName = "grovix-help.html";
+// The help document installed with the program (share/grovix beside its bin/ folder).
 QString DefaultHelpFile();
 
 // The program's help window: the help document ("helpBrowser") with its contents
