@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/run/run_parameters.h"
 #include "engine/services/errors.h"
@@ -290,6 +291,16 @@ TEST(StandValidationTest, TheFirstCheckThatFailsOrAsksWithItsFocus) {
     EXPECT_STREQ(Name(found.check), Name(c.first));
     EXPECT_EQ(found.focus, c.focus);
   }
+}
+
+TEST(StandValidationTest, ChecksComeInTheirOrder) {
+  std::vector<std::string> order;
+  for (StandCheck c = StandCheck::R1; c != StandCheck::Pass; c = NextStandCheck(c)) {
+    order.push_back(Name(c));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"R1",  "R2", "R3",  "R4",  "R5",  "R6",  "R7",
+                                             "R8",  "R9", "R10", "R11", "R12", "R13", "R14",
+                                             "R15", "Q1", "Q2",  "Q3",  "Q4",  "R16"}));
 }
 
 // A range question answered Yes goes on with the next check: the next question, then R16.
