@@ -13,12 +13,13 @@
 #include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
 #include "engine/run/run_driver.h"
+#include "engine/run/screen_storing.h"
 #include "engine/services/errors.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
+#include "reports/workbook_file_name.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
-#include "tests/support/settings_run.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix {
@@ -68,7 +69,9 @@ int RunScenario(const std::string& settings, const std::string& output) {
   ctx.outputs.workbook = &workbook;
   bool Failed = false;
   try {
-    testing::StoreAsTheScreensWould(ctx, output);
+    StoreAsTheScreensWould(ctx);
+    ctx.params.OutputFile = output;
+    ctx.params.ExcelOutput = IsWorkbookFileName(output);
     RunSimulation(ctx, Failed);
   } catch (const RuntimeError& error) {
     std::cerr << "Run-time error " << error.Number() << " (" << error.Source()

@@ -9,6 +9,7 @@
 #include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
+#include "engine/run/screen_storing.h"
 #include "ui/screen_menus.h"
 #include "ui/twips.h"
 
@@ -118,8 +119,8 @@ void frmSPB::cmdEnter_Click() {
         spb.landform = j;
       }
     }
-    spb.LandformText = LandformWords(spb.landform);
   }
+  StoreLandformWords(spb);
   spb.MS = chkMS->checkState() != Qt::Unchecked;
   hide();
   screens_.Show(ScreenId::NewThinnings);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "engine/model/stand_record.h"
 #include "engine/run/run_parameters.h"
+#include "engine/run/screen_storing.h"
 #include "engine/services/checked_math.h"
 
 // "Continue" of the stand description screen: the rules and range questions in the order they
@@ -209,7 +209,8 @@ void StoreOutputs(const StandEntries& e, RunParameters& p) {
 }
 
 // The stand as "Continue" stores it: the boxes' values, with the thinning history only for a
-// stand thinned before.
+// stand thinned before (a number of times too large for a 16-bit integer is the overflow error of
+// storing it).
 void StoreStand(const StandEntries& e, RunParameters& p) {
   p.StartAge = e.StartAge;
   p.FinalAge = e.FinalAge;
@@ -219,12 +220,14 @@ void StoreStand(const StandEntries& e, RunParameters& p) {
   p.TS = e.SurvivingTrees;
   p.BA = e.BasalArea;
   p.TP = e.TreesPlanted;
-  p.StandIsThinned = e.Thinned;
   p.Thinned = e.Thinned;
-  p.TimesPrevThin = e.Thinned ? CInt(e.TimesPrevThin) : std::int16_t{0};
-  p.AgeThinned = e.Thinned ? e.AgeLastThinned : 0;
-  p.ThinBA = e.Thinned ? e.BALast : 0;
-  p.ThinTS = e.Thinned ? e.TSLast : 0;
+  if (e.Thinned) {
+    p.TimesPrevThin = CInt(e.TimesPrevThin);
+    p.AgeThinned = e.AgeLastThinned;
+    p.ThinBA = e.BALast;
+    p.ThinTS = e.TSLast;
+  }
+  StoreThinningHistory(p);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/run/error_reporter.h"
 #include "engine/run/progress_log.h"
 #include "engine/run/run_driver.h"
+#include "engine/run/screen_storing.h"
 #include "reports/text_report.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/lost_stand.h"
@@ -201,7 +202,7 @@ TEST(TextRunWithTheStandModel, ThinnedProjectionFrom15To35) {
     p.DoVol[k] = true;
   }
   p.SPB.AR = p.SPB.MS = p.SPB.TX = true;
-  p.SPB.LandformText = LandformWords(p.SPB.landform);
+  StoreLandformWords(p.SPB);
   p.ThinTriggerMethod = kTriggerBasalArea;
   p.ThinMethod = kTargetBasalArea;
   p.ThinTrigger[3] = 80;

@@ -2,22 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/run/screen_storing.h"
 #include "reports/workbook_file_name.h"
 #include "settings/settings_file.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix::testing {
-
-void StoreAsTheScreensWould(ProgramContext& ctx, const std::string& output) {
-  RunParameters& p = ctx.params;
-  p.StandIsThinned = p.Thinned;
-  if (p.SPB.TX) {
-    p.SPB.LandformText = LandformWords(p.SPB.landform);
-  }
-  p.OutputFile = output;
-  p.ExcelOutput = IsWorkbookFileName(output);
-  ctx.ClearStandArrays();
-}
 
 std::string WholeRunSettings() {
   return GROVIX_WHOLE_RUN_SETTINGS;
@@ -30,7 +20,9 @@ RunParameters WholeRunParameters(const std::string& output) {
   if (!t.dialogs.shown.empty()) {
     throw std::runtime_error(WholeRunSettings() + ": " + t.dialogs.shown[0].text);
   }
-  StoreAsTheScreensWould(t.ctx, output);
+  StoreAsTheScreensWould(t.ctx);
+  t.ctx.params.OutputFile = output;
+  t.ctx.params.ExcelOutput = IsWorkbookFileName(output);
   return t.ctx.params;
 }
 
