@@ -42,6 +42,7 @@ class StderrDialogs : public Dialogs {
     std::cerr << "[file dialog] " << request.title << " (cancelled)\n";
     return std::nullopt;
   }
+  void Beep() override {}  // no keys are typed here
   int shown = 0;
 };
 

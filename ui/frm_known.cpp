@@ -1,7 +1,6 @@
 #include "ui/frm_known.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,7 +64,6 @@ QWidget* LoadKnown(Screens& screens) {
 
 frmKnown::frmKnown(Screens& screens) : InputScreen(screens) {
   screens_.known = this;
-  beep = [] { QApplication::beep(); };
   setWindowTitle(QStringLiteral("Prediction System Options"));
   // The screen stands in two columns, the stand at the left and the outputs with the buttons at
   // the right: Tab goes down the stand's frames before it crosses to the outputs.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/services/based_array.h"
@@ -39,9 +38,6 @@ class frmKnown : public InputScreen {
 
   // Window events that no window system event starts.
   void Form_Terminate();
-
-  // Sounds the filter's beep (2500 Hz for 50 ms where the desktop can); tests count it.
-  std::function<void()> beep;
 
  protected:
   void Form_Activate() override;

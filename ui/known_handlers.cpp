@@ -163,9 +163,7 @@ void frmKnown::NumericEntry(std::int16_t& KeyAscii) {
   if (digit || KeyAscii == '.' || KeyAscii == kBackspace) {
     return;
   }
-  if (beep) {
-    beep();
-  }
+  screens_.ctx.desktop.dialogs->Beep();
   KeyAscii = 0;
 }
 

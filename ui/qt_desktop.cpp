@@ -1,5 +1,6 @@
 #include "ui/qt_desktop.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -217,6 +218,10 @@ std::optional<std::string> QtDialogs::ChooseFile(const FileDialogRequest& reques
     return std::nullopt;
   }
   return dialog.selectedFiles().front().toStdString();
+}
+
+void QtDialogs::Beep() {
+  QApplication::beep();
 }
 
 void QtEventPump::DoEvents() {

@@ -21,6 +21,8 @@ class QtDialogs : public Dialogs {
  public:
   MsgAnswer ShowMessage(const Message& message) override;
   std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+  // The desktop's own beep.
+  void Beep() override;
 
   std::function<void(int)> help;
 };

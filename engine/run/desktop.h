@@ -35,13 +35,16 @@ struct FileDialogRequest {
   std::string defaultExtension;
 };
 
-// Message boxes and file dialogs: every one the program shows goes through here.
+// Message boxes, file dialogs and the beep: everything the program shows or sounds to the user
+// goes through here.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual MsgAnswer ShowMessage(const Message& message) = 0;
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+  // The beep of a key a box does not take (2500 Hz for 50 ms where the desktop can).
+  virtual void Beep() = 0;
 };
 
 // Lets pending window events run (the screens repaint during a long run).

@@ -19,6 +19,7 @@ class CountingDialogs : public Dialogs {
     return MsgAnswer::OK;
   }
   std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
+  void Beep() override {}
   int shown = 0;
   std::string last;
 };

@@ -17,16 +17,18 @@ struct ProgramEnded : std::exception, ProgramEndUnwind {
 };
 
 // Dialogs that record every message and answer from a script (OK or Yes when the script is
-// empty), and hand out scripted file choices.
+// empty), hand out scripted file choices, and count the beeps.
 class ScriptedDialogs : public Dialogs {
  public:
   MsgAnswer ShowMessage(const Message& message) override;
   std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+  void Beep() override { ++beeps; }
 
   std::deque<MsgAnswer> answers;
   std::deque<std::optional<std::string>> files;
   std::vector<Message> shown;
   std::vector<FileDialogRequest> fileRequests;
+  int beeps = 0;
 };
 
 class CountingEvents : public EventPump {

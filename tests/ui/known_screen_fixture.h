@@ -26,7 +26,7 @@ class RecordingRows : public ThinningRowBoxes {
 };
 
 // The stand description screen loaded as the program loads it, in a temporary folder (the
-// progress log lands there), with scripted message boxes and a counted beep.
+// progress log lands there), with scripted message boxes that count the beeps.
 class KnownScreenTest : public ::testing::Test {
  protected:
   KnownScreenTest() {
@@ -37,7 +37,6 @@ class KnownScreenTest : public ::testing::Test {
     };
     screens.loaders[static_cast<std::size_t>(ScreenId::SPB)] = [](Screens&) { return new QWidget; };
     known = screens.Known();
-    known->beep = [this] { ++beeps; };
     known->show();
   }
 
@@ -56,7 +55,6 @@ class KnownScreenTest : public ::testing::Test {
   Screens screens{t.ctx};
   RecordingRows rows;
   frmKnown* known = nullptr;
-  int beeps = 0;
 };
 
 }  // namespace grovix::testing

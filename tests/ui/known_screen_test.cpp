@@ -136,7 +136,7 @@ TEST_F(KnownScreenTest, FilteredBoxesDropLettersWithABeepOthersTakeThem) {
   TypeKey(Box(known, "txtSurvivingTrees"), Qt::Key_5, "5");
   TypeKey(Box(known, "txtSurvivingTrees"), Qt::Key_A, "a");
   EXPECT_EQ(Box(known, "txtSurvivingTrees")->text(), "5");
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(t.dialogs.beeps, 1);
   for (QLineEdit* open :
        {Box(known, "txtStartAge"), Box(known, "txtFinalAge"), Box(known, "txtBALast")}) {
     TypeKey(open, Qt::Key_A, "a");
@@ -147,7 +147,7 @@ TEST_F(KnownScreenTest, FilteredBoxesDropLettersWithABeepOthersTakeThem) {
   Box(known, "txtCuft")->clear();
   TypeKey(Box(known, "txtCuft"), Qt::Key_A, "a");
   EXPECT_EQ(Box(known, "txtCuft")->text(), "a");
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(t.dialogs.beeps, 1);
 }
 
 TEST_F(KnownScreenTest, FilterPassesDigitsPointsAndBackspaceOnly) {
@@ -159,7 +159,7 @@ TEST_F(KnownScreenTest, FilterPassesDigitsPointsAndBackspaceOnly) {
   EXPECT_EQ(box->text(), "1.2.");
   TypeKey(box, Qt::Key_Backspace, "\b");
   EXPECT_EQ(box->text(), "1.2");
-  EXPECT_EQ(beeps, 0);
+  EXPECT_EQ(t.dialogs.beeps, 0);
   for (auto [key, text] : {std::pair{int(Qt::Key_Minus), "-"},
                            {int(Qt::Key_Space), " "},
                            {int(Qt::Key_Return), "\r"},
@@ -167,7 +167,7 @@ TEST_F(KnownScreenTest, FilterPassesDigitsPointsAndBackspaceOnly) {
     TypeKey(box, key, text);
   }
   EXPECT_EQ(box->text(), "1.2");
-  EXPECT_EQ(beeps, 4);
+  EXPECT_EQ(t.dialogs.beeps, 4);
 }
 
 TEST_F(KnownScreenTest, DeleteKeyEditsAFilteredBoxWithoutABeep) {
@@ -176,14 +176,14 @@ TEST_F(KnownScreenTest, DeleteKeyEditsAFilteredBoxWithoutABeep) {
   box->setCursorPosition(1);
   TypeKey(box, Qt::Key_Delete, "\x7f");  // the text an X11 keyboard gives the Delete key
   EXPECT_EQ(box->text(), "15");
-  EXPECT_EQ(beeps, 0);
+  EXPECT_EQ(t.dialogs.beeps, 0);
 }
 
 TEST_F(KnownScreenTest, PastingIntoAFilteredBoxBeepsAndPastesNothing) {
   QApplication::clipboard()->setText("abc");
   TypeKey(Box(known, "txtBasalArea"), Qt::Key_V, "\x16", Qt::ControlModifier);
   EXPECT_TRUE(Box(known, "txtBasalArea")->text().isEmpty());
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(t.dialogs.beeps, 1);
 }
 
 // A character reaches a box by a key with Alt or AltGr held, by a key that types several at once,
@@ -195,11 +195,11 @@ TEST_F(KnownScreenTest, EveryTypedCharacterGoesThroughTheFilter) {
   QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
   TypeKey(box, Qt::Key_Q, "@", Qt::GroupSwitchModifier);  // AltGr+Q on a German keyboard
   EXPECT_EQ(box->text(), "1");
-  EXPECT_EQ(beeps, 2);
+  EXPECT_EQ(t.dialogs.beeps, 2);
 
   TypeKey(box, Qt::Key_unknown, "2h");  // one key typing two characters
   EXPECT_EQ(box->text(), "12");
-  EXPECT_EQ(beeps, 3);
+  EXPECT_EQ(t.dialogs.beeps, 3);
 
   const auto compose = [box](const QString& text) {
     QInputMethodEvent composed;
@@ -208,14 +208,14 @@ TEST_F(KnownScreenTest, EveryTypedCharacterGoesThroughTheFilter) {
   };
   compose(QStringLiteral("\u00e9"));  // e with an acute accent, from a dead key
   EXPECT_EQ(box->text(), "12");
-  EXPECT_EQ(beeps, 4);
+  EXPECT_EQ(t.dialogs.beeps, 4);
   compose(".5");
   EXPECT_EQ(box->text(), "12.5");
-  EXPECT_EQ(beeps, 4);
+  EXPECT_EQ(t.dialogs.beeps, 4);
   box->clear();
   compose("7x8");
   EXPECT_EQ(box->text(), "78");
-  EXPECT_EQ(beeps, 5);
+  EXPECT_EQ(t.dialogs.beeps, 5);
 
   // A box without the filter takes them all, as it takes a plain letter.
   QLineEdit* open = Box(known, "txtStartAge");
@@ -225,7 +225,7 @@ TEST_F(KnownScreenTest, EveryTypedCharacterGoesThroughTheFilter) {
   composed.setCommitString(QStringLiteral("\u00e9"));
   QApplication::sendEvent(open, &composed);
   EXPECT_EQ(open->text(), QStringLiteral("h\u00e9"));
-  EXPECT_EQ(beeps, 5);
+  EXPECT_EQ(t.dialogs.beeps, 5);
 }
 
 TEST_F(KnownScreenTest, BaseAge50SetsTheParameterAndToolTipAtOnce) {

@@ -341,13 +341,11 @@ TEST_F(ThinningsScreenTest, TargetKindSetsLimitsAndWidthsByTheWidthRatio) {
 
 TEST_F(ThinningsScreenTest, BoxesTakeOnlyDigitsAndThePoint) {
   frmNewThinnings* s = ShowFor(10, 50);
-  int beeps = 0;
-  screens.Known()->beep = [&beeps] { ++beeps; };
   Type(Box(s, "txtTrigger(0)"), "12.5");
   Type(Box(s, "txtTarget(0)"), "a-7");
   EXPECT_EQ(Box(s, "txtTrigger(0)")->text(), "12.5");
   EXPECT_EQ(Box(s, "txtTarget(0)")->text(), "7");
-  EXPECT_EQ(beeps, 2);
+  EXPECT_EQ(t.dialogs.beeps, 2);
 }
 
 TEST_F(ThinningsScreenTest, GoBackShowsTheHazardScreenAndStoresNothing) {
