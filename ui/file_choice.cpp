@@ -1,7 +1,5 @@
 #include "ui/file_choice.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "engine/run/desktop.h"
@@ -11,18 +9,6 @@
 namespace grovix {
 
 namespace {
-std::string UpperTrimmed(std::string text) {
-  const auto blank = [](unsigned char c) { return c == ' '; };
-  while (!text.empty() && blank(text.back())) {
-    text.pop_back();
-  }
-  const auto first = std::find_if_not(text.begin(), text.end(), blank);
-  text.erase(text.begin(), first);
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 void ChooseAnother(ProgramContext& ctx) {
   Message box;
   box.text = "Choose another file.";
@@ -30,11 +16,6 @@ void ChooseAnother(ProgramContext& ctx) {
   ctx.desktop.dialogs->ShowMessage(box);
 }
 }  // namespace
-
-std::string FileExtension(const std::string& name) {
-  const auto dot = name.rfind('.');
-  return UpperTrimmed(dot == std::string::npos ? name : name.substr(dot + 1));
-}
 
 std::string FileNameOnly(const std::string& path) {
   return std::filesystem::path(path).filename().string();

@@ -6,10 +6,6 @@ namespace grovix {
 
 struct ProgramContext;
 
-// The part of a file name after its last ".", upper-cased and trimmed of blanks; the whole name,
-// upper-cased and trimmed, when it holds no ".".
-std::string FileExtension(const std::string& name);
-
 // The file name without its folder.
 std::string FileNameOnly(const std::string& path);
 

@@ -55,15 +55,6 @@ class FileDialogsTest : public ::testing::Test {
   bool ExcelOutput = false;
 };
 
-TEST_F(FileDialogsTest, FileExtensionIsTheUpperCasedPartAfterTheLastDot) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"run.XlS", "XLS"},  {"stand1", "STAND1"}, {"C:\\my.dir\\stand1", "DIR\\STAND1"},
-      {"a.b.txt ", "TXT"}, {"out.xlsx", "XLSX"}, {"trail.", ""}};
-  for (const auto& [name, extension] : cases) {
-    EXPECT_EQ(FileExtension(name), extension) << name;
-  }
-}
-
 TEST_F(FileDialogsTest, OutputKindFollowsTheChosenName) {
   const struct {
     std::string name;
