@@ -43,17 +43,15 @@ QLabel* SplashLabel(QWidget* parent, const char* name, const QString& text, doub
   return label;
 }
 
+// "Version major.minor.revision" of the program.
+QString VersionCaption() {
+  return QStringLiteral("Version ") + QString::fromLatin1(kVersionText);
+}
+
 }  // namespace
 
 QWidget* LoadSplash(Screens& screens) {
   return new frmSplash(screens);
-}
-
-QString VersionCaption() {
-  return QStringLiteral("Version %1.%2.%3")
-      .arg(kVersionMajor)
-      .arg(kVersionMinor)
-      .arg(kVersionRevision);
 }
 
 frmSplash::frmSplash(Screens& screens)

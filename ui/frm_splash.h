@@ -68,7 +68,4 @@ class frmSplash : public QWidget {
 // The loader of the start-up screen for Screens.
 QWidget* LoadSplash(Screens& screens);
 
-// "Version major.minor.revision" of the program.
-QString VersionCaption();
-
 }  // namespace grovix

@@ -22,10 +22,7 @@ HazardList::HazardList(QWidget* parent)
   arrows_->setRange(0, 0);
   arrows_->setSingleStep(1);
   arrows_->setPageStep(1);
-  connect(arrows_, &QScrollBar::valueChanged, this, [this](int index) {
-    ShowTop();
-    emit topIndexChanged(index);
-  });
+  connect(arrows_, &QScrollBar::valueChanged, this, [this] { ShowTop(); });
 }
 
 void HazardList::addItem(const QString& text) {

@@ -27,9 +27,6 @@ class HazardList : public QWidget {
   QString topText() const { return items_.value(topIndex()); }
   void setTopIndex(int index);
 
- signals:
-  void topIndexChanged(int index);
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;

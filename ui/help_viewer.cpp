@@ -182,10 +182,6 @@ void HelpViewer::SelectPane(Pane pane) {
   panes_->setCurrentIndex(pane == Pane::Contents ? 0 : 1);
 }
 
-HelpViewer::Pane HelpViewer::CurrentPane() const {
-  return panes_->currentIndex() == 0 ? Pane::Contents : Pane::Search;
-}
-
 void HelpViewer::Present() {
   FitToAvailableArea(*this);
   show();

@@ -34,12 +34,9 @@ class HelpViewer : public QWidget {
   Q_OBJECT
 
  public:
-  enum class Pane { Contents, Search };
-
   explicit HelpViewer(ProgramContext& ctx, QWidget* parent = nullptr);
 
   void SetHelpFile(const QString& path);
-  const QString& HelpFile() const { return helpFile_; }
 
   void ShowContext(int context);  // the topic of a help context number, beside the contents
   void ShowContents();            // the contents pane
@@ -58,10 +55,8 @@ class HelpViewer : public QWidget {
   // window is closed.
   void ShowContextForMessage(int context);
 
-  QString CurrentTopic() const { return currentTopic_; }
-  Pane CurrentPane() const;
-
  private:
+  enum class Pane { Contents, Search };
   struct Topic {
     QString id;
     QString title;

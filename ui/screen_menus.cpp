@@ -56,29 +56,27 @@ void GiveKeysBackOnClose(QMenu* menu, QMenuBar* bar) {
     });
   });
 }
-}  // namespace
 
-void ScreenHelp(Screens& screens, QMainWindow& screen, int command, int data) {
-  if (screens.help) {
-    screens.help(&screen, command, data);
-  }
-}
-
+// The About message: product, version, legal notice, the program's folder and whom to contact.
 std::string AboutText() {
   const std::string lines[] = {
-      kProductName,
-      "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-          std::to_string(kVersionRevision),
-      kLegalNotice,
-      "Program path:  " + QCoreApplication::applicationDirPath().toStdString(),
-      "",
-      kContactLine,
+      kProductName, std::string("Version ") + kVersionText,
+      kLegalNotice, "Program path:  " + QCoreApplication::applicationDirPath().toStdString(),
+      "",           kContactLine,
   };
   std::string text = lines[0];
   for (std::size_t i = 1; i < std::size(lines); ++i) {
     text += "\r\n" + lines[i];
   }
   return text;
+}
+
+}  // namespace
+
+void ScreenHelp(Screens& screens, QMainWindow& screen, int command, int data) {
+  if (screens.help) {
+    screens.help(&screen, command, data);
+  }
 }
 
 void ShowAbout(ProgramContext& ctx) {

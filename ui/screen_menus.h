@@ -51,7 +51,6 @@ void ScreenHelp(Screens& screens, QMainWindow& screen, int command, int data);
 
 // The About message: product, version, legal notice, the program's folder and whom to contact.
 void ShowAbout(ProgramContext& ctx);
-std::string AboutText();
 
 // Closing a screen's window: asks whether to quit; Yes quits with the tag and never returns,
 // No gives true (the closing is cancelled and the screen stays).

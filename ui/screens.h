@@ -92,7 +92,6 @@ struct Screens {
       window->hide();
     }
   }
-  bool Loaded(ScreenId id) const { return windows_[static_cast<std::size_t>(id)] != nullptr; }
 
   // Each returns the typed screen, loading it the first time.
   frmKnown* Known() { return (Window(ScreenId::Known), known); }

@@ -143,8 +143,8 @@ TEST_F(KnownContinueTest, PassStoresEveryBoxHidesTheScreenAndShowsTheHazardScree
   Button(known, "cmdRun")->click();
   EXPECT_TRUE(Shown().empty());
   EXPECT_FALSE(known->isVisible());
-  ASSERT_TRUE(screens.Loaded(ScreenId::SPB));
-  EXPECT_TRUE(screens.Window(ScreenId::SPB)->isVisible());
+  ASSERT_NE(hazardScreen, nullptr);
+  EXPECT_TRUE(hazardScreen->isVisible());
   const RunParameters& p = t.ctx.params;
   EXPECT_EQ(p.StartAge, 15);
   EXPECT_EQ(p.FinalAge, 35);
@@ -165,7 +165,7 @@ TEST_F(KnownContinueTest, PassStoresEveryBoxHidesTheScreenAndShowsTheHazardScree
 TEST_F(KnownContinueTest, FailedContinueLeavesTheScreenShownAndNoHazardScreen) {
   Button(known, "cmdRun")->click();
   EXPECT_TRUE(known->isVisible());
-  EXPECT_FALSE(screens.Loaded(ScreenId::SPB));
+  EXPECT_EQ(hazardScreen, nullptr);
 }
 
 // The value of a box too large to hold reads as the largest number of its sign, so the age rules

@@ -35,7 +35,9 @@ class KnownScreenTest : public ::testing::Test {
       s.thinningRows = &rows;
       return new QWidget;
     };
-    screens.loaders[static_cast<std::size_t>(ScreenId::SPB)] = [](Screens&) { return new QWidget; };
+    screens.loaders[static_cast<std::size_t>(ScreenId::SPB)] = [this](Screens&) {
+      return hazardScreen = new QWidget;
+    };
     known = screens.Known();
     known->show();
   }
@@ -55,6 +57,7 @@ class KnownScreenTest : public ::testing::Test {
   Screens screens{t.ctx};
   RecordingRows rows;
   frmKnown* known = nullptr;
+  QWidget* hazardScreen = nullptr;  // a stand-in, once loaded
 };
 
 }  // namespace grovix::testing

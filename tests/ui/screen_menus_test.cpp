@@ -16,6 +16,14 @@ namespace {
 
 class ScreenMenusTest : public ProgramScreensTest {
  protected:
+  // The topic the help shows: its anchor in the help document, "contents" at the document's top.
+  QString TopicShown() const {
+    const QUrl source = Named<QTextBrowser>(&help, "helpBrowser")->source();
+    return source.hasFragment() ? source.fragment() : QStringLiteral("contents");
+  }
+  // Whether the help shows its search pane (else its contents).
+  bool SearchPaneShown() const { return Named<QLineEdit>(&help, "helpSearchBox")->isVisible(); }
+
   std::vector<std::string> LastLines(std::size_t n) const {
     const auto lines = LogMessages();
     return {lines.end() - static_cast<long>(std::min(n, lines.size())), lines.end()};
@@ -92,11 +100,11 @@ TEST_F(ScreenMenusTest, TerminatingAScreenQuitsWithoutAsking) {
 
 TEST_F(ScreenMenusTest, HelpWithThisScreenOpensItsTopic) {
   MenuItem(screens.Known(), "menu_help_screen")->trigger();
-  EXPECT_EQ(help.CurrentTopic(), "ctx30");
+  EXPECT_EQ(TopicShown(), "ctx30");
   MenuItem(screens.SPB(), "menu_help_screen")->trigger();
-  EXPECT_EQ(help.CurrentTopic(), "ctx40");
+  EXPECT_EQ(TopicShown(), "ctx40");
   MenuItem(screens.NewThinnings(), "menu_help_screen")->trigger();
-  EXPECT_EQ(help.CurrentTopic(), "ctx80");
+  EXPECT_EQ(TopicShown(), "ctx80");
   EXPECT_TRUE(help.isVisible());
   EXPECT_TRUE(
       Named<QTextBrowser>(&help, "helpBrowser")->toPlainText().contains("Future Thinnings screen"));
@@ -133,8 +141,8 @@ TEST_F(ScreenMenusTest, F1OpensTheHelpOfTheScreenWhateverHasTheFocus) {
       control->setFocus();
       QTest::keyClick(control, Qt::Key_F1);
       EXPECT_TRUE(help.isVisible());
-      EXPECT_EQ(help.CurrentTopic(), c.topic);
-      EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Contents);
+      EXPECT_EQ(TopicShown(), c.topic);
+      EXPECT_FALSE(SearchPaneShown());
     }
     screens.Hide(c.screen);
   }
@@ -161,16 +169,16 @@ TEST_F(ScreenMenusTest, HelpItemsLogTheirLineThenServeTheirCommand) {
   Named<QLineEdit>(&help, "helpSearchBox")->setText("landform");
   help.ShowContents();  // the contents pane is used last
   MenuItem(s, "hlpSearch")->trigger();
-  EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Search);
+  EXPECT_TRUE(SearchPaneShown());
   MenuItem(s, "menu_help_contents")->trigger();  // the finder keeps the pane used last
-  EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Search);
+  EXPECT_TRUE(SearchPaneShown());
   MenuItem(n, "menu_help_contents")->trigger();  // the contents
-  EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Contents);
+  EXPECT_FALSE(SearchPaneShown());
   MenuItem(n, "hlpHow")->trigger();
-  EXPECT_EQ(help.CurrentTopic(), "help-on-help");
+  EXPECT_EQ(TopicShown(), "help-on-help");
   MenuItem(s, "hlpHow")->trigger();
   MenuItem(n, "hlpSearch")->trigger();
-  EXPECT_EQ(help.CurrentPane(), HelpViewer::Pane::Search);
+  EXPECT_TRUE(SearchPaneShown());
   const std::vector<std::string> expected = {
       "frmSPB help search requested.",           "frmSPB help contents requested.",
       "frmNewThinnings helpcontents requested.", "frmNewThinnings helphow requested.",
@@ -207,11 +215,11 @@ TEST_F(ScreenMenusTest, AboutShowsSixLines) {
 
 TEST_F(ScreenMenusTest, MessageTopicsAndSearchFindTheirPages) {
   help.ShowContext(1000);
-  EXPECT_EQ(help.CurrentTopic(), "ctx1000");
+  EXPECT_EQ(TopicShown(), "ctx1000");
   help.ShowContext(1010);
-  EXPECT_EQ(help.CurrentTopic(), "ctx1010");
+  EXPECT_EQ(TopicShown(), "ctx1010");
   help.ShowContext(12345);
-  EXPECT_EQ(help.CurrentTopic(), "contents");
+  EXPECT_EQ(TopicShown(), "contents");
   QListWidget* results = Named<QListWidget>(&help, "helpSearchResults");
   help.Search("negative minimum diameter");
   ASSERT_GE(results->count(), 1);
@@ -308,7 +316,7 @@ TEST_F(ScreenMenusTest, HelpOfAMessageIsModalAndReturnsWhenClosed) {
   QString topicWhileShown;
   QTimer::singleShot(0, &help, [&] {
     modalWhileShown = help.isVisible() && help.windowModality() == Qt::ApplicationModal;
-    topicWhileShown = help.CurrentTopic();
+    topicWhileShown = TopicShown();
     help.close();
   });
   help.ShowContextForMessage(1010);

@@ -19,9 +19,9 @@ class SplashTest : public ::testing::Test {
  protected:
   SplashTest() {
     screens.loaders[static_cast<std::size_t>(ScreenId::Splash)] = LoadSplash;
-    screens.loaders[static_cast<std::size_t>(ScreenId::Known)] = [](Screens& s) {
+    screens.loaders[static_cast<std::size_t>(ScreenId::Known)] = [this](Screens& s) {
       s.known = nullptr;
-      return new QWidget;
+      return standScreen = new QWidget;
     };
     RunParameters& p = t.ctx.params;
     p.StartAge = p.HD = p.SI = p.TS = p.BA = p.TP = p.BaseAge = 7;
@@ -39,12 +39,10 @@ class SplashTest : public ::testing::Test {
     splash = screens.splash;
   }
 
-  QWidget* Known() { return screens.Window(ScreenId::Known); }
-
   void ExpectHandedOver() {
     EXPECT_FALSE(splash->isVisible());
-    ASSERT_TRUE(screens.Loaded(ScreenId::Known));
-    EXPECT_TRUE(Known()->isVisible());
+    ASSERT_NE(standScreen, nullptr);
+    EXPECT_TRUE(standScreen->isVisible());
     EXPECT_FALSE(Named<QTimer>(splash, "Timer1")->isActive());
   }
 
@@ -52,6 +50,7 @@ class SplashTest : public ::testing::Test {
   TestDesktop t;
   Screens screens{t.ctx};
   frmSplash* splash = nullptr;
+  QWidget* standScreen = nullptr;  // a stand-in, once loaded
 };
 
 TEST_F(SplashTest, OpensTheLogWithItsFirstLine) {
@@ -68,7 +67,7 @@ TEST_F(SplashTest, ShowsTitleVersionAndTheWaitInTheToolTip) {
   EXPECT_EQ(Named<QTimer>(splash, "Timer1")->interval(), 5000);
   EXPECT_TRUE(Named<QTimer>(splash, "Timer1")->isActive());
   EXPECT_TRUE(splash->isVisible());
-  EXPECT_FALSE(screens.Loaded(ScreenId::Known));
+  EXPECT_EQ(standScreen, nullptr);
   // The help document is found where the program lays it out, beside its own folder.
   EXPECT_TRUE(QFileInfo(QString::fromStdString(screens.HelpFile)).isFile()) << screens.HelpFile;
 }
@@ -114,7 +113,7 @@ TEST_F(SplashTest, TimerTickHandsOver) {
   splash->Timer1_Timer();
   ExpectHandedOver();
   splash->Form_Click();  // a late click changes nothing more
-  EXPECT_TRUE(Known()->isVisible());
+  EXPECT_TRUE(standScreen->isVisible());
 }
 
 }  // namespace
