@@ -27,7 +27,7 @@ HazardList::HazardList(QWidget* parent)
 
 void HazardList::addItem(const QString& text) {
   items_.append(text);
-  arrows_->setRange(0, items_.size() - 1);
+  arrows_->setRange(0, static_cast<int>(items_.size()) - 1);
   ShowTop();
 }
 

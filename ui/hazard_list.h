@@ -19,8 +19,6 @@ class HazardList : public QWidget {
 
   void addItem(const QString& text);
   void setItemText(int index, const QString& text);
-  int count() const { return items_.size(); }
-  QString item(int index) const { return items_.value(index); }
 
   // Index and text of the item at the top of the list (empty text for an empty list).
   int topIndex() const;

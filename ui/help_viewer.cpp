@@ -264,10 +264,10 @@ void HelpViewer::ShowHelpOnHelp() {
   Present();
 }
 
-void HelpViewer::Command(int command, int data) {
+void HelpViewer::Command(int command, int commandData) {
   switch (command) {
     case kHelpCommandContext:
-      ShowContext(data);
+      ShowContext(commandData);
       break;
     case kHelpCommandContents:
       ShowContents();

@@ -48,7 +48,7 @@ class HelpViewer : public QWidget {
   void Search(const QString& query);
 
   // One help command with its data (a context number for kHelpCommandContext).
-  void Command(int command, int data);
+  void Command(int command, int commandData);
 
   // The topic of a message box's Help button. A message box blocks every other window while it
   // is open, so the help window comes up modal on top of it and the box returns once the help

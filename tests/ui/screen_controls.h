@@ -48,6 +48,21 @@ inline QLabel* Label(const QWidget* s, const QString& name) {
 inline HazardList* List(const QWidget* s, const QString& name) {
   return Named<HazardList>(s, name);
 }
+// The words of a hazard list as the user scrolls through it from its first item; the list is
+// left at the item it showed.
+inline std::vector<QString> ListWords(HazardList* list) {
+  const int shown = list->topIndex();
+  std::vector<QString> words;
+  for (int k = 0;; ++k) {
+    list->setTopIndex(k);
+    if (list->topIndex() != k) {
+      break;
+    }
+    words.push_back(list->topText());
+  }
+  list->setTopIndex(shown);
+  return words;
+}
 inline QAction* MenuItem(const QWidget* s, const QString& name) {
   return Named<QAction>(s, name);
 }

@@ -40,8 +40,9 @@ TEST_F(ThinningsScreenTest, LoadSetsBasalAreaKindsAndSixWordLists) {
   EXPECT_TRUE(Option(s, "optThinType(0)")->isChecked());
   EXPECT_EQ(Label(s, "lblTrigger")->text(), "Basal Area");
   EXPECT_EQ(Label(s, "lblTarget")->text(), "Basal Area");
-  EXPECT_EQ(List(s, "ListTrigger(3)")->count(), 6);
-  EXPECT_EQ(List(s, "ListTrigger(3)")->item(5), "very high");
+  EXPECT_EQ(
+      ListWords(List(s, "ListTrigger(3)")),
+      (std::vector<QString>{"no thinning", "very low", "low", "medium", "high", "very high"}));
   EXPECT_EQ(Box(s, "txtTrigger(0)")->maxLength(), 4);
   EXPECT_EQ(Box(s, "txtTarget(8)")->maxLength(), 3);
   EXPECT_TRUE(Logged("frmNewThinnings loaded."));
@@ -84,11 +85,8 @@ TEST_F(ThinningsScreenTest, HazardListsUseTheWordsOfTheKindAndStoreTheirClasses)
   EXPECT_EQ(Label(s, "lblTrigger")->text(), "Hazard Rating");
   EXPECT_FALSE(Box(s, "txtTrigger(0)")->isVisibleTo(s));
   EXPECT_TRUE(List(s, "ListTrigger(0)")->isVisibleTo(s));
-  std::vector<QString> words;
-  for (int k = 0; k < 6; ++k) {
-    words.push_back(List(s, "ListTrigger(0)")->item(k));
-  }
-  EXPECT_EQ(words, (std::vector<QString>{"no thinning", "low", "low", "medium", "high", "high"}));
+  EXPECT_EQ(ListWords(List(s, "ListTrigger(0)")),
+            (std::vector<QString>{"no thinning", "low", "low", "medium", "high", "high"}));
   List(s, "ListTrigger(0)")->setTopIndex(1);
   List(s, "ListTrigger(1)")->setTopIndex(5);
   Box(s, "txtTarget(0)")->setText("80");
@@ -102,7 +100,8 @@ TEST_F(ThinningsScreenTest, HazardListsUseTheWordsOfTheKindAndStoreTheirClasses)
       ->setChecked(true);  // MS Hazard B: the lists go to the stored classes
   EXPECT_EQ(List(s, "ListTrigger(0)")->topText(), "low");
   EXPECT_EQ(List(s, "ListTrigger(1)")->topText(), "high");
-  EXPECT_EQ(List(s, "ListTrigger(1)")->item(5), "very high");
+  EXPECT_EQ(ListWords(List(s, "ListTrigger(1)")).back(), "very high");
+  EXPECT_EQ(List(s, "ListTrigger(1)")->topText(), "high");  // still at the stored class
   List(s, "ListTrigger(0)")->setTopIndex(1);
   List(s, "ListTrigger(1)")->setTopIndex(5);
   EXPECT_EQ(List(s, "ListTrigger(0)")->topText(), "very low");
