@@ -9,7 +9,7 @@
 #include "ui/frm_known.h"
 #include "ui/frm_splash.h"
 #include "ui/hazard_screen.h"
-#include "ui/help_viewer.h"
+#include "ui/help/help_viewer.h"
 #include "ui/thinnings_screen.h"
 #include "ui/wait_notice.h"
 

@@ -15,7 +15,7 @@
 #include "engine/run/progress_log.h"
 #include "grovix_version.h"
 #include "ui/design_geometry.h"
-#include "ui/help_viewer.h"
+#include "ui/help/help_viewer.h"
 #include "ui/pictures.h"
 #include "ui/screen_event.h"
 

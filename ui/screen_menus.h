@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/help_viewer.h"
+#include "ui/help/help_viewer.h"
 
 class QAction;
 class QMainWindow;

@@ -17,7 +17,7 @@
 #include "ui/frm_known.h"
 #include "ui/hazard_list.h"
 #include "ui/hazard_screen.h"
-#include "ui/help_viewer.h"
+#include "ui/help/help_viewer.h"
 #include "ui/screens.h"
 #include "ui/thinnings_screen.h"
 #include "ui/wait_notice.h"
