@@ -14,8 +14,8 @@
 #include "engine/run/error_reporter.h"
 #include "engine/run/progress_log.h"
 #include "grovix_version.h"
-#include "ui/design_geometry.h"
 #include "ui/help/help_viewer.h"
+#include "ui/layout/design_geometry.h"
 #include "ui/pictures.h"
 #include "ui/screen_event.h"
 

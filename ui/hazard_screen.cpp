@@ -10,8 +10,8 @@
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "engine/run/screen_storing.h"
+#include "ui/layout/twips.h"
 #include "ui/screen_menus.h"
-#include "ui/twips.h"
 
 namespace grovix {
 

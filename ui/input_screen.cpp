@@ -19,9 +19,9 @@
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
 #include "ui/caption_fit.h"
+#include "ui/layout/twips.h"
 #include "ui/option_group.h"
 #include "ui/scaled_style.h"
-#include "ui/twips.h"
 
 namespace grovix {
 

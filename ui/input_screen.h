@@ -5,8 +5,8 @@
 
 #include <QMainWindow>
 
-#include "ui/reading_order.h"
-#include "ui/relayout.h"
+#include "ui/layout/reading_order.h"
+#include "ui/layout/relayout.h"
 #include "ui/screens.h"
 
 namespace grovix {

@@ -7,9 +7,9 @@
 
 #include "engine/run/progress_log.h"
 #include "ui/frm_known.h"
+#include "ui/layout/relayout.h"
+#include "ui/layout/twips.h"
 #include "ui/pictures.h"
-#include "ui/relayout.h"
-#include "ui/twips.h"
 
 // The stand description screen's load, activation, output boxes, options and clearing.
 namespace grovix {

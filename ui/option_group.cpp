@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <map>
 
-#include "ui/reading_order.h"
+#include "ui/layout/reading_order.h"
 
 namespace grovix {
 namespace {

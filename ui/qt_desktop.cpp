@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/window_placement.h"
+#include "ui/layout/window_placement.h"
 
 namespace grovix {
 namespace {

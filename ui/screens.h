@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "engine/run/program_context.h"
-#include "ui/window_placement.h"
+#include "ui/layout/window_placement.h"
 
 namespace grovix {
 

@@ -17,9 +17,9 @@
 #include "ui/frm_known.h"
 #include "ui/hazard_list.h"
 #include "ui/hazard_screen.h"
+#include "ui/layout/twips.h"
 #include "ui/screen_menus.h"
 #include "ui/thinnings_screen.h"
-#include "ui/twips.h"
 
 namespace grovix {
 

@@ -10,8 +10,8 @@
 #include "engine/run/program_context.h"
 #include "ui/hazard_list.h"
 #include "ui/key_press.h"
+#include "ui/layout/twips.h"
 #include "ui/screen_menus.h"
-#include "ui/twips.h"
 
 namespace grovix {
 

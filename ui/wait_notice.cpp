@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "ui/design_geometry.h"
+#include "ui/layout/design_geometry.h"
+#include "ui/layout/twips.h"
 #include "ui/screens.h"
-#include "ui/twips.h"
 
 namespace grovix {
 

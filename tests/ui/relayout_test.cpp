@@ -6,8 +6,8 @@
 
 #include "tests/support/test_desktop.h"
 #include "tests/ui/known_screen_fixture.h"
-#include "ui/relayout.h"
-#include "ui/twips.h"
+#include "ui/layout/relayout.h"
+#include "ui/layout/twips.h"
 
 // Proportional re-layout: positions in twips scaled by single-precision ratios and truncated,
 // font sizes following the height.

@@ -20,7 +20,7 @@
 #include "ui/caption_fit.h"
 #include "ui/frm_splash.h"
 #include "ui/input_screen.h"
-#include "ui/twips.h"
+#include "ui/layout/twips.h"
 
 namespace grovix::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "tests/ui/program_screens_fixture.h"
-#include "ui/twips.h"
+#include "ui/layout/twips.h"
 
 namespace grovix::testing {
 namespace {

@@ -21,9 +21,9 @@
 #include "engine/run/desktop.h"
 #include "engine/run/program_context.h"
 #include "grovix_paths.h"
+#include "ui/layout/window_placement.h"
 #include "ui/screen_menus.h"
 #include "ui/screens.h"
-#include "ui/window_placement.h"
 
 namespace grovix {
 

@@ -1,4 +1,4 @@
-#include "ui/design_geometry.h"
+#include "ui/layout/design_geometry.h"
 
 #include <QWidget>
 

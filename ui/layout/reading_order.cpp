@@ -1,4 +1,4 @@
-#include "ui/reading_order.h"
+#include "ui/layout/reading_order.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/relayout.h"
+#include "ui/layout/relayout.h"
 
 #include <QAction>
 #include <QFont>
@@ -14,7 +14,7 @@
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
 #include "ui/caption_fit.h"
-#include "ui/twips.h"
+#include "ui/layout/twips.h"
 
 namespace grovix {
 namespace {
