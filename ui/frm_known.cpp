@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/key_press.h"
 #include "ui/layout/twips.h"
-#include "ui/pictures.h"
 #include "ui/screen_menus.h"
+#include "ui/widgets/key_press.h"
+#include "ui/widgets/pictures.h"
 
 // The stand description screen: its controls, laid out in twips, and their wiring.
 namespace grovix {

@@ -16,8 +16,8 @@
 #include "grovix_version.h"
 #include "ui/help/help_viewer.h"
 #include "ui/layout/design_geometry.h"
-#include "ui/pictures.h"
 #include "ui/screen_event.h"
+#include "ui/widgets/pictures.h"
 
 namespace grovix {
 namespace {

@@ -18,10 +18,10 @@
 #include "engine/run/error_reporter.h"
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
-#include "ui/caption_fit.h"
 #include "ui/layout/twips.h"
-#include "ui/option_group.h"
-#include "ui/scaled_style.h"
+#include "ui/widgets/caption_fit.h"
+#include "ui/widgets/option_group.h"
+#include "ui/widgets/scaled_style.h"
 
 namespace grovix {
 

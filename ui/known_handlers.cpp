@@ -9,7 +9,7 @@
 #include "ui/frm_known.h"
 #include "ui/layout/relayout.h"
 #include "ui/layout/twips.h"
-#include "ui/pictures.h"
+#include "ui/widgets/pictures.h"
 
 // The stand description screen's load, activation, output boxes, options and clearing.
 namespace grovix {

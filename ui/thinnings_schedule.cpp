@@ -12,14 +12,14 @@
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
-#include "ui/box_text.h"
-#include "ui/box_value.h"
 #include "ui/frm_known.h"
-#include "ui/hazard_list.h"
 #include "ui/hazard_screen.h"
 #include "ui/layout/twips.h"
 #include "ui/screen_menus.h"
 #include "ui/thinnings_screen.h"
+#include "ui/widgets/box_text.h"
+#include "ui/widgets/box_value.h"
+#include "ui/widgets/hazard_list.h"
 
 namespace grovix {
 

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 
 #include "engine/run/program_context.h"
-#include "ui/hazard_list.h"
-#include "ui/key_press.h"
 #include "ui/layout/twips.h"
 #include "ui/screen_menus.h"
+#include "ui/widgets/hazard_list.h"
+#include "ui/widgets/key_press.h"
 
 namespace grovix {
 

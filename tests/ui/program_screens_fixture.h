@@ -15,12 +15,12 @@
 #include "tests/support/test_desktop.h"
 #include "tests/ui/screen_controls.h"
 #include "ui/frm_known.h"
-#include "ui/hazard_list.h"
 #include "ui/hazard_screen.h"
 #include "ui/help/help_viewer.h"
 #include "ui/screens.h"
 #include "ui/thinnings_screen.h"
 #include "ui/wait_notice.h"
+#include "ui/widgets/hazard_list.h"
 
 namespace grovix::testing {
 

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/hazard_list.h"
+#include "ui/widgets/hazard_list.h"
 
 // A screen's controls as a test reaches them: by their names, as the user sees them.
 namespace grovix::testing {

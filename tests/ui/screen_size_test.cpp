@@ -17,10 +17,10 @@
 
 #include "tests/ui/program_screens_fixture.h"
 #include "tests/ui/test_displays.h"
-#include "ui/caption_fit.h"
 #include "ui/frm_splash.h"
 #include "ui/input_screen.h"
 #include "ui/layout/twips.h"
+#include "ui/widgets/caption_fit.h"
 
 namespace grovix::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/panel_widgets.h"
+#include "ui/widgets/panel_widgets.h"
 
 namespace grovix {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/run/program_context.h"
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
-#include "ui/caption_fit.h"
 #include "ui/layout/twips.h"
+#include "ui/widgets/caption_fit.h"
 
 namespace grovix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/picture_scenes.h"
+#include "ui/widgets/picture_scenes.h"
 
 namespace grovix {
 

@@ -1,4 +1,4 @@
-#include "ui/key_press.h"
+#include "ui/widgets/key_press.h"
 
 #include <QChar>
 #include <QCoreApplication>

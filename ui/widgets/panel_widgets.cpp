@@ -1,4 +1,4 @@
-#include "ui/panel_widgets.h"
+#include "ui/widgets/panel_widgets.h"
 
 #include <QWidget>
 

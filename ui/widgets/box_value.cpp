@@ -1,4 +1,4 @@
-#include "ui/box_value.h"
+#include "ui/widgets/box_value.h"
 
 #include "engine/services/leading_number.h"
 

@@ -1,4 +1,4 @@
-#include "ui/option_group.h"
+#include "ui/widgets/option_group.h"
 
 #include <QEvent>
 #include <QKeyEvent>

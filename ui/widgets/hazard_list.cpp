@@ -1,4 +1,4 @@
-#include "ui/hazard_list.h"
+#include "ui/widgets/hazard_list.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/scaled_style.h"
+#include "ui/widgets/scaled_style.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/picture_scenes.h"
+#include "ui/widgets/picture_scenes.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/box_text.h"
+#include "ui/widgets/box_text.h"
 
 #include <algorithm>
 

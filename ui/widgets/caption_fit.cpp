@@ -1,4 +1,4 @@
-#include "ui/caption_fit.h"
+#include "ui/widgets/caption_fit.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/panel_widgets.h"
+#include "ui/widgets/panel_widgets.h"
 
 namespace grovix {
 namespace {
