@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/run/program_context.h"
-#include "ui/qt_desktop.h"
+#include "ui/desktop/qt_desktop.h"
 #include "ui/screens.h"
 
 namespace grovix {

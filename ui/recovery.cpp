@@ -12,9 +12,9 @@
 #include "engine/run/progress_log.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
+#include "ui/desktop/settings_dialogs.h"
 #include "ui/frm_known.h"
 #include "ui/hazard_screen.h"
-#include "ui/settings_dialogs.h"
 #include "ui/thinnings_screen.h"
 #include "ui/widgets/box_text.h"
 

@@ -7,8 +7,8 @@
 #include "engine/services/checked_math.h"
 #include "reports/text_report.h"
 #include "reports/workbook.h"
+#include "ui/desktop/output_choice.h"
 #include "ui/frm_known.h"
-#include "ui/output_choice.h"
 #include "ui/thinnings_screen.h"
 
 namespace grovix {

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "tests/ui/program_screens_fixture.h"
-#include "ui/qt_desktop.h"
+#include "ui/desktop/qt_desktop.h"
 
 namespace grovix::testing {
 namespace {

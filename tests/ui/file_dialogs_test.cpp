@@ -15,9 +15,9 @@
 #include "reports/report_file.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
-#include "ui/file_choice.h"
-#include "ui/output_choice.h"
-#include "ui/settings_dialogs.h"
+#include "ui/desktop/file_choice.h"
+#include "ui/desktop/output_choice.h"
+#include "ui/desktop/settings_dialogs.h"
 
 #include <gtest/gtest.h>
 

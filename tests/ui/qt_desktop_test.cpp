@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "tests/ui/test_displays.h"
-#include "ui/qt_desktop.h"
+#include "ui/desktop/qt_desktop.h"
 
 // The Qt message boxes: title, buttons, default button, answers and the Help button.
 namespace grovix::testing {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "tests/ui/program_screens_fixture.h"
-#include "ui/qt_desktop.h"
+#include "ui/desktop/qt_desktop.h"
 
 namespace grovix::testing {
 namespace {

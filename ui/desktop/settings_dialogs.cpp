@@ -1,4 +1,4 @@
-#include "ui/settings_dialogs.h"
+#include "ui/desktop/settings_dialogs.h"
 
 #include <optional>
 
@@ -7,7 +7,7 @@
 #include "engine/run/progress_log.h"
 #include "engine/services/errors.h"
 #include "settings/settings_file.h"
-#include "ui/file_choice.h"
+#include "ui/desktop/file_choice.h"
 #include "ui/thinnings_screen.h"
 
 namespace grovix {

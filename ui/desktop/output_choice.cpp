@@ -1,11 +1,11 @@
-#include "ui/output_choice.h"
+#include "ui/desktop/output_choice.h"
 
 #include "engine/run/desktop.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "engine/services/errors.h"
 #include "reports/workbook_file_name.h"
-#include "ui/file_choice.h"
+#include "ui/desktop/file_choice.h"
 
 namespace grovix {
 

@@ -1,4 +1,4 @@
-#include "ui/file_choice.h"
+#include "ui/desktop/file_choice.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "ui/qt_desktop.h"
+#include "ui/desktop/qt_desktop.h"
 
 #include <QApplication>
 #include <QCoreApplication>
