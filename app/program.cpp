@@ -6,12 +6,12 @@
 
 #include "app/log_holder.h"
 #include "engine/run/progress_log.h"
-#include "ui/frm_known.h"
-#include "ui/frm_splash.h"
-#include "ui/hazard_screen.h"
 #include "ui/help/help_viewer.h"
-#include "ui/thinnings_screen.h"
-#include "ui/wait_notice.h"
+#include "ui/screens/frm_known.h"
+#include "ui/screens/frm_new_thinnings.h"
+#include "ui/screens/frm_spb.h"
+#include "ui/screens/frm_splash.h"
+#include "ui/screens/frm_wait.h"
 
 namespace grovix {
 

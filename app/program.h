@@ -4,7 +4,7 @@
 
 #include "engine/run/program_context.h"
 #include "ui/desktop/qt_desktop.h"
-#include "ui/screens.h"
+#include "ui/screens/screens.h"
 
 namespace grovix {
 

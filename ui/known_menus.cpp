@@ -1,5 +1,5 @@
-#include "ui/frm_known.h"
-#include "ui/screen_menus.h"
+#include "ui/screens/frm_known.h"
+#include "ui/screens/screen_menus.h"
 
 #include "engine/run/error_reporter.h"
 

@@ -13,8 +13,8 @@
 
 #include "tests/support/test_desktop.h"
 #include "tests/ui/screen_controls.h"
-#include "ui/frm_known.h"
-#include "ui/screens.h"
+#include "ui/screens/frm_known.h"
+#include "ui/screens/screens.h"
 
 namespace grovix::testing {
 

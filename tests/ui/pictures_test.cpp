@@ -4,7 +4,7 @@
 
 #include "tests/support/test_desktop.h"
 #include "tests/ui/known_screen_fixture.h"
-#include "ui/frm_splash.h"
+#include "ui/screens/frm_splash.h"
 #include "ui/widgets/pictures.h"
 
 // The pictures the program draws itself: shown as painting the scene gives them, at the size the

@@ -14,12 +14,12 @@
 #include "engine/run/progress_log.h"
 #include "tests/support/test_desktop.h"
 #include "tests/ui/screen_controls.h"
-#include "ui/frm_known.h"
-#include "ui/hazard_screen.h"
 #include "ui/help/help_viewer.h"
-#include "ui/screens.h"
-#include "ui/thinnings_screen.h"
-#include "ui/wait_notice.h"
+#include "ui/screens/frm_known.h"
+#include "ui/screens/frm_new_thinnings.h"
+#include "ui/screens/frm_spb.h"
+#include "ui/screens/frm_wait.h"
+#include "ui/screens/screens.h"
 #include "ui/widgets/hazard_list.h"
 
 namespace grovix::testing {

@@ -9,7 +9,7 @@
 
 #include "tests/ui/program_screens_fixture.h"
 #include "tests/ui/test_displays.h"
-#include "ui/screen_menus.h"
+#include "ui/screens/screen_menus.h"
 
 namespace grovix::testing {
 namespace {

@@ -17,9 +17,9 @@
 
 #include "tests/ui/program_screens_fixture.h"
 #include "tests/ui/test_displays.h"
-#include "ui/frm_splash.h"
-#include "ui/input_screen.h"
 #include "ui/layout/twips.h"
+#include "ui/screens/frm_splash.h"
+#include "ui/screens/input_screen.h"
 #include "ui/widgets/caption_fit.h"
 
 namespace grovix::testing {

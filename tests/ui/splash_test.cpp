@@ -9,7 +9,7 @@
 
 #include "tests/support/test_desktop.h"
 #include "tests/ui/known_screen_fixture.h"
-#include "ui/frm_splash.h"
+#include "ui/screens/frm_splash.h"
 
 // The start-up screen: the log's first line, the labels, the start values and the hand-over.
 namespace grovix::testing {

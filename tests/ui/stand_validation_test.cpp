@@ -10,7 +10,7 @@
 
 #include "engine/run/run_parameters.h"
 #include "engine/services/errors.h"
-#include "ui/stand_validation.h"
+#include "ui/screens/frm_known_validation.h"
 
 namespace grovix::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/services/errors.h"
 #include "settings/settings_file.h"
 #include "ui/desktop/file_choice.h"
-#include "ui/thinnings_screen.h"
+#include "ui/screens/frm_new_thinnings.h"
 
 namespace grovix {
 

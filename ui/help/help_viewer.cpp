@@ -22,8 +22,8 @@
 #include "engine/run/program_context.h"
 #include "grovix_paths.h"
 #include "ui/layout/window_placement.h"
-#include "ui/screen_menus.h"
-#include "ui/screens.h"
+#include "ui/screens/screen_menus.h"
+#include "ui/screens/screens.h"
 
 namespace grovix {
 

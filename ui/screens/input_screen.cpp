@@ -1,7 +1,7 @@
-#include "ui/input_screen.h"
+#include "ui/screens/input_screen.h"
 
-#include "ui/screen_event.h"
-#include "ui/screen_menus.h"
+#include "ui/screens/screen_event.h"
+#include "ui/screens/screen_menus.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,9 +6,9 @@
 #include <QRadioButton>
 
 #include "engine/run/progress_log.h"
-#include "ui/frm_known.h"
 #include "ui/layout/relayout.h"
 #include "ui/layout/twips.h"
+#include "ui/screens/frm_known.h"
 #include "ui/widgets/pictures.h"
 
 // The stand description screen's load, activation, output boxes, options and clearing.

@@ -7,7 +7,7 @@
 
 #include "ui/layout/reading_order.h"
 #include "ui/layout/relayout.h"
-#include "ui/screens.h"
+#include "ui/screens/screens.h"
 
 namespace grovix {
 

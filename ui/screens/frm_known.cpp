@@ -1,4 +1,4 @@
-#include "ui/frm_known.h"
+#include "ui/screens/frm_known.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 #include "ui/layout/twips.h"
-#include "ui/screen_menus.h"
+#include "ui/screens/screen_menus.h"
 #include "ui/widgets/key_press.h"
 #include "ui/widgets/pictures.h"
 

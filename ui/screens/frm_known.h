@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/services/based_array.h"
-#include "ui/input_screen.h"
-#include "ui/stand_validation.h"
+#include "ui/screens/frm_known_validation.h"
+#include "ui/screens/input_screen.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -36,7 +36,7 @@ struct StandEntries {
 // The checks of "Continue", named in the order they are tried: the rules R1 to R15, the range
 // questions Q1 to Q4 (values outside the data behind the growth model, which the user may accept),
 // then R16. Pass follows the last. Each check's condition, focus and message are one row of the
-// table of checks (stand_validation.cpp), which holds that order.
+// table of checks (frm_known_validation.cpp), which holds that order.
 enum class StandCheck {
   R1,
   R2,

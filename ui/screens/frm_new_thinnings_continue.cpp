@@ -8,8 +8,8 @@
 #include "reports/text_report.h"
 #include "reports/workbook.h"
 #include "ui/desktop/output_choice.h"
-#include "ui/frm_known.h"
-#include "ui/thinnings_screen.h"
+#include "ui/screens/frm_known.h"
+#include "ui/screens/frm_new_thinnings.h"
 
 namespace grovix {
 

@@ -1,4 +1,4 @@
-#include "ui/hazard_screen.h"
+#include "ui/screens/frm_spb.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 #include "engine/run/progress_log.h"
 #include "engine/run/screen_storing.h"
 #include "ui/layout/twips.h"
-#include "ui/screen_menus.h"
+#include "ui/screens/screen_menus.h"
 
 namespace grovix {
 

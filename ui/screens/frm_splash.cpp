@@ -1,4 +1,4 @@
-#include "ui/frm_splash.h"
+#include "ui/screens/frm_splash.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,7 +16,7 @@
 #include "grovix_version.h"
 #include "ui/help/help_viewer.h"
 #include "ui/layout/design_geometry.h"
-#include "ui/screen_event.h"
+#include "ui/screens/screen_event.h"
 #include "ui/widgets/pictures.h"
 
 namespace grovix {

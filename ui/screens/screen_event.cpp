@@ -1,4 +1,4 @@
-#include "ui/screen_event.h"
+#include "ui/screens/screen_event.h"
 
 #include "engine/run/desktop.h"
 #include "engine/run/error_reporter.h"

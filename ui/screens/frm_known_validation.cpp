@@ -1,4 +1,4 @@
-#include "ui/stand_validation.h"
+#include "ui/screens/frm_known_validation.h"
 
 #include <algorithm>
 #include <cmath>

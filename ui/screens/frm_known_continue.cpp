@@ -8,7 +8,7 @@
 #include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
 #include "engine/services/errors.h"
-#include "ui/frm_known.h"
+#include "ui/screens/frm_known.h"
 #include "ui/widgets/box_value.h"
 
 // "Continue" of the stand description screen: the entries are checked rule by rule and stored

@@ -1,4 +1,4 @@
-#include "ui/screen_menus.h"
+#include "ui/screens/screen_menus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,8 +14,8 @@
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "grovix_version.h"
-#include "ui/screen_event.h"
-#include "ui/screens.h"
+#include "ui/screens/screen_event.h"
+#include "ui/screens/screens.h"
 
 namespace grovix {
 

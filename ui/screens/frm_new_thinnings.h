@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/services/based_array.h"
-#include "ui/input_screen.h"
+#include "ui/screens/input_screen.h"
 
 class QFrame;
 class QGroupBox;

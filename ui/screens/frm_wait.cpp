@@ -1,4 +1,4 @@
-#include "ui/wait_notice.h"
+#include "ui/screens/frm_wait.h"
 
 #include <QFont>
 #include <QFrame>
@@ -6,7 +6,7 @@
 
 #include "ui/layout/design_geometry.h"
 #include "ui/layout/twips.h"
-#include "ui/screens.h"
+#include "ui/screens/screens.h"
 
 namespace grovix {
 

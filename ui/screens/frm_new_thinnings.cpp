@@ -1,4 +1,4 @@
-#include "ui/thinnings_screen.h"
+#include "ui/screens/frm_new_thinnings.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -9,7 +9,7 @@
 
 #include "engine/run/program_context.h"
 #include "ui/layout/twips.h"
-#include "ui/screen_menus.h"
+#include "ui/screens/screen_menus.h"
 #include "ui/widgets/hazard_list.h"
 #include "ui/widgets/key_press.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/services/based_array.h"
-#include "ui/input_screen.h"
+#include "ui/screens/input_screen.h"
 
 class QCheckBox;
 class QGroupBox;

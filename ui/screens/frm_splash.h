@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/screens.h"
+#include "ui/screens/screens.h"
 
 class QFrame;
 class QLabel;

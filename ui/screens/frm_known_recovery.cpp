@@ -13,9 +13,9 @@
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
 #include "ui/desktop/settings_dialogs.h"
-#include "ui/frm_known.h"
-#include "ui/hazard_screen.h"
-#include "ui/thinnings_screen.h"
+#include "ui/screens/frm_known.h"
+#include "ui/screens/frm_new_thinnings.h"
+#include "ui/screens/frm_spb.h"
 #include "ui/widgets/box_text.h"
 
 namespace grovix {
