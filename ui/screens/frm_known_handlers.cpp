@@ -5,13 +5,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/run/error_reporter.h"
 #include "engine/run/progress_log.h"
 #include "ui/layout/relayout.h"
 #include "ui/layout/twips.h"
 #include "ui/screens/frm_known.h"
+#include "ui/screens/screen_menus.h"
 #include "ui/widgets/pictures.h"
 
-// The stand description screen's load, activation, output boxes, options and clearing.
+// The stand description screen's window events (load, activation, resizing, closing), output
+// boxes, options, clearing and key filter; its menus are the input screens' own (AddScreenMenus).
 namespace grovix {
 namespace {
 
@@ -59,6 +62,19 @@ void frmKnown::Form_Resize() {
   // size it reaches to the inner area's edges.
   if (LaidOut.Width != OldWidth || LaidOut.Height != OldHeight) {
     Image1->setGeometry(Inner()->rect());
+  }
+}
+
+void frmKnown::Form_QueryUnload(bool& Cancel, int /*UnloadMode*/) {
+  Cancel = QueryUnloadQuit(screens_.ctx, "frmKnown Query unload");
+}
+
+void frmKnown::Form_Terminate() {
+  Message question;
+  question.text = "Are you sure that you want to quit?";
+  question.buttons = MsgButtons::YesNo;
+  if (screens_.ctx.desktop.dialogs->ShowMessage(question) == MsgAnswer::Yes) {
+    QuitProgram(screens_.ctx, "frmKnown terminated");
   }
 }
 
