@@ -6,9 +6,7 @@
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "engine/services/errors.h"
-#include "settings/settings_file.h"
 #include "ui/desktop/file_choice.h"
-#include "ui/screens/frm_new_thinnings.h"
 
 namespace grovix {
 
@@ -98,21 +96,6 @@ void SelectIniFileForRead(ProgramContext& ctx, std::string& Path) {
   }
   Path = *chosen;
   WriteLog(ctx, Path + " selected to read initial parameters.");
-}
-
-// "Save Settings": the schedule is read first (a row without a target stops the saving); the
-// stand description and the hazard options were stored when their screens were left.
-void frmNewThinnings::cmdSave_Click() {
-  ProgramContext& ctx = screens_.ctx;
-  WriteLog(ctx, "Simulation parameters are stored.");
-  if (ReadForm()) {
-    return;
-  }
-  SelectIniFileForSave(ctx, ctx.params.ParameterFile);
-  if (ctx.params.ParameterFile.empty()) {
-    return;
-  }
-  SaveOptions(ctx);
 }
 
 }  // namespace grovix

@@ -61,10 +61,6 @@ void KeepKindsInRange(ProgramContext& ctx) {
   ctx.desktop.dialogs->ShowMessage(box);
 }
 
-void ShowNumber(QLineEdit* box, double value) {
-  ShowText(*box, BoxText(value));
-}
-
 }  // namespace
 
 void frmKnown::cmdRecover_Click() {
@@ -95,23 +91,23 @@ void frmKnown::cmdRecover_Click() {
 }
 
 void frmKnown::ShowRecoveredStand(const RunParameters& p) {
-  ShowNumber(txtStartAge, p.StartAge);
-  ShowNumber(txtFinalAge, p.FinalAge);
-  ShowNumber(txtHeight, p.HD);
-  ShowNumber(txtSiteIndex, p.SI);
+  ShowNumber(*txtStartAge, p.StartAge);
+  ShowNumber(*txtFinalAge, p.FinalAge);
+  ShowNumber(*txtHeight, p.HD);
+  ShowNumber(*txtSiteIndex, p.SI);
   const int baseAge = p.BaseAge == 25 ? 0 : 1;
   optBaseAge[baseAge]->setChecked(true);
   optBaseAge[1 - baseAge]->setChecked(false);
-  ShowNumber(txtSurvivingTrees, p.TS);
-  ShowNumber(txtBasalArea, p.BA);
-  ShowNumber(txtTreesPlanted, p.TP);
+  ShowNumber(*txtSurvivingTrees, p.TS);
+  ShowNumber(*txtBasalArea, p.BA);
+  ShowNumber(*txtTreesPlanted, p.TP);
   const int thinned = p.Thinned ? 0 : 1;
   optThinned[thinned]->setChecked(true);
   optThinned[1 - thinned]->setChecked(false);
-  ShowNumber(txtTimesPreThin, p.TimesPrevThin);
-  ShowNumber(txtAgeLastThinned, p.AgeThinned);
-  ShowNumber(txtBALast, p.ThinBA);
-  ShowNumber(txtTSLast, p.ThinTS);
+  ShowNumber(*txtTimesPreThin, p.TimesPrevThin);
+  ShowNumber(*txtAgeLastThinned, p.AgeThinned);
+  ShowNumber(*txtBALast, p.ThinBA);
+  ShowNumber(*txtTSLast, p.ThinTS);
 }
 
 void frmKnown::ShowRecoveredOutputs(const RunParameters& p) {
@@ -120,39 +116,6 @@ void frmKnown::ShowRecoveredOutputs(const RunParameters& p) {
   }
   ShowText(*txtCuft, QString::number(p.CuftPerCord, 'g', 15));
   UpdateCordControls();
-}
-
-// The trigger option of the recovered kind is selected; its handler runs even when it was
-// selected before, as a selection would, and shows the kind's caption and its boxes or its lists
-// (scrolled to the recovered classes). The number boxes then show the recovered triggers.
-void frmNewThinnings::ShowRecoveredSchedule(const RunParameters& p) {
-  for (std::int16_t i = 0; i <= 8; ++i) {
-    ShowNumber(txtTarget[i], p.ThinTarget[i]);
-  }
-  const std::int16_t kind = p.ThinTriggerMethod;
-  if (optThinTrigger[kind]->isChecked()) {
-    optThinTrigger_Click(kind);
-  } else {
-    optThinTrigger[kind]->setChecked(true);
-  }
-  if (kind < kTriggerArkansas) {
-    for (std::int16_t i = 0; i <= 8; ++i) {
-      ShowNumber(txtTrigger[i], p.ThinTrigger[i]);
-    }
-  }
-}
-
-void frmNewThinnings::ShowRecoveredTargetKind(const RunParameters& p) {
-  optThinType[p.ThinMethod]->setChecked(true);
-  lblTarget->setText(TargetCaption(p.ThinMethod));
-  RefitCaption(*lblTarget);
-}
-
-void frmSPB::ShowRecoveredOptions(const HazardOptions& options) {
-  chkAR->setChecked(options.AR);
-  chkMS->setChecked(options.MS);
-  chkTX->setChecked(options.TX);
-  optLandform[options.landform]->setChecked(true);
 }
 
 }  // namespace grovix

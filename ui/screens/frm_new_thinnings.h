@@ -67,8 +67,6 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
   void Form_Load();
   void SetBoxWidth(QWidget* box, double widthTwips);
   double WidthRatio() const;
-  // The caption of the target column by target kind (0 to 2).
-  static const char* TargetCaption(std::int16_t kind);
 
   // Controls: one row per age index 0..8 (ages 10 to 50); btnCopy(i) is the "Copy Above" of
   // row i + 1.

@@ -1,5 +1,5 @@
-// The future thinnings screen's load, activation, kind options, row buttons and the reading of
-// the schedule into the run parameters.
+// The future thinnings screen's load, activation, kind options and row buttons, a recovered
+// schedule shown, and the schedule read into the run parameters and saved ("Save Settings").
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +12,8 @@
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
+#include "settings/settings_file.h"
+#include "ui/desktop/settings_dialogs.h"
 #include "ui/layout/twips.h"
 #include "ui/screens/frm_known.h"
 #include "ui/screens/frm_new_thinnings.h"
@@ -61,10 +63,6 @@ double ClassOfWord(const QString& word) {
   return 0;
 }
 }  // namespace
-
-const char* frmNewThinnings::TargetCaption(std::int16_t kind) {
-  return kTargetCaption[kind];
-}
 
 void frmNewThinnings::Form_Load() {
   RunParameters& p = screens_.ctx.params;
@@ -242,6 +240,47 @@ bool frmNewThinnings::ReadForm() {
     }
   }
   return failed;
+}
+
+// The trigger option of the recovered kind is selected; its handler runs even when it was
+// selected before, as a selection would, and shows the kind's caption and its boxes or its lists
+// (scrolled to the recovered classes). The number boxes then show the recovered triggers.
+void frmNewThinnings::ShowRecoveredSchedule(const RunParameters& p) {
+  for (std::int16_t i = 0; i <= 8; ++i) {
+    ShowNumber(*txtTarget[i], p.ThinTarget[i]);
+  }
+  const std::int16_t kind = p.ThinTriggerMethod;
+  if (optThinTrigger[kind]->isChecked()) {
+    optThinTrigger_Click(kind);
+  } else {
+    optThinTrigger[kind]->setChecked(true);
+  }
+  if (kind < kTriggerArkansas) {
+    for (std::int16_t i = 0; i <= 8; ++i) {
+      ShowNumber(*txtTrigger[i], p.ThinTrigger[i]);
+    }
+  }
+}
+
+void frmNewThinnings::ShowRecoveredTargetKind(const RunParameters& p) {
+  optThinType[p.ThinMethod]->setChecked(true);
+  lblTarget->setText(kTargetCaption[p.ThinMethod]);
+  RefitCaption(*lblTarget);
+}
+
+// "Save Settings": the schedule is read first (a row without a target stops the saving); the
+// stand description and the hazard options were stored when their screens were left.
+void frmNewThinnings::cmdSave_Click() {
+  ProgramContext& ctx = screens_.ctx;
+  WriteLog(ctx, "Simulation parameters are stored.");
+  if (ReadForm()) {
+    return;
+  }
+  SelectIniFileForSave(ctx, ctx.params.ParameterFile);
+  if (ctx.params.ParameterFile.empty()) {
+    return;
+  }
+  SaveOptions(ctx);
 }
 
 void frmNewThinnings::Form_QueryUnload(bool& Cancel, int /*UnloadMode*/) {

@@ -132,6 +132,13 @@ void frmSPB::cmdGoBack_Click() {
   screens_.Show(ScreenId::Known);
 }
 
+void frmSPB::ShowRecoveredOptions(const HazardOptions& options) {
+  chkAR->setChecked(options.AR);
+  chkMS->setChecked(options.MS);
+  chkTX->setChecked(options.TX);
+  optLandform[options.landform]->setChecked(true);
+}
+
 void frmSPB::Form_QueryUnload(bool& Cancel, int /*UnloadMode*/) {
   Cancel = QueryUnloadQuit(screens_.ctx, "Form SPB query unload");
 }

@@ -43,8 +43,8 @@ void ShowText(QLineEdit& box, const QString& text) {
   FollowTypingLimit(box, limit);
 }
 
-QString BoxText(double value) {
-  return value == 0 ? QStringLiteral(" ") : QString::number(value, 'g', 15);
+void ShowNumber(QLineEdit& box, double value) {
+  ShowText(box, value == 0 ? QStringLiteral(" ") : QString::number(value, 'g', 15));
 }
 
 }  // namespace grovix

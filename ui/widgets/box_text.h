@@ -12,8 +12,8 @@ namespace grovix {
 void SetTypingLimit(QLineEdit& box, int limit);
 void ShowText(QLineEdit& box, const QString& text);
 
-// A number as the screens show it: the shortest form to 15 significant digits with "." as the
-// decimal separator (whole numbers without a point), and a single blank for 0.
-QString BoxText(double value);
+// Shows a number as the screens show one: the shortest form to 15 significant digits with "." as
+// the decimal separator (whole numbers without a point), and a single blank for 0.
+void ShowNumber(QLineEdit& box, double value);
 
 }  // namespace grovix
