@@ -3,7 +3,7 @@
 // "Continue" of the stand description screen as the user meets it: the message of the check
 // that failed, the screen shown again with the focus in the control the check names, what was
 // stored before, the range questions' Yes and No, and the hazard screen after a pass. Which check
-// comes first for which values is stand_validation_test's table.
+// comes first for which values is frm_known_validation_test's table.
 namespace grovix::testing {
 namespace {
 
