@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
+#include <QUrl>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,14 @@ class ProgramScreensTest : public ::testing::Test {
     const auto lines = LogMessages();
     return std::find(lines.begin(), lines.end(), message) != lines.end();
   }
+
+  // The topic the help shows: its anchor in the help document, "contents" at the document's top.
+  QString TopicShown() const {
+    const QUrl source = Named<QTextBrowser>(&help, "helpBrowser")->source();
+    return source.hasFragment() ? source.fragment() : QStringLiteral("contents");
+  }
+  // Whether the help shows its search pane (else its contents).
+  bool SearchPaneShown() const { return Named<QLineEdit>(&help, "helpSearchBox")->isVisible(); }
 
   const std::vector<Message>& Shown() const { return t.dialogs.shown; }
   std::vector<std::string> ShownTexts() const {
