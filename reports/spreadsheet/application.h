@@ -3,7 +3,7 @@
 #include <string>
 
 #include "reports/spreadsheet/cell_range.h"
-#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/sheet_workbook.h"
 
 namespace grovix::sheet {
 

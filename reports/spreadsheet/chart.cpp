@@ -4,7 +4,7 @@
 #include "reports/spreadsheet/cell_range.h"
 #include "reports/spreadsheet/cell_style.h"
 #include "reports/spreadsheet/sheet_errors.h"
-#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/sheet_workbook.h"
 #include "reports/spreadsheet/worksheet.h"
 
 namespace grovix::sheet {

@@ -5,7 +5,7 @@
 
 #include "reports/spreadsheet/chart.h"
 #include "reports/spreadsheet/sheet_errors.h"
-#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/sheet_workbook.h"
 #include "reports/spreadsheet/worksheet.h"
 
 namespace grovix::sheet {

@@ -8,5 +8,5 @@
 #include "reports/spreadsheet/chart.h"
 #include "reports/spreadsheet/chart_shapes.h"
 #include "reports/spreadsheet/sheet_errors.h"
-#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/sheet_workbook.h"
 #include "reports/spreadsheet/worksheet.h"

@@ -8,7 +8,7 @@
 #include "reports/spreadsheet/chart.h"
 #include "reports/spreadsheet/number_text.h"
 #include "reports/spreadsheet/palette.h"
-#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/sheet_workbook.h"
 #include "reports/spreadsheet/worksheet.h"
 #include "reports/spreadsheet/xml_parts.h"
 

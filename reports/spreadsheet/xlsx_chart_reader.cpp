@@ -4,7 +4,7 @@
 #include "reports/spreadsheet/chart.h"
 #include "reports/spreadsheet/palette.h"
 #include "reports/spreadsheet/sheet_errors.h"
-#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/sheet_workbook.h"
 #include "reports/spreadsheet/worksheet.h"
 #include "reports/spreadsheet/xlsx_chart.h"
 #include "reports/spreadsheet/xml_parts.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "reports/spreadsheet/sheet_errors.h"
-#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/sheet_workbook.h"
 #include "reports/spreadsheet/xlsx_chart.h"
 #include "reports/spreadsheet/xlsx_styles.h"
 #include "reports/spreadsheet/xlsx_worksheet.h"

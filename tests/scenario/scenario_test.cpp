@@ -14,7 +14,7 @@
 #include "engine/services/whole_file.h"
 #include "reports/spreadsheet/application.h"
 #include "reports/spreadsheet/sheet.h"
-#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/sheet_workbook.h"
 #include "reports/spreadsheet/worksheet.h"
 #include "reports/spreadsheet/xlsx_file.h"
 #include "settings/settings_file.h"

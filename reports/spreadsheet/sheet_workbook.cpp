@@ -1,4 +1,4 @@
-#include "reports/spreadsheet/workbook.h"
+#include "reports/spreadsheet/sheet_workbook.h"
 
 #include "reports/spreadsheet/application.h"
 #include "reports/spreadsheet/sheet_errors.h"
