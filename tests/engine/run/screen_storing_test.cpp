@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/services/errors.h"
 #include "tests/support/test_desktop.h"
 
@@ -27,32 +29,30 @@ void ReadBack(TestDesktop& t, bool thinned) {
   t.ctx.StandRemoved[3].TPA = 100;
 }
 
-TEST(StoreAsTheScreensWould, AThinnedStandKeepsItsHistory) {
-  TestDesktop t;
-  ReadBack(t, true);
-  StoreAsTheScreensWould(t.ctx);
-  const RunParameters& p = t.ctx.params;
-  EXPECT_TRUE(p.StandIsThinned);
-  EXPECT_EQ(p.TimesPrevThin, 2);
-  EXPECT_EQ(p.AgeThinned, 20);
-  EXPECT_EQ(p.ThinBA, 80);
-  EXPECT_EQ(p.ThinTS, 650);
-  EXPECT_EQ(p.SPB.LandformText, " bottom");
-  EXPECT_EQ(t.ctx.StandBefore[3].TPA, 0);
-  EXPECT_EQ(t.ctx.StandAfter[3].TPA, 0);
-  EXPECT_EQ(t.ctx.StandRemoved[3].TPA, 0);
-}
-
-TEST(StoreAsTheScreensWould, AStandNotThinnedBeforeHasNoHistory) {
-  TestDesktop t;
-  ReadBack(t, false);
-  StoreAsTheScreensWould(t.ctx);
-  const RunParameters& p = t.ctx.params;
-  EXPECT_FALSE(p.StandIsThinned);
-  EXPECT_EQ(p.TimesPrevThin, 0);
-  EXPECT_EQ(p.AgeThinned, 0);
-  EXPECT_EQ(p.ThinBA, 0);
-  EXPECT_EQ(p.ThinTS, 0);
+// The history stays only for a stand thinned before; the landform words follow the landform and
+// the stand arrays of the earlier run are cleared either way.
+TEST(StoreAsTheScreensWould, AsTheThreeScreensStoreWhatTheyShow) {
+  const struct {
+    bool thinned;
+    std::int16_t times;
+    double age, ba, ts;
+  } cases[] = {{true, 2, 20, 80, 650}, {false, 0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.thinned ? "thinned before" : "not thinned before");
+    TestDesktop t;
+    ReadBack(t, c.thinned);
+    StoreAsTheScreensWould(t.ctx);
+    const RunParameters& p = t.ctx.params;
+    EXPECT_EQ(p.StandIsThinned, c.thinned);
+    EXPECT_EQ(p.TimesPrevThin, c.times);
+    EXPECT_EQ(p.AgeThinned, c.age);
+    EXPECT_EQ(p.ThinBA, c.ba);
+    EXPECT_EQ(p.ThinTS, c.ts);
+    EXPECT_EQ(p.SPB.LandformText, " bottom");
+    EXPECT_EQ(t.ctx.StandBefore[3].TPA, 0);
+    EXPECT_EQ(t.ctx.StandAfter[3].TPA, 0);
+    EXPECT_EQ(t.ctx.StandRemoved[3].TPA, 0);
+  }
 }
 
 // Without the Texas model the words stay as they were; a landform outside the three is an index
