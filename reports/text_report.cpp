@@ -9,8 +9,8 @@
 #include "engine/services/checked_math.h"
 #include "engine/services/display_mask.h"
 #include "engine/services/errors.h"
-#include "grovix_version.h"
 #include "reports/text_columns.h"
+#include "reports/version_line.h"
 
 namespace grovix {
 namespace {
@@ -70,12 +70,6 @@ void TextReportOutput::WriteLine(std::string_view text) {
 }
 
 namespace {
-
-std::string VersionLine(Clock& clock) {
-  return "Grovix  Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-         "." + std::to_string(kVersionRevision) + std::string(10, ' ') + clock.LongDate() +
-         std::string(2, ' ') + clock.LongTime();
-}
 
 // The thinnings before the run: times, age of the last one, and what it left where known.
 std::string HistoryLine(const RunParameters& p) {

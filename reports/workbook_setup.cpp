@@ -5,9 +5,9 @@
 #include "engine/run/progress_log.h"
 #include "engine/services/checked_math.h"
 #include "engine/services/display_mask.h"
-#include "grovix_version.h"
 #include "reports/spreadsheet/number_text.h"
 #include "reports/spreadsheet/xlsx_file.h"
+#include "reports/version_line.h"
 #include "reports/workbook_cells.h"
 #include "reports/workbook_summary.h"
 
@@ -55,12 +55,6 @@ void SaveWorkbookFile(WorkbookState& wb) {
   if (const FileOutcome saved = wb.OutputFile.Commit(); !saved) {
     sheet::RefuseFile(wb.OutputPath, saved.reason);
   }
-}
-
-std::string VersionLine(const ProgramContext& ctx) {
-  return "Grovix  Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-         "." + std::to_string(kVersionRevision) + std::string(10, ' ') +
-         ctx.desktop.clock->LongDate() + "  " + ctx.desktop.clock->LongTime();
 }
 
 // The thinning history of a stand thinned before the run, on row r.
@@ -112,7 +106,7 @@ void ExcelSheetHeader(const ProgramContext& ctx, WorkbookState& wb, const std::s
   sheet::CellRange first = WorksheetNamed(wb, SheetName).Cells(r, 1);
   first.Font().SetBold(true);
   first.Font().SetSize(kCellFontSize);
-  first.SetValue(VersionLine(ctx));
+  first.SetValue(VersionLine(*ctx.desktop.clock));
 
   CellWrite(ctx, wb, r + 1, 1,
             "SI (Base Age " + sheet::NumberText(p.BaseAge) + ")= " + FormatRight(p.SI, "##0"), true,

@@ -85,8 +85,7 @@ struct ReportFixture : ::testing::Test {
 };
 
 std::string VersionLine() {
-  return "Grovix  Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-         "." + std::to_string(kVersionRevision) + Blanks(10) +
+  return "Grovix  Version " + std::string(kVersionText) + Blanks(10) +
          "Tuesday, November 05, 2024  9:05:07 PM";
 }
 

@@ -49,9 +49,7 @@ TEST_F(WorkbookSetup, UnthinnedStandHeaderRowsColourAndFirstRows) {
   ASSERT_EQ(book.SheetCount(), 2);
   EXPECT_EQ(book.Sheets(1).Name(), "Full Tables");
   EXPECT_EQ(book.Sheets(2).Name(), "Summary Tables");
-  const std::string version = "Grovix  Version " + std::to_string(kVersionMajor) + "." +
-                              std::to_string(kVersionMinor) + "." +
-                              std::to_string(kVersionRevision);
+  const std::string version = "Grovix  Version " + std::string(kVersionText);
   for (const char* name : {kFullSheetName, kSummarySheetName}) {
     SCOPED_TRACE(name);
     const sheet::Worksheet& sheet = book.Worksheets(name);
