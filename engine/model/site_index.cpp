@@ -6,8 +6,6 @@ namespace grovix {
 
 namespace {
 
-constexpr double kSiteIndex50Age = 50.0;  // years
-
 // (1 - e^(k A)) f: the height-curve term of age A (years).
 double CurveTerm(double Age) {
   const HeightCurveCoefficients& c = kHeightCurve;
@@ -37,13 +35,13 @@ void CompleteSiteIndexOrHeight(double& HD, double& SI, double& BaseAge, double& 
   } else if (SI == 0 && HD != 0) {
     // SI25 = HD / ((1 - e^(k StartAge)) f)^0.75587
     SI25 = Div(HD, Pow(CurveTerm(StartAge), kHeightCurve.eSiteIndex));
-    BaseAge = 25;
+    BaseAge = kBaseAge25;
     SI = SI25;
   }
 }
 
 double SiteIndex50(double SI, double BaseAge) {
-  return SiteCurveHeight(SiteIndex25(SI, BaseAge), kSiteIndex50Age);
+  return SiteCurveHeight(SiteIndex25(SI, BaseAge), kBaseAge50);
 }
 
 }  // namespace grovix

@@ -18,6 +18,10 @@ struct HeightCurveCoefficients {
 inline constexpr HeightCurveCoefficients kHeightCurve{-0.025042, 2.14915, 0.4653, 0.75587,
                                                       0.755862};
 
+// The two base ages, years, at which a site index is given: 25 (the growth equations' own) or 50.
+inline constexpr int kBaseAge25 = 25;
+inline constexpr int kBaseAge50 = 50;
+
 // Dominant height, feet, at Age years on a site of index SI25 (feet):
 //   HD = SI25 ((1 - e^(-0.025042 Age)) 2.14915)^0.755862
 double DominantHeight(double SI25, double Age);

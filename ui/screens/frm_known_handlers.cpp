@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/model/site_index.h"
 #include "engine/run/error_reporter.h"
 #include "engine/run/progress_log.h"
 #include "ui/layout/relayout.h"
@@ -141,7 +142,7 @@ void frmKnown::cmdClear_Click() {
     box->clear();
   }
   p.StartAge = p.FinalAge = p.HD = p.SI = 0;
-  p.BaseAge = 25;
+  p.BaseAge = kBaseAge25;
   p.TS = p.BA = p.TP = 0;
   p.TimesPrevThin = 0;
   p.AgeThinned = p.ThinBA = p.ThinTS = 0;
@@ -152,7 +153,7 @@ void frmKnown::cmdClear_Click() {
 
 void frmKnown::optBaseAge_Click(std::int16_t Index) {
   const bool base25 = Index == 0;
-  screens_.ctx.params.BaseAge = base25 ? 25 : 50;
+  screens_.ctx.params.BaseAge = base25 ? kBaseAge25 : kBaseAge50;
   optBaseAge[base25 ? 1 : 0]->setChecked(false);
   optBaseAge[base25 ? 0 : 1]->setChecked(true);
   txtSiteIndex->setToolTip(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/site_index.h"
 #include "engine/run/desktop.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
@@ -95,7 +96,7 @@ void frmKnown::ShowRecoveredStand(const RunParameters& p) {
   ShowNumber(*txtFinalAge, p.FinalAge);
   ShowNumber(*txtHeight, p.HD);
   ShowNumber(*txtSiteIndex, p.SI);
-  const int baseAge = p.BaseAge == 25 ? 0 : 1;
+  const int baseAge = p.BaseAge == kBaseAge25 ? 0 : 1;
   optBaseAge[baseAge]->setChecked(true);
   optBaseAge[1 - baseAge]->setChecked(false);
   ShowNumber(*txtSurvivingTrees, p.TS);

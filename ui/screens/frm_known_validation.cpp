@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/model/site_index.h"
 #include "engine/model/stand_record.h"
 #include "engine/run/run_parameters.h"
 #include "engine/run/screen_storing.h"
@@ -22,10 +23,6 @@ constexpr int kOldestAge = kFirstProjectionAge + 8 * kProjectionStep;  // age in
 
 // The least conversion, cubic feet per cord, with which cords can be worked out.
 constexpr double kLeastCuftPerCord = 10;
-
-// The two base ages of a site index, years.
-constexpr int kBaseAge25 = 25;
-constexpr int kBaseAge50 = 50;
 
 // The range of the data behind the growth model, limits included: a value outside it asks
 // whether to go on with it.
