@@ -157,11 +157,12 @@ bool IniSectionExists(ProgramContext& ctx, const std::string& Name) {
 
 std::string SettingsNotReadable(ProgramContext& ctx) {
   const std::string& Path = ctx.params.ParameterFile;
-  const std::string why = WhyUnreadable(Path, ProfileFile::Load(Path));
+  const ProfileFile profile = ProfileFile::Load(Path);
+  const std::string why = WhyUnreadable(Path, profile);
   if (!why.empty()) {
     return "Parameters for GROVIX could not be read from " + Path + ": " + why + ".";
   }
-  if (!IniSectionExists(ctx, kSettingsSection)) {
+  if (!profile.HasSectionNamed(kSettingsSection)) {
     return "Parameters for GROVIX are not stored in " + Path;
   }
   return "";
