@@ -105,8 +105,6 @@ ProfileFile ProfileFile::Load(const std::string& Path) {
     profile.text_ = std::move(content.bytes);
     profile.start_ = ByteOrderMarksLength(profile.text_);
     profile.lines_ = SplitLines(profile.text_, profile.start_);
-  } else {
-    profile.readable_ = content.notRead == NotRead::Missing;
   }
   profile.notRead_ = content.notRead;
   profile.error_ = content.error;
@@ -176,7 +174,7 @@ ProfileFile::SectionIndex& ProfileFile::IndexOf(std::string_view section) const 
 
 ProfileText ProfileFile::ReadString(const std::string& Section, const std::string& Key,
                                     const std::string& Default, std::int32_t BufferSize) const {
-  if (!readable_) {
+  if (!Readable()) {
     return ProfileText{};
   }
   std::string_view text = Default;
@@ -243,7 +241,7 @@ bool ProfileFile::HasSectionNamed(std::string_view Name) const {
 }
 
 bool ProfileFile::Save(const std::string& Path) const {
-  if (!readable_) {
+  if (!Readable()) {
     return false;
   }
   std::size_t size = 0;

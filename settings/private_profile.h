@@ -86,6 +86,8 @@ class ProfileFile {
     KeyTable keys;
   };
   SectionIndex& IndexOf(std::string_view section) const;
+  // Read, or not there and so empty: lookups and a save can go ahead.
+  bool Readable() const { return notRead_ == NotRead::Read || notRead_ == NotRead::Missing; }
   // The names on the key lines, as the key table reads them.
   auto KeyNames() const {
     return [this](std::uint32_t line) { return Name(lines_[line]); };
@@ -97,7 +99,6 @@ class ProfileFile {
   std::string_view Name(const ProfileLine& line) const;
   std::string_view Value(const ProfileLine& line) const;
 
-  bool readable_ = true;
   NotRead notRead_ = NotRead::Read;
   int error_ = 0;
   std::string text_;       // the file as read; its lines refer to it
