@@ -101,7 +101,7 @@ std::vector<ProfileLine> SplitLines(std::string_view file, std::size_t start) {
 ProfileFile ProfileFile::Load(const std::string& Path) {
   ProfileFile profile;
   FileContent content = ReadRegularFile(Path, kProfileSizeLimit);
-  if (content.outcome) {
+  if (content) {
     profile.text_ = std::move(content.bytes);
     profile.start_ = ByteOrderMarksLength(profile.text_);
     profile.lines_ = SplitLines(profile.text_, profile.start_);

@@ -548,31 +548,29 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
   FileContent content;
   // A refusal; the system's error of an unreadable file is taken before anything else can
   // change it.
-  const auto refuse = [&](NotRead why, const char* what) {
+  const auto refuse = [&](NotRead why) {
     content.notRead = why;
     content.error = why == NotRead::Unreadable ? errno : 0;
-    content.outcome = why == NotRead::Unreadable ? SystemError(what) : Refused(what);
     content.bytes.clear();
     return content;
   };
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
-    return refuse(errno == ENOENT ? NotRead::Missing : NotRead::Unreadable,
-                  "the file cannot be examined");
+    return refuse(errno == ENOENT ? NotRead::Missing : NotRead::Unreadable);
   }
   // Told before opening: opening a device can have effects of its own.
   if (!S_ISREG(status.st_mode)) {
-    return refuse(NotRead::NotRegularFile, "it is not a regular file");
+    return refuse(NotRead::NotRegularFile);
   }
   FileHandle file(OpenForReading(path));
   if (!file.valid()) {
-    return refuse(NotRead::Unreadable, "the file cannot be opened");
+    return refuse(NotRead::Unreadable);
   }
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return refuse(NotRead::NotRegularFile, "it is not a regular file");
+    return refuse(NotRead::NotRegularFile);
   }
   if (static_cast<std::size_t>(status.st_size) > limit) {
-    return refuse(NotRead::TooLarge, "the file is too large");
+    return refuse(NotRead::TooLarge);
   }
   // Room for the file as it stands plus one byte, growing up to one byte past the limit, so a
   // file that grew while being read is refused too.
@@ -581,7 +579,7 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
   while (true) {
     if (done == content.bytes.size()) {
       if (done > limit) {
-        return refuse(NotRead::TooLarge, "the file is too large");
+        return refuse(NotRead::TooLarge);
       }
       content.bytes.resize(std::min(limit + 1, 2 * done));
     }
@@ -590,7 +588,7 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
       continue;
     }
     if (n < 0) {
-      return refuse(NotRead::Unreadable, "the file cannot be read");
+      return refuse(NotRead::Unreadable);
     }
     if (n == 0) {
       break;

@@ -12,7 +12,8 @@
 // sudden end of the program at any moment leaves either the old file or the new one.
 namespace grovix {
 
-// What became of reading or replacing a file; reason tells a refusal in a few words.
+// What became of replacing a file, or of checking that it can be replaced; reason tells a refusal
+// in a few words.
 struct FileOutcome {
   bool ok = true;
   std::string reason;
@@ -28,11 +29,12 @@ enum class NotRead {
   Unreadable,      // the system refused to open or read it (error tells why)
 };
 
+// A file read whole: its bytes when it was read (true), else why it was not.
 struct FileContent {
-  FileOutcome outcome;
   NotRead notRead = NotRead::Read;
   int error = 0;  // the system's error of an unreadable file
   std::string bytes;
+  explicit operator bool() const { return notRead == NotRead::Read; }
 };
 
 // The bytes of the regular file at path (a symbolic link to one is followed). Nothing is read

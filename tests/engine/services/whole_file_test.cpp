@@ -60,12 +60,12 @@ TEST(ReadRegularFile, OnlyRegularFilesWithinTheLimitAreRead) {
   for (const auto& c : cases) {
     const FileContent content = ReadRegularFile(c.path, 100);
     const bool read = c.notRead == NotRead::Read;
-    EXPECT_EQ(content.outcome.ok, read) << c.path;
+    EXPECT_EQ(static_cast<bool>(content), read) << c.path;
     EXPECT_EQ(content.notRead, c.notRead) << c.path;
     EXPECT_EQ(content.error != 0, c.notRead == NotRead::Unreadable) << c.path;
     EXPECT_EQ(content.bytes, read ? "[GROVIX]\r\n" : "") << c.path;
   }
-  EXPECT_TRUE(ReadRegularFile(dir.File("large.ini"), 101).outcome);
+  EXPECT_TRUE(ReadRegularFile(dir.File("large.ini"), 101));
 }
 
 TEST(ReplaceFileWhole, NewFileTakesTheCreationMaskAndOldFilesKeepTheirPermissions) {
