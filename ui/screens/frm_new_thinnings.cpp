@@ -24,7 +24,6 @@ constexpr int kRowSpacing = 480;
 constexpr int kBoxLeft = 810;
 constexpr int kBoxTop = 60;
 constexpr int kBoxHeight = 330;
-constexpr int kTriggerDesignWidth = 480;
 
 constexpr const char* kKindTips[6] = {"Use basal area per acre as citeria for thinning.",
                                       "Use trees per acre as criteria for thinning.",

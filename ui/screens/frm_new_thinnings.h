@@ -67,6 +67,9 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
   void Form_Load();
   void SetBoxWidth(QWidget* box, double widthTwips);
   double WidthRatio() const;
+  // The trigger boxes' width as the screen is designed, twips: where they are built, and where
+  // the trigger kind sets their width.
+  static constexpr int kTriggerDesignWidth = 480;
 
   // Controls: one row per age index 0..8 (ages 10 to 50); btnCopy(i) is the "Copy Above" of
   // row i + 1.

@@ -26,7 +26,6 @@
 namespace grovix {
 
 namespace {
-constexpr int kTriggerDesignWidth = 480;
 constexpr int kTriggerNarrowWidth = 240;
 constexpr int kTriggerNumberWidth = 420;
 constexpr int kTriggerNumberLimit = 4;
