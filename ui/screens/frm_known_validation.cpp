@@ -19,7 +19,7 @@ namespace {
 // five years.
 constexpr int kYoungestAge = kFirstProjectionAge;
 constexpr int kAgeStep = kProjectionStep;
-constexpr int kOldestAge = kFirstProjectionAge + 8 * kProjectionStep;  // age index 8
+constexpr int kOldestAge = kFirstProjectionAge + StandArray::kUpper * kProjectionStep;
 
 // The least conversion, cubic feet per cord, with which cords can be worked out.
 constexpr double kLeastCuftPerCord = 10;
@@ -101,7 +101,7 @@ const std::vector<CheckRow>& Checks() {
         "both.",
         "site or height?"}},
       {C::R5,
-       [](E e, S) { return e.Outputs[17] && e.Cuft < kLeastCuftPerCord; },
+       [](E e, S) { return e.Outputs[kDoCords] && e.Cuft < kLeastCuftPerCord; },
        kCuftBox,
        {"To calculate cordwood you must supply a conversion", "Age"}},
       {C::R6,
@@ -199,9 +199,7 @@ std::string FocusOf(const CheckRow& row, const StandEntries& e) {
 }
 
 void StoreOutputs(const StandEntries& e, RunParameters& p) {
-  for (int k = 1; k <= 17; ++k) {
-    p.DoVol[k] = e.Outputs[k];
-  }
+  p.DoVol = e.Outputs;
   p.CuftPerCord = e.Cuft;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/services/based_array.h"
+#include "engine/model/output_flags.h"
 
 namespace grovix {
 
@@ -28,7 +28,7 @@ struct StandEntries {
   double BALast = 0;
   double TSLast = 0;
   bool AgeLastThinnedEnabled = false;
-  BasedArray<bool, 1, 17> Outputs{};
+  OutputFlags Outputs{};
   double Cuft = 0;
   bool CuftEnabled = false;
 };
