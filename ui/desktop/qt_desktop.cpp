@@ -116,8 +116,8 @@ void KeepTitleWhole(QMessageBox& box) {
 }
 
 // Line ends of the program's texts are CR LF; Qt lays out LF. A path has no blanks to break at,
-// so a long one ran out of its box: it may break after each of its separators (an invisible
-// break opportunity follows each).
+// so it may break after each of its separators (an invisible break opportunity follows each)
+// and a long one stays within its box.
 QString BoxText(const std::string& text) {
   QString result = QString::fromStdString(text);
   result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

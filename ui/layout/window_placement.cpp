@@ -118,10 +118,10 @@ void RenewStateToMapIn(QWidget& window) {
   handle->setWindowStates(wanted);
 }
 
-// A window manager places a window it maps anew wherever its own rule says (a screen hidden
-// while a message is answered came back in the middle of the display) unless the program asks
-// for a place. A screen shown again asks for the place it had when it was hidden, which is where
-// the user left it.
+// A window manager places a window it maps anew wherever its own rule says (often the middle of
+// the display) unless the program asks for a place. A screen shown again, after it was hidden
+// while a message was answered, asks for the place it had when it was hidden, which is where the
+// user left it.
 void KeepPlace(QWidget& window) {
   if (window.isVisible()) {
     return;
@@ -135,9 +135,10 @@ void KeepPlace(QWidget& window) {
 
 // Qt stops counting a screen it hides as the active window, but keeps its window as the one that
 // has the window system's keyboard until another window takes it. A message answered before the
-// window manager had given it the keyboard (a key typed ahead) never took it: the window manager
-// then gives the keyboard back to the screen, Qt sees no change, and the screen shown again was
-// not active, the keys typed next lost. Such a screen is made the active window at once.
+// window manager has given it the keyboard (a key typed ahead) never takes it: the window manager
+// then gives the keyboard back to the screen and Qt sees no change, so the screen shown again
+// would not be active and the keys typed next would be lost. Such a screen is made the active
+// window at once.
 void TakeBackTheKeyboard(QWidget& window) {
   if (window.windowHandle() != nullptr && QGuiApplication::focusWindow() == window.windowHandle() &&
       QApplication::activeWindow() != &window) {

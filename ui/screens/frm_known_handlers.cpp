@@ -59,8 +59,8 @@ void frmKnown::Form_Resize() {
   WriteLog(screens_.ctx, "frmKnown resized ");
   LayOutForSize();
   // The menu bar keeps its height while the screen grows, so the picture scaled with the screen
-  // fell short of the inner area's bottom (a strip under it, maximized): away from the load-time
-  // size it reaches to the inner area's edges.
+  // would fall short of the inner area's bottom (a strip under it, maximized): away from the
+  // load-time size it reaches to the inner area's edges.
   if (LaidOut.Width != OldWidth || LaidOut.Height != OldHeight) {
     Image1->setGeometry(Inner()->rect());
   }

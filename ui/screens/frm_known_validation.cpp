@@ -156,7 +156,7 @@ const std::vector<CheckRow>& Checks() {
        [](E, S s) { return OutsideTheData(s.BA, kBasalAreaData); },
        "txtBasalArea",
        {OutsideTheDataText("Basal area", kBasalAreaData, "square feet per acre.  "), "", true}},
-      // One blank after the unit's point, as this question has always had.
+      // This question has one blank after the unit's point, the others two.
       {C::Q2,
        [](E, S s) { return OutsideTheData(s.TP, kTreesPlantedData); },
        "txtTreesPlanted",

@@ -44,8 +44,8 @@ void ConnectHelpItem(QAction* item, Screens& screens, QMainWindow& screen, std::
   });
 }
 // A menu closed with Esc leaves the menu bar waiting for keys (its title highlighted), so the next
-// characters the user types went to the menu bar, not to the box with the focus. Once the menu
-// has closed, and no other menu of the bar opened in its place, the bar gives the keys back.
+// characters the user types would go to the menu bar, not to the box with the focus. Once the
+// menu has closed, and no other menu of the bar opened in its place, the bar gives the keys back.
 void GiveKeysBackOnClose(QMenu* menu, QMenuBar* bar) {
   QObject::connect(menu, &QMenu::aboutToHide, bar, [bar] {
     QTimer::singleShot(0, bar, [bar] {

@@ -192,8 +192,8 @@ QSize CaptionRoom(const QWidget& control) {
     const QRect title =
         style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
     // The title stands in the frame's top edge, as far from its right end as from its left, and
-    // at least as far as the frame's contents stand from its sides: a title filling its frame
-    // to the edge ran on into the title of the frame beside it.
+    // at least as far as the frame's contents stand from its sides, so that it never runs on into
+    // the title of a frame beside it.
     const int side = std::max({0, title.left(), frame->contentsRect().left()});
     return {frame->width() - 2 * side, frame->height()};
   }
