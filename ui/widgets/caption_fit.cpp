@@ -155,6 +155,35 @@ int TitleOverlap(const QGroupBox& frame, const std::vector<QWidget*>& controls) 
   return frame.contentsRect().top() - top;
 }
 
+// Gives the members of each group the smallest size among them; whether any size changed.
+template <typename Key>
+bool ShareWithin(const std::map<Key, std::vector<QWidget*>>& groups) {
+  bool changed = false;
+  for (const auto& [key, members] : groups) {
+    double smallest = members.front()->font().pointSizeF();
+    for (const QWidget* member : members) {
+      smallest = std::min(smallest, member->font().pointSizeF());
+    }
+    for (QWidget* member : members) {
+      if (member->font().pointSizeF() > smallest) {
+        QFont font = member->font();
+        font.setPointSizeF(smallest);
+        member->setFont(font);
+        changed = true;
+      }
+    }
+  }
+  return changed;
+}
+
+// The name of the control array a control belongs to ("btnClear" of "btnClear(3)"); empty for a
+// control of its own.
+QString ArrayName(const QWidget& control) {
+  const QString name = control.objectName();
+  const auto open = name.indexOf(QLatin1Char('('));
+  return open > 0 ? name.left(open) : QString();
+}
+
 }  // namespace
 
 QString CaptionText(const QWidget& control) {
@@ -273,43 +302,6 @@ void GiveTitleRoom(QGroupBox& frame) {
     frame.setFont(font);
   }
 }
-
-}  // namespace grovix
-
-namespace grovix {
-
-namespace {
-
-// Gives the members of each group the smallest size among them; whether any size changed.
-template <typename Key>
-bool ShareWithin(const std::map<Key, std::vector<QWidget*>>& groups) {
-  bool changed = false;
-  for (const auto& [key, members] : groups) {
-    double smallest = members.front()->font().pointSizeF();
-    for (const QWidget* member : members) {
-      smallest = std::min(smallest, member->font().pointSizeF());
-    }
-    for (QWidget* member : members) {
-      if (member->font().pointSizeF() > smallest) {
-        QFont font = member->font();
-        font.setPointSizeF(smallest);
-        member->setFont(font);
-        changed = true;
-      }
-    }
-  }
-  return changed;
-}
-
-// The name of the control array a control belongs to ("btnClear" of "btnClear(3)"); empty for a
-// control of its own.
-QString ArrayName(const QWidget& control) {
-  const QString name = control.objectName();
-  const auto open = name.indexOf(QLatin1Char('('));
-  return open > 0 ? name.left(open) : QString();
-}
-
-}  // namespace
 
 void ShareCaptionSizes(const std::vector<QWidget*>& controls) {
   std::map<std::pair<const QWidget*, const char*>, std::vector<QWidget*>> panels;
