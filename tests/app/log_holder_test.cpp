@@ -1,12 +1,10 @@
 #include "app/log_holder.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "engine/run/progress_log.h"
 #include "tests/support/test_desktop.h"
 
 // A copy of the program started beside a running one tells apart a log held by the running
@@ -21,12 +19,11 @@ TEST(LogHolderTest, ALogHeldForItselfByAnotherProgramIsTold) {
   WriteFile(log, "");
   EXPECT_FALSE(LogHeldByAnotherProgram(log));  // a log nobody holds
 
-  // Held as the running copy holds it: opened for writing with an exclusive lock.
-  const int running = ::open(log.c_str(), O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(running, 0);
-  ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
+  // Held by the running copy's own progress log.
+  ProgressLog running;
+  ASSERT_TRUE(running.Create(log));
   EXPECT_TRUE(LogHeldByAnotherProgram(log));
-  ::close(running);
+  running.Close();
   EXPECT_FALSE(LogHeldByAnotherProgram(log));
 }
 
