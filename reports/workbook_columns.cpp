@@ -11,10 +11,6 @@ constexpr const char* kCordFormat = "0.0";
 
 }  // namespace
 
-bool AnyCubicVolume(const RunParameters& params) {
-  return params.DoVol[kDoCubic0] || params.DoVol[kDoCubic4] || params.DoVol[kDoCubic8];
-}
-
 std::vector<OutputColumn> SelectedOutputColumns(const RunParameters& params) {
   std::vector<OutputColumn> columns;
   for (const ChosenMember& m : ChosenMembers(params.DoVol)) {

@@ -20,7 +20,4 @@ struct OutputColumn {
 // column comes first.
 std::vector<OutputColumn> SelectedOutputColumns(const RunParameters& params);
 
-// Any of the three cubic volumes (0-, 4-, 8-inch tops) selected.
-bool AnyCubicVolume(const RunParameters& params);
-
 }  // namespace grovix

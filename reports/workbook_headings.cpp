@@ -70,7 +70,7 @@ std::int16_t WriteOutputHeadings(WorkbookState& wb, sheet::Worksheet& Sheet,
       c = Add16(c, 2);
     }
   }
-  if (AnyCubicVolume(params)) {
+  if (AnyCubicVolume(params.DoVol)) {
     rows.Both(R, R, cubicFirst, c - 1, "Cubic-foot Volume per Acre");
   }
   for (std::int16_t k = 4; k <= 6; ++k) {

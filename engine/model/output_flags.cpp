@@ -2,8 +2,12 @@
 
 namespace grovix {
 
+bool AnyCubicVolume(const OutputFlags& DoVol) {
+  return DoVol[kDoCubic0] || DoVol[kDoCubic4] || DoVol[kDoCubic8];
+}
+
 bool CordsShown(const OutputFlags& DoVol) {
-  return DoVol[kDoCords] && (DoVol[kDoCubic0] || DoVol[kDoCubic4] || DoVol[kDoCubic8]);
+  return DoVol[kDoCords] && AnyCubicVolume(DoVol);
 }
 
 }  // namespace grovix

@@ -30,6 +30,9 @@ enum OutputFlag : int {
   kDoCords = 17,
 };
 
+// Any of the three cubic volumes (1 to 3: 0-, 4- and 8-inch tops) is chosen.
+bool AnyCubicVolume(const OutputFlags& DoVol);
+
 // Cords are filled and shown when they are asked for (17) and at least one cubic volume (1 to 3)
 // is chosen.
 bool CordsShown(const OutputFlags& DoVol);
