@@ -82,7 +82,7 @@ TEST(ChosenMembers, OutputOrderOutsideBarkFirstCordsLast) {
   using Pairs = std::vector<std::pair<int, int>>;
   // CuFtOB4, CuFtIB4, BdFtDoyle, DryTotal, CordsOB4
   EXPECT_EQ(Chosen({17, 12, 5, 2}), (Pairs{{2, 7}, {2, 6}, {5, 14}, {12, 25}, {17, 11}}));
-  // GreenMerch8OB, GreenMerch8IB, CordsOB0, CordsOB8
+  // CuFtOB0, CuFtIB0, CuFtOB8, CuFtIB8, GreenMerch8OB, GreenMerch8IB, CordsOB0, CordsOB8
   EXPECT_EQ(Chosen({1, 3, 11, 17}),
             (Pairs{{1, 5}, {1, 4}, {3, 9}, {3, 8}, {11, 24}, {11, 23}, {17, 10}, {17, 12}}));
   EXPECT_EQ(Chosen({17, 4}), (Pairs{{4, 13}}));  // no cubic volume: no cords
