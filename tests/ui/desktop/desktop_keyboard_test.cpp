@@ -158,8 +158,8 @@ TEST_F(DesktopKeyboardTest, AfterAFailedCheckTheStandScreenIsWhereTheUserLeftItA
 
 // However the user answers the message, the stand screen comes back the active window with the
 // focus in the box at fault, and the next keys land there. A message answered before the window
-// manager had shown it never took the keyboard from the screen; Qt then saw no change when the
-// window manager gave the keyboard back, and the screen stayed inactive.
+// manager has shown it never takes the keyboard from the screen, so Qt sees no change when the
+// window manager gives the keyboard back: the case that needs the screen made active by hand.
 TEST_F(DesktopKeyboardTest, HoweverTheMessageIsAnsweredTheStandScreenTakesTheNextKeys) {
   frmKnown* known = screens.Known();
   for (Answer way : {Answer::Return, Answer::Space, Answer::ClickOnOK, Answer::TypedAhead}) {
