@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/run/error_reporter.h"
 #include "engine/services/checked_math.h"
