@@ -1,9 +1,10 @@
 #include "reports/text_columns.h"
 
-#include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/model/output_members.h"
+#include "engine/model/output_table.h"
 #include "engine/services/display_mask.h"
 
 namespace grovix {
@@ -20,15 +21,6 @@ constexpr int kArkansasWidth = 16;
 constexpr int kMississippiWidth = 18;
 constexpr int kTexasWidth = 31;
 
-// Output numbers of the groups.
-constexpr std::array<int, 3> kCubic = {kDoCubic0, kDoCubic4, kDoCubic8};
-constexpr std::array<int, 3> kLogRules = {kDoIntl, kDoDoyle, kDoScribner};
-constexpr int kGreenTotal = kDoGreenTotal;
-constexpr std::array<int, 4> kGreenPairs = {kDoGreenWoody, kDoGreenBole, kDoGreenMerch4,
-                                            kDoGreenMerch8};
-constexpr int kDryTotal = kDoDryTotal;
-constexpr std::array<int, 4> kDryPairs = {kDoDryWoody, kDoDryBole, kDoDryMerch4, kDoDryMerch8};
-
 std::string Blanks(int n) {
   return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
 }
@@ -39,26 +31,27 @@ std::string C(const std::string& text, int width) {
   return CenterText(text, static_cast<std::int16_t>(width));
 }
 
-template <std::size_t N>
-int CountChosen(const RunParameters& p, const std::array<int, N>& outputs) {
-  int n = 0;
-  for (int k : outputs) {
-    n += p.DoVol[k] ? 1 : 0;
-  }
-  return n;
+int ChosenCount(const RunParameters& p, OutputGroup group) {
+  return static_cast<int>(ChosenIn(p.DoVol, group).size());
 }
 
-int CubicWidth(const RunParameters& p) {
-  return kPairWidth * CountChosen(p, kCubic);
+// Width of the cells of one output: a bark pair, a log rule or a total weight.
+int OutputWidth(int output) {
+  if (OutputOf(output).group == OutputGroup::BoardFeet) {
+    return kLogRuleWidth;
+  }
+  return MembersOf(output).BarkPair() ? kPairWidth : kTotalWidth;
 }
-int GreenWidth(const RunParameters& p) {
-  return (p.DoVol[kGreenTotal] ? kTotalWidth : 0) + kPairWidth * CountChosen(p, kGreenPairs);
-}
-int DryWidth(const RunParameters& p) {
-  return (p.DoVol[kDryTotal] ? kTotalWidth : 0) + kPairWidth * CountChosen(p, kDryPairs);
+
+int GroupWidth(const RunParameters& p, OutputGroup group) {
+  int width = 0;
+  for (int output : ChosenIn(p.DoVol, group)) {
+    width += OutputWidth(output);
+  }
+  return width;
 }
 int CordWidth(const RunParameters& p) {
-  return CordsShown(p.DoVol) ? kCordWidth * CountChosen(p, kCubic) : 0;
+  return CordsShown(p.DoVol) ? kCordWidth * ChosenCount(p, OutputGroup::CubicVolume) : 0;
 }
 int HazardWidth(const RunParameters& p) {
   return (p.SPB.AR ? kArkansasWidth : 0) + (p.SPB.MS ? kMississippiWidth : 0) +
@@ -100,14 +93,24 @@ std::string SummaryBaseCells(int line) {
   }
 }
 
-const char* const kTopTexts[3] = {"0-inch top", "4-inch top", "8-inch top"};
+// The text report's words of an output, line by line.
+std::vector<std::string> WordLines(int output) {
+  std::vector<std::string> lines;
+  std::string_view text = OutputOf(output).words.text;
+  for (std::size_t feed = text.find('\n'); feed != std::string_view::npos; feed = text.find('\n')) {
+    lines.emplace_back(text.substr(0, feed));
+    text.remove_prefix(feed + 1);
+  }
+  lines.emplace_back(text);
+  return lines;
+}
 
 std::string BarkPairCells() {
   return C("o.b.", 10) + C("i.b.", 10);
 }
 
 std::string CubicCells(const RunParameters& p, int line) {
-  const int wc = CubicWidth(p);
+  const int wc = GroupWidth(p, OutputGroup::CubicVolume);
   if (wc == 0) {
     return "";
   }
@@ -124,26 +127,20 @@ std::string CubicCells(const RunParameters& p, int line) {
       break;
   }
   std::string cells;
-  for (int k : kCubic) {
-    if (p.DoVol[k]) {
-      cells += line == 5   ? C(kTopTexts[k - 1], kPairWidth)
-               : line == 6 ? C(Dashes(18), kPairWidth)
-                           : BarkPairCells();
-    }
+  for (int k : ChosenIn(p.DoVol, OutputGroup::CubicVolume)) {
+    cells += line == 5   ? C(OutputOf(k).words.text, kPairWidth)
+             : line == 6 ? C(Dashes(18), kPairWidth)
+                         : BarkPairCells();
   }
   return cells;
 }
 
 std::string LogRuleCells(const RunParameters& p, int line) {
-  static const char* const kNames[3] = {"Int. 1/4\"", "Doyle", "Scribner"};
   std::string cells;
-  for (int k : kLogRules) {
-    if (!p.DoVol[k]) {
-      continue;
-    }
+  for (int k : ChosenIn(p.DoVol, OutputGroup::BoardFeet)) {
     switch (line) {
       case 4:
-        cells += C(kNames[k - 4], kLogRuleWidth);
+        cells += C(OutputOf(k).words.text, kLogRuleWidth);
         break;
       case 5:
         cells += C("Log Rule", kLogRuleWidth);
@@ -161,44 +158,28 @@ std::string LogRuleCells(const RunParameters& p, int line) {
   return cells;
 }
 
-// Heading texts of lines 3 to 5 of the weight members: total, woody component, bole,
-// merchantable stem to a 4-inch and to an 8-inch top.
-struct WeightMemberTexts {
-  const char* line3;
-  const char* line4;
-};
-constexpr WeightMemberTexts kPairTexts[4] = {{"Tot. Woody", "Component"},
-                                             {"Total", "Bole"},
-                                             {"Merchantable Stem", "4-inch top"},
-                                             {"Merchantable Stem", "8-inch top"}};
-
-std::string TotalMemberCell(int line) {
-  static const char* const kTexts[5] = {"Total", "Above", "Ground", "Biomass", "(lbs./ac.)"};
-  return C(kTexts[line - 3], kTotalWidth);
-}
-
-std::string PairMemberCells(int member, bool dry, int line) {
-  switch (line) {
-    case 3:
-      return C(dry && member == 0 ? "Total Woody" : kPairTexts[member].line3, kPairWidth);
-    case 4:
-      return C(kPairTexts[member].line4, kPairWidth);
-    case 5:
-      return C("(lbs./ac.)", kPairWidth);
-    case 6:
-      return C(Dashes(18), kPairWidth);
-    default:
-      return BarkPairCells();
+// Lines 3 to 7 of the cells of one weight: its words line by line, "(lbs./ac.)", and under a
+// bark pair a rule and the bark heads.
+std::string WeightOutputCells(int output, int line) {
+  const int width = OutputWidth(output);
+  const std::vector<std::string> words = WordLines(output);
+  const std::size_t i = static_cast<std::size_t>(line - 3);
+  if (i < words.size()) {
+    return C(words[i], width);
   }
+  if (i == words.size()) {
+    return C("(lbs./ac.)", width);
+  }
+  return i == words.size() + 1 ? C(Dashes(18), width) : BarkPairCells();
 }
 
-std::string WeightCells(const RunParameters& p, bool dry, int line) {
-  const int width = dry ? DryWidth(p) : GreenWidth(p);
+std::string WeightCells(const RunParameters& p, OutputGroup group, int line) {
+  const int width = GroupWidth(p, group);
   if (width == 0) {
     return "";
   }
   if (line == 1) {
-    if (dry) {
+    if (group == OutputGroup::DryWeight) {
       return C("Dry Weight", width);
     }
     return width > kTotalWidth ? C("Green Weight", width) : C("Green Wt.", kTotalWidth);
@@ -207,14 +188,8 @@ std::string WeightCells(const RunParameters& p, bool dry, int line) {
     return C(Dashes(width - 2), width);
   }
   std::string cells;
-  if (p.DoVol[dry ? kDryTotal : kGreenTotal]) {
-    cells += TotalMemberCell(line);
-  }
-  const auto& pairs = dry ? kDryPairs : kGreenPairs;
-  for (int member = 0; member < 4; ++member) {
-    if (p.DoVol[pairs[static_cast<std::size_t>(member)]]) {
-      cells += PairMemberCells(member, dry, line);
-    }
+  for (int k : ChosenIn(p.DoVol, group)) {
+    cells += WeightOutputCells(k, line);
   }
   return cells;
 }
@@ -240,10 +215,8 @@ std::string CordCells(const RunParameters& p, int line) {
       break;
   }
   std::string cells;
-  for (int k : kCubic) {
-    if (p.DoVol[k]) {
-      cells += C(kTopTexts[k - 1], kCordWidth);
-    }
+  for (int k : ChosenIn(p.DoVol, OutputGroup::CubicVolume)) {
+    cells += C(OutputOf(k).words.text, kCordWidth);
   }
   return cells;
 }
@@ -289,23 +262,25 @@ std::string_view MaskOf(const ChosenMember& m) {
   if (m.output == kDoCords) {
     return m.member == MembersOf(kDoCubic0).cords ? kCordMask0 : kCordMask;
   }
-  if (m.output <= kDoCubic8) {
-    return kCubicMask;
+  switch (OutputOf(m.output).group) {
+    case OutputGroup::CubicVolume:
+      return kCubicMask;
+    case OutputGroup::BoardFeet:
+      return kLogRuleMask;
+    case OutputGroup::GreenWeight:
+    case OutputGroup::DryWeight:
+      break;
   }
-  return m.output <= kDoScribner ? kLogRuleMask : kWeightMask;
+  return kWeightMask;
 }
 
 }  // namespace
 
 std::int16_t TableLineWidth(const RunParameters& params, bool summary) {
-  int width = kStandBaseWidth;
-  for (int k : kCubic) {
-    width += params.DoVol[k] ? kPairWidth : 0;
-  }
-  for (int k : kLogRules) {
-    width += params.DoVol[k] ? kLogRuleWidth : 0;
-  }
-  width += GreenWidth(params) + DryWidth(params) + CordWidth(params);
+  int width = kStandBaseWidth + GroupWidth(params, OutputGroup::CubicVolume) +
+              GroupWidth(params, OutputGroup::BoardFeet) +
+              GroupWidth(params, OutputGroup::GreenWeight) +
+              GroupWidth(params, OutputGroup::DryWeight) + CordWidth(params);
   if (summary) {
     width += kSummaryExtraWidth + HazardWidth(params);
   }
@@ -318,8 +293,8 @@ std::vector<std::string> TableHeadingLines(const RunParameters& params, bool sum
     std::string text = summary ? SummaryBaseCells(line) : StandBaseCells(line);
     text += CubicCells(params, line);
     text += LogRuleCells(params, line);
-    text += WeightCells(params, false, line);
-    text += WeightCells(params, true, line);
+    text += WeightCells(params, OutputGroup::GreenWeight, line);
+    text += WeightCells(params, OutputGroup::DryWeight, line);
     text += CordCells(params, line);
     if (summary) {
       text += HazardCells(params, line);

@@ -1,6 +1,6 @@
 #include "reports/workbook_columns.h"
 
-#include "engine/model/output_members.h"
+#include "engine/model/output_table.h"
 
 namespace grovix {
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/model/output_table.h"
 #include "engine/run/run_parameters.h"
 #include "reports/workbook_state.h"
 
@@ -9,22 +10,15 @@ namespace grovix {
 
 // The words that differ between the column headings of the two sheets.
 struct OutputHeadingWords {
-  const char* cubicTop;  // over each cubic pair, before the line feed and "of 0 inches"
-  const char* greenMerch4;
-  const char* greenMerch8;
-  const char* dryMerch4;
-  const char* dryMerch8;
+  const char* cubicTop;  // over each cubic pair, before the line feed and the top ("of 0 inches")
+  const char* OutputWords::*names;  // the sheet's names of the outputs in the output table
 };
 
-inline constexpr OutputHeadingWords kFullTableWords = {
-    "To an O.B. top Diameter", "Green Weight of Merch. Stem 4 inch Top Diam.",
-    "Green Weight of Merch. Stem 8 inch Top Diam.", "Dry Weight of Merch. Stem 4 inch Top Diam.",
-    "Dry Weight of Merch. Stem 8 inch Top Diam."};
+inline constexpr OutputHeadingWords kFullTableWords = {"To an O.B. top Diameter",
+                                                       &OutputWords::fullTables};
 
-inline constexpr OutputHeadingWords kSummaryTableWords = {
-    "To an O.B. top diameter", "Green Weight of Merch. Stem 4-inch top",
-    "Green Weight of Merch. Stem 8-inch top", "Dry Weight of Merch. Stem 4-inch top",
-    "Dry Weight of Merch. Stem 8-inch top"};
+inline constexpr OutputHeadingWords kSummaryTableWords = {"To an O.B. top diameter",
+                                                          &OutputWords::summaryTables};
 
 // The three heading rows R to R + 2 of the selected outputs, from column c on: cubic pairs
 // under "Cubic-foot Volume per Acre", board feet, green and dry weights, cords under

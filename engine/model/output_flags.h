@@ -4,10 +4,8 @@
 
 namespace grovix {
 
-// The outputs chosen for a run, one flag per output 1 to 17 (DoVol): 1 to 3 cubic feet to a 0-,
-// 4- and 8-inch top; 4 to 6 International 1/4-inch, Doyle and Scribner board feet; 7 to 11
-// green and 12 to 16 dry weights (total, woody component, bole, stem to a 4- and an 8-inch top);
-// 17 cords of every chosen cubic volume.
+// The outputs chosen for a run, one flag per output 1 to 17 (DoVol). The output table
+// (output_table.h) gives the group, the class members and the heading words of each output.
 using OutputFlags = BasedArray<bool, 1, 17>;
 
 enum OutputFlag : int {
@@ -27,14 +25,7 @@ enum OutputFlag : int {
   kDoDryBole = 14,
   kDoDryMerch4 = 15,
   kDoDryMerch8 = 16,
-  kDoCords = 17,
+  kDoCords = 17,  // cords of every chosen cubic volume
 };
-
-// Any of the three cubic volumes (1 to 3: 0-, 4- and 8-inch tops) is chosen.
-bool AnyCubicVolume(const OutputFlags& DoVol);
-
-// Cords are filled and shown when they are asked for (17) and at least one cubic volume (1 to 3)
-// is chosen.
-bool CordsShown(const OutputFlags& DoVol);
 
 }  // namespace grovix

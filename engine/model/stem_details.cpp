@@ -1,8 +1,10 @@
 #include "engine/model/stem_details.h"
 
+#include <vector>
+
 #include "engine/model/coefficient_rows.h"
 #include "engine/model/log_rules.h"
-#include "engine/model/output_members.h"
+#include "engine/model/output_table.h"
 #include "engine/model/stand_density.h"
 #include "engine/model/tree_volume.h"
 #include "engine/model/weights.h"
@@ -13,14 +15,6 @@ namespace grovix {
 namespace {
 
 constexpr std::int16_t kFirstSawlogClass = 10;
-
-// The tops of the three cubic volumes, inches: the whole stem (0-inch top), 4- and 8-inch tops.
-struct CubicTop {
-  double top;
-  int output;
-};
-constexpr CubicTop kCubicTops[] = {
-    {0.0, kDoCubic0}, {kFourInchTop, kDoCubic4}, {kEightInchTop, kDoCubic8}};
 
 struct ClassWork {
   StandRecord& stand;
@@ -80,14 +74,12 @@ double CubicPerTree(const ClassWork& w, double top, std::int16_t bark, double H)
 // A volume to a t-inch top exists only for classes above t.
 void CubicVolumes(ClassWork& w) {
   const double H = w.Class().Height;
-  for (const CubicTop& t : kCubicTops) {
-    if (!w.Chosen(t.output)) {
-      continue;
-    }
-    const OutputMembers& m = MembersOf(t.output);
-    if (w.k > t.top) {
-      w.WritePerAcre(m.outside, CubicPerTree(w, t.top, kOutsideBark, H));
-      w.WritePerAcre(m.inside, CubicPerTree(w, t.top, kInsideBark, H));
+  for (int output : ChosenIn(w.DoVol, OutputGroup::CubicVolume)) {
+    const double top = OutputOf(output).top;
+    const OutputMembers& m = MembersOf(output);
+    if (w.k > top) {
+      w.WritePerAcre(m.outside, CubicPerTree(w, top, kOutsideBark, H));
+      w.WritePerAcre(m.inside, CubicPerTree(w, top, kInsideBark, H));
     } else {
       w.Write(m.outside, 0.0);
       w.Write(m.inside, 0.0);
@@ -115,44 +107,43 @@ void SawlogBoardFeet(ClassWork& w) {
 
 using WeightProcedure = TreeWeights (*)(std::int16_t, std::int16_t, double, bool);
 
-// The five weight outputs of green or dry weight: the total, then the woody component, the bole
-// and the merchantable stems to 4- and 8-inch tops, the four in TreeWeights' bark pairs.
-struct WeightOutputs {
-  int total;
-  int woody, bole, merch4, merch8;
+// The outside- and inside-bark weights of one tree, pounds, of the part a weight output weighs;
+// the total has only an outside-bark weight.
+struct PartWeights {
+  double outside, inside;
 };
-constexpr WeightOutputs kGreenOutputs{kDoGreenTotal, kDoGreenWoody, kDoGreenBole, kDoGreenMerch4,
-                                      kDoGreenMerch8};
-constexpr WeightOutputs kDryOutputs{kDoDryTotal, kDoDryWoody, kDoDryBole, kDoDryMerch4,
-                                    kDoDryMerch8};
-
-// Each chosen pair is written outside bark first.
-void Weights(ClassWork& w, WeightProcedure weigh, const WeightOutputs& outputs) {
-  struct Pair {
-    int output;
-    double outside, inside;
-  };
-  const int all[5] = {outputs.total, outputs.woody, outputs.bole, outputs.merch4, outputs.merch8};
-  bool any = false;
-  for (int output : all) {
-    any = any || w.Chosen(output);
+PartWeights WeightsOf(const TreeWeights& t, WeightPart part) {
+  switch (part) {
+    case WeightPart::Total:
+      return {t.total, 0.0};
+    case WeightPart::WoodyComponent:
+      return {t.woodyOB, t.woodyIB};
+    case WeightPart::Bole:
+      return {t.boleOB, t.boleIB};
+    case WeightPart::Stem4:
+      return {t.merch4OB, t.merch4IB};
+    case WeightPart::Stem8:
+      return {t.merch8OB, t.merch8IB};
+    case WeightPart::None:
+      break;
   }
-  if (!any) {
+  return {0.0, 0.0};  // not a weight output
+}
+
+// The chosen weights of one group (green or dry), each weighed once per tree; a pair is written
+// outside bark first.
+void Weights(ClassWork& w, WeightProcedure weigh, OutputGroup group) {
+  const std::vector<std::int16_t> chosen = ChosenIn(w.DoVol, group);
+  if (chosen.empty()) {
     return;
   }
   const TreeWeights t = weigh(w.k, CInt(w.Age), w.Class().Height, w.IsThinned);
-  if (w.Chosen(outputs.total)) {
-    w.WritePerAcre(MembersOf(outputs.total).outside, t.total);
-  }
-  const Pair pairs[4] = {{outputs.woody, t.woodyOB, t.woodyIB},
-                         {outputs.bole, t.boleOB, t.boleIB},
-                         {outputs.merch4, t.merch4OB, t.merch4IB},
-                         {outputs.merch8, t.merch8OB, t.merch8IB}};
-  for (const Pair& pair : pairs) {
-    if (w.Chosen(pair.output)) {
-      const OutputMembers& m = MembersOf(pair.output);
-      w.WritePerAcre(m.outside, pair.outside);
-      w.WritePerAcre(m.inside, pair.inside);
+  for (int output : chosen) {
+    const OutputMembers& m = MembersOf(output);
+    const PartWeights perTree = WeightsOf(t, OutputOf(output).weighs);
+    w.WritePerAcre(m.outside, perTree.outside);
+    if (m.BarkPair()) {
+      w.WritePerAcre(m.inside, perTree.inside);
     }
   }
 }
@@ -160,16 +151,14 @@ void Weights(ClassWork& w, WeightProcedure weigh, const WeightOutputs& outputs) 
 // Cords = outside-bark cubic feet / cubic feet per cord; the stand cord totals follow the running
 // cubic totals.
 void Cords(ClassWork& w) {
-  if (!w.Chosen(kDoCords)) {
+  if (!CordsShown(w.DoVol)) {
     return;
   }
   const double perCord = w.CuftPerCord;
-  for (const CubicTop& top : kCubicTops) {
-    if (w.Chosen(top.output)) {
-      const OutputMembers& m = MembersOf(top.output);
-      w.Class().Member(m.cords) = Div(w.Class().Member(m.outside), perCord);
-      w.stand.Totals[m.cords] = Div(w.stand.Totals[m.outside], perCord);
-    }
+  for (int output : ChosenIn(w.DoVol, OutputGroup::CubicVolume)) {
+    const OutputMembers& m = MembersOf(output);
+    w.Class().Member(m.cords) = Div(w.Class().Member(m.outside), perCord);
+    w.stand.Totals[m.cords] = Div(w.stand.Totals[m.outside], perCord);
   }
 }
 
@@ -180,8 +169,8 @@ void FillClass(ClassWork& w) {
   DiameterClass& c = w.Class();
   MerchHeight(c.MerchHeight8, c.Height, kEightInchTop, w.k, w.IsThinned, kOutsideBark);
   SawlogBoardFeet(w);
-  Weights(w, GreenWeights, kGreenOutputs);
-  Weights(w, DryWeights, kDryOutputs);
+  Weights(w, GreenWeights, OutputGroup::GreenWeight);
+  Weights(w, DryWeights, OutputGroup::DryWeight);
   Cords(w);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/model/output_members.h"
+#include "engine/model/output_table.h"
 #include "engine/model/residual_stand.h"
 #include "engine/model/stand_density.h"
 #include "engine/services/checked_math.h"
