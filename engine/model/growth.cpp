@@ -13,9 +13,8 @@ namespace {
 // Survival from age A1 to A2 (years) of N1 trees per acre on a site of index SI25 (feet), N2
 // trees per acre:
 //   N2 = 100 [(N1 / 100)^p + (s0 + sSI / SI25) ((A2 / 10)^q - (A1 / 10)^q)]^r
-// the outer exponent r a fitted constant of its own, close to but not 1 / p. Source: the model's
-// fitted survival functions of unthinned and of thinned loblolly pine plantations; no paper or
-// data set is recorded for them.
+// the outer exponent r a fitted constant of its own, close to but not 1 / p. One row for an
+// unthinned and one for a thinned stand.
 struct SurvivalCoefficients {
   double p, s0, sSI, q, r;
 };
@@ -27,8 +26,7 @@ constexpr double kSurvivalAgeScale = 10.0;
 // Five-year diameter projection of a residual stand aged A1 (years) with N1 trees per acre,
 // A2 = A1 + 5 and Q = A2 / A1:
 //   X2^b = X1^b Q + [c0 Q + (c1 N1 - c0) - c1 N1 Q]        (X1, X2 inches)
-// for the 93rd-percentile, minimum and quadratic mean diameters. Source: the model's fitted
-// projection equations; no paper or data set is recorded for them.
+// for the 93rd-percentile, minimum and quadratic mean diameters.
 struct ProjectionCoefficients {
   double b, c0, c1;
 };

@@ -17,9 +17,7 @@ constexpr double kLongestSingleLog = 16.8;  // feet; up to this the stem is one 
 constexpr double kDroppedRest = 0.1;        // feet; a rest this short is left in the top
 
 // The rules' formulas for a log of small-end diameter d inches (inside bark) and length L feet,
-// in board feet; a log of exactly kFullLogLength takes the rule's 16-foot formula. Source: the
-// International 1/4-inch, Doyle and Scribner log rules in the formula forms the model states; no
-// paper or table is recorded for these forms.
+// in board feet; a log of exactly kFullLogLength takes the rule's 16-foot formula.
 
 // International 1/4-inch, any length:
 //   V = b1 d^2 L + b2 d L^2 - b3 d L + b4 L^3 - b5 L^2 + b6 L

@@ -11,9 +11,8 @@ namespace {
 // A residual diameter X' (inches), linear in the same diameter X before the thinning (inches),
 // the dominant height HD (feet) and the retained share r of the basal area (no unit):
 //   X' = bX X + b0 + bHD HD + br r        summed from left to right
-// for the quadratic mean, minimum and 93rd-percentile diameters. Source: the model's fitted
-// equations for the first thinning of an unthinned stand and for a further thinning of a thinned
-// stand; no paper or data set is recorded for them.
+// for the quadratic mean, minimum and 93rd-percentile diameters, one set for the first thinning
+// of an unthinned stand and one for a further thinning of a thinned stand.
 struct ResidualDiameter {
   double bX, b0, bHD, br;
 };

@@ -33,7 +33,7 @@ void CompleteSiteIndexOrHeight(double& HD, double& SI, double& BaseAge, double& 
     SI25 = SiteIndex25(SI, BaseAge);
     HD = SiteCurveHeight(SI25, StartAge);
   } else if (SI == 0 && HD != 0) {
-    // SI25 = HD / ((1 - e^(k StartAge)) f)^0.75587
+    // SI25 = HD / ((1 - e^(k StartAge)) f)^eSiteIndex
     SI25 = Div(HD, Pow(CurveTerm(StartAge), kHeightCurve.eSiteIndex));
     BaseAge = kBaseAge25;
     SI = SI25;

@@ -11,20 +11,29 @@ namespace {
 constexpr HazardRating kArkansasLow{"   Low", 2};
 constexpr HazardRating kArkansasMedium{"Medium", 3};
 constexpr HazardRating kArkansasHigh{"  High", 4};
+// Arkansas: the scores at which a stand's rating steps down from high: to medium from the lower
+// one (itself included), to low above the upper one (itself not).
+constexpr double kArkansasLowerScore = 1.0;
+constexpr double kArkansasUpperScore = 100.0;
 
 constexpr HazardRating kMississippiVeryLow{" Very Low", 1};
 constexpr HazardRating kMississippiLow{"      Low", 2};
 constexpr HazardRating kMississippiMedium{"   Medium", 3};
 constexpr HazardRating kMississippiHigh{"     High", 4};
 constexpr HazardRating kMississippiVeryHigh{"Very High", 5};
+// Mississippi hazard B: the scores at which a stand's rating steps up: to low from the first
+// (itself included), to medium, high and very high above the others (themselves not).
+constexpr double kMississippiLowScore = 11.0;
+constexpr double kMississippiMediumScore = 61.0;
+constexpr double kMississippiHighScore = 167.0;
+constexpr double kMississippiVeryHighScore = 219.0;
 
 constexpr HazardRating kTexasLow{"   Low", 2};
 constexpr HazardRating kTexasMedium{"Medium", 3};
 constexpr HazardRating kTexasHigh{"  High", 4};
 
 // Arkansas score = b0 A + b1 G - b2 BA (no unit), A stand age in years, G quadratic mean
-// diameter growth in inches per five years, BA basal area in square feet per acre. Source: the
-// Arkansas southern pine beetle hazard score; no paper or data set is recorded for it.
+// diameter growth in inches per five years, BA basal area in square feet per acre.
 struct ArkansasScoreRow {
   double b0, b1, b2;
 };
@@ -32,15 +41,13 @@ constexpr ArkansasScoreRow kArkansasScore{3.3, 64.3, 1.5};
 
 // Mississippi hazard-B score = b1 BA + b2 BA + b3 A + b4 N + b5 SI50 - b0 (no unit), BA basal
 // area in square feet per acre, A stand age in years, N trees per acre, SI50 site index at base
-// age 50 in feet. Source: the Mississippi hazard-B score; no paper or data set is recorded
-// for it.
+// age 50 in feet.
 struct MississippiScoreRow {
   double b0, b1, b2, b3, b4, b5;
 };
 constexpr MississippiScoreRow kMississippiScore{206.315, 0.4085, 1.8342, 0.705, 0.002, 0.88};
 
-// Five-year loss projection of a Texas rating. Source: the Texas hazard model's projections; no
-// paper or data set is recorded for them.
+// Five-year loss projection of a Texas rating.
 struct TexasLoss {
   const char* text;
   std::int16_t hazardClass;
@@ -71,7 +78,7 @@ double ArkansasGrowth(std::int16_t i, double StartAge, const StandArray& StandBe
   return Div(Checked(QMD - StandAfter[Sub16(i, 2)].QMD), 2.0);
 }
 
-// Score = 3.3 A + 64.3 G - 1.5 BA; A years, G inches per five years, BA square feet per acre.
+// The Arkansas score of the stand (kArkansasScore) and its rating.
 void RateArkansas(StandRecord& stand, double G) {
   const double Age = stand.Age;
   const ArkansasScoreRow& b = kArkansasScore;
@@ -81,8 +88,7 @@ void RateArkansas(StandRecord& stand, double G) {
   stand.ARClass = rating.hazardClass;
 }
 
-// Score = 0.4085 BA + 1.8342 BA + 0.705 A + 0.002 N + 0.88 SI50 - 206.315; BA square feet per
-// acre, A years, N trees per acre, SI50 feet.
+// The Mississippi hazard-B score of the stand (kMississippiScore) and its rating.
 void RateMississippi(StandRecord& stand, double SI, double BaseAge) {
   const double SI50 = SiteIndex50(SI, BaseAge);
   const double BA = stand.BA;
@@ -110,24 +116,23 @@ void RateTexas(StandRecord& stand, std::int16_t landform) {
 }
 
 // Texas: the basal areas, square feet per acre, at which a stand's rating steps up: from the
-// lower one (80 itself included) and above the upper one (120 itself not).
+// lower one (itself included) and above the upper one (itself not).
 constexpr double kTexasLowerBasalArea = 80.0;
 constexpr double kTexasUpperBasalArea = 120.0;
-// Texas size groups by quadratic mean diameter, inches: small below 6, middle from 6 to 12
-// (both included), large above 12.
+// Texas size groups by quadratic mean diameter, inches: small below the middle one, middle from
+// it up to the large one (both included), large above that.
 constexpr double kTexasMiddleQMD = 6.0;
 constexpr double kTexasLargeQMD = 12.0;
 
 // How the Texas model rates the basal area BA of a landform and size group.
 enum class TexasRule {
   Low,               // low whatever the basal area
-  MediumFromLower,   // medium from 80, else low
-  MediumAboveUpper,  // medium above 120, else low
-  HighFromLower,     // high from 80, else low
-  ThreeSteps,        // low below 80, medium up to 120, high above 120
+  MediumFromLower,   // medium from the lower basal area, else low
+  MediumAboveUpper,  // medium above the upper basal area, else low
+  HighFromLower,     // high from the lower basal area, else low
+  ThreeSteps,        // low below the lower, medium up to the upper, high above it
 };
-// Rows: ridge, bottom, any other landform; columns: small, middle, large trees. Source: the
-// Texas hazard model's rating table; no paper or data set is recorded for it.
+// Rows: ridge, bottom, any other landform; columns: small, middle, large trees.
 constexpr TexasRule kTexasRules[3][3] = {
     {TexasRule::Low, TexasRule::MediumAboveUpper, TexasRule::MediumFromLower},
     {TexasRule::MediumFromLower, TexasRule::ThreeSteps, TexasRule::HighFromLower},
@@ -156,23 +161,23 @@ HazardRating RateTexasBasalArea(TexasRule rule, double BA) {
 }  // namespace
 
 HazardRating ArkansasRating(double ARScore) {
-  if (ARScore > 100.0) {
+  if (ARScore > kArkansasUpperScore) {
     return kArkansasLow;
   }
-  return ARScore >= 1.0 ? kArkansasMedium : kArkansasHigh;
+  return ARScore >= kArkansasLowerScore ? kArkansasMedium : kArkansasHigh;
 }
 
 HazardRating MississippiRating(double MSScore) {
-  if (MSScore > 219.0) {
+  if (MSScore > kMississippiVeryHighScore) {
     return kMississippiVeryHigh;
   }
-  if (MSScore > 167.0) {
+  if (MSScore > kMississippiHighScore) {
     return kMississippiHigh;
   }
-  if (MSScore > 61.0) {
+  if (MSScore > kMississippiMediumScore) {
     return kMississippiMedium;
   }
-  return MSScore >= 11.0 ? kMississippiLow : kMississippiVeryLow;
+  return MSScore >= kMississippiLowScore ? kMississippiLow : kMississippiVeryLow;
 }
 
 HazardRating TexasRating(double QMD, double BA, std::int16_t landform) {

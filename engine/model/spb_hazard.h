@@ -36,11 +36,12 @@ struct HazardRating {
   std::int16_t hazardClass;
 };
 
-// Arkansas: above 100 low (2), 1 to 100 medium (3), below 1 high (4).
+// Arkansas: the rating of a score, low (2), medium (3) or high (4); the higher the score, the
+// lower the hazard.
 HazardRating ArkansasRating(double ARScore);
 
-// Mississippi hazard B: above 219 very high (5), above 167 high (4), above 61 medium (3),
-// 11 to 61 low (2), below 11 very low (1).
+// Mississippi hazard B: the rating of a score, very low (1), low (2), medium (3), high (4) or
+// very high (5); the higher the score, the higher the hazard.
 HazardRating MississippiRating(double MSScore);
 
 // Texas: low (2), medium (3) or high (4) from the quadratic mean diameter (inches), the basal

@@ -21,7 +21,7 @@ struct DensityIndexCoefficients {
 inline constexpr DensityIndexCoefficients kDensityIndex{10.0, 1.605};
 
 // Stand density index of TPA trees per acre of quadratic mean diameter QMD (inches):
-//   SDI = TPA (QMD / 10)^1.605
+//   SDI = TPA (QMD / D0)^b
 double StandDensityIndex(double TPA, double QMD);
 
 }  // namespace grovix

@@ -109,7 +109,7 @@ struct StandRecord {
   double QMD = 0;                    // inches
   double TPA = 0;                    // trees per acre
   double BA = 0;                     // square feet per acre
-  double SDI = 0;                    // stand density index, TPA (QMD / 10)^1.605
+  double SDI = 0;                    // stand density index (StandDensityIndex)
   BasedArray<double, 4, 33> Totals;  // per-acre totals of class members 4 to 33
   double ARScore = 0;
   ArkansasRatingText ARRating;

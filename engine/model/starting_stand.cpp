@@ -11,8 +11,7 @@ namespace {
 // --- Surviving trees of a stand never thinned -------------------------------------------------
 // Surviving trees per acre TS at the starting age A (years) of a plantation never thinned, from
 // its basal area BA (square feet per acre), its trees planted TP (trees per acre), or both, and
-// its dominant height HD (feet). Source: the model's fitted equations for unthinned loblolly pine
-// plantations; no paper or data set is recorded for them.
+// its dominant height HD (feet).
 
 // TS = b0 BA^bBA A^bAge HD^bHD, from basal area alone.
 struct TreesFromBasalArea {
@@ -35,8 +34,7 @@ constexpr TreesFromPlantedAndBasalArea kTreesFromPlantedAndBasalArea{54.2829, 0.
 
 // --- Surviving trees of a stand thinned before --------------------------------------------------
 // Surviving trees per acre TS at the starting age A (years) of a plantation with a thinning
-// history. Source: the model's fitted equations for thinned loblolly pine plantations; no paper
-// or data set is recorded for them.
+// history.
 
 // Survival since the last thinning at age At (years), from its residual trees Nt (trees per
 // acre):  TS = (Nt^p + s (A^q - At^q))^(-1 / p')
@@ -56,9 +54,7 @@ constexpr TreesFromResidualBasalArea kTreesThinnedEarlier{9.3609, 1.36683, 0.0, 
 constexpr TreesFromResidualBasalArea kTreesThinnedAtStart{8.8847, 1.46161, 5.9966, -2.53453};
 
 // --- Starting diameters of a stand thinned before -----------------------------------------------
-// Source: the model's fitted equations for thinned loblolly pine plantations, four sets by when
-// the stand was last thinned and whether its residual basal area is known; no paper or data set
-// is recorded for them.
+// Four sets by when the stand was last thinned and whether its residual basal area is known.
 
 // y = b0 + bLnN ln N + bLnNt ln Nt + bInvA / A + bLnH ln H + bLnB ln B + bK K, with N trees
 // per acre now, Nt trees per acre left by the last thinning, A age (years), H dominant height

@@ -14,8 +14,7 @@ struct TreeHeightRow {
 // Total height of a tree of class k, feet:
 // H = exp(a0 + a1 ln HD - a2 / A + a3 ln(N / k) + a4 / (k A) - a5 / k),
 // HD dominant height (feet), A stand age (years), N stand trees per acre, k class diameter
-// (inches). Source: the model's fitted height equations for unthinned and for thinned loblolly
-// pine plantations; no paper or data set is recorded for them.
+// (inches); one row for an unthinned and one for a thinned stand.
 struct TreeHeightTable {
   TreeHeightRow NotThinned;
   TreeHeightRow Thinned;

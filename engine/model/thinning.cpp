@@ -14,8 +14,7 @@ namespace {
 
 // Residual basal area (square feet per acre) of a trees-per-acre target T on a stand of BA
 // square feet per acre and N trees per acre:  BAres = BA (1 - (1 - T / N)^p)^q
-// Source: the model's fitted coefficients for thinned and for unthinned stands; no paper or data
-// set is recorded for them.
+// One row for a thinned and one for an unthinned stand.
 struct TreeTargetCoefficients {
   double p, q;
 };

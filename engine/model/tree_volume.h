@@ -12,9 +12,8 @@ namespace grovix {
 struct VolumeRow {
   double b0, b1, b2;
 };
-// Whole-stem volume per tree V = exp(b0 + b1 ln D + b2 ln H), cubic feet, D inches, H feet.
-// Source: the model's fitted volume equations, one row per stand type and bark side; no paper or
-// data set is recorded for them.
+// Whole-stem volume per tree V = exp(b0 + b1 ln D + b2 ln H), cubic feet, D inches, H feet;
+// one row per stand type and bark side.
 inline constexpr StandBarkRows<VolumeRow> VolumeCoefficients{
     {-5.73174, 1.89645, 1.01025},
     {-6.89719, 1.88683, 1.24584},
@@ -26,8 +25,7 @@ struct MerchRatioRow {
   double b1, b2, b3;
 };
 // R = exp(b1 t^b2 / D^b3), share (0 to 1) of the whole-stem volume below a t-inch top, t and D
-// inches. Source: the model's fitted volume-ratio equations, one row per stand type and bark
-// side; no paper or data set is recorded for them.
+// inches; one row per stand type and bark side.
 inline constexpr StandBarkRows<MerchRatioRow> MerchRatioCoefficients{
     {-0.799015, 4.975752, 4.686168},
     {-0.938014, 4.950338, 4.706034},
@@ -42,9 +40,8 @@ struct TaperRow {
 };
 // Segmented-polynomial taper of Max and Burkhart, z = h / H (h and H feet):
 // d^2 / D^2 = b1 (z - 1) + b2 (z^2 - 1) + b3 (a1 - z)^2 [z <= a1] + b4 (a2 - z)^2 [z <= a2],
-// d the stem diameter at height h and D the breast-height diameter, inches. Source: the model's
-// coefficients of that form, one row per stand type and bark side; the data they were fitted to
-// is not recorded.
+// d the stem diameter at height h and D the breast-height diameter, inches; one row per stand
+// type and bark side.
 inline constexpr StandBarkRows<TaperRow> TaperCoefficients{
     {-8.07778, 4.02542, -3.65499, 229.739, 0.89406, 0.05703},
     {-4.58266, 2.24195, -2.34978, 138.546, 0.80645, 0.0598},

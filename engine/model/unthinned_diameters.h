@@ -5,8 +5,7 @@ namespace grovix {
 // One stand-diameter equation of a stand never thinned:
 //   D = b0 H^b1 N^b2 exp(b3 / A)
 // D inches, H dominant height in feet, N trees per acre, A stand age in years. Used for the
-// starting stand and for every five-year growth of an unthinned stand. Source: the model's fitted
-// equations for unthinned loblolly pine plantations; no paper or data set is recorded for them.
+// starting stand and for every five-year growth of an unthinned stand.
 struct UnthinnedDiameterCoefficients {
   double b0;
   double b1;  // on H

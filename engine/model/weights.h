@@ -5,9 +5,8 @@
 #include "engine/model/coefficient_rows.h"
 
 // Green and dry above-ground weights of one loblolly pine of a 1-inch diameter class, pounds per
-// tree, from its diameter D = k inches, its height H feet and the stand age A years. Source: the
-// model's fitted weight equations, one table for green and one for dry weight, the merchantable
-// ratios by stand type and bark side; no paper or data set is recorded for them.
+// tree, from its diameter D = k inches, its height H feet and the stand age A years: one table
+// for green and one for dry weight, the merchantable ratios by stand type and bark side.
 namespace grovix {
 
 struct BoleRow {
