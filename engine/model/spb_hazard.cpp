@@ -119,8 +119,8 @@ void RateTexas(StandRecord& stand, std::int16_t landform) {
 // lower one (itself included) and above the upper one (itself not).
 constexpr double kTexasLowerBasalArea = 80.0;
 constexpr double kTexasUpperBasalArea = 120.0;
-// Texas size groups by quadratic mean diameter, inches: small below the middle one, middle from
-// it up to the large one (both included), large above that.
+// Texas size groups by quadratic mean diameter, inches: small below kTexasMiddleQMD, middle from
+// it to kTexasLargeQMD (both included), large above.
 constexpr double kTexasMiddleQMD = 6.0;
 constexpr double kTexasLargeQMD = 12.0;
 
