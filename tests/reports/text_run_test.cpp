@@ -156,7 +156,8 @@ TEST_F(TextRunFixture, ReportHeldByAnotherRunStopsThisOneAndLeavesItsReport) {
   EXPECT_TRUE(failed);
   ExpectModelNotRun();
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
-  EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile +
+                                         ": another run is writing the file.");
   EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
   other.Write("the other run's rows\r\n");
   ASSERT_TRUE(other.Commit());
