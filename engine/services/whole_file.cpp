@@ -264,11 +264,19 @@ FileOutcome FileReplacement::Begin(const std::string& path) {
   }
   RemoveLeftovers(target.folder());
   // A new file gets the permissions the user's file-creation mask gives; the copy of an existing
-  // one is private until it has that file's permissions.
+  // one is private until it has that file's permissions, just below.
   work->out = CreateNewFile(target.folder(), target.old.valid() ? 0600 : 0666, work->temporary);
   if (!work->out.valid()) {
     return DiskRefusal("no new file may be made in the folder " + target.at.folderShown,
                        target.at.folderShown);
+  }
+  // The new file grants what the old one does from the start, so that a file whose access cannot
+  // be kept is refused before anything is written for it.
+  if (target.old.valid()) {
+    if (FileOutcome kept = KeepAttributes(target.old.get(), target.status, work->out.get());
+        !kept) {
+      return kept;
+    }
   }
   work_ = std::move(work);
   return {};
@@ -298,11 +306,6 @@ FileOutcome FileReplacement::Commit() {
   const std::string& name = target.at.name;
   const int fd = work->out.get();
   const bool replacing = target.old.valid();
-  if (replacing) {
-    if (FileOutcome kept = KeepAttributes(target.old.get(), target.status, fd); !kept) {
-      return kept;
-    }
-  }
   if (!StepAllowed(ReplaceStep::Flush) || ::fsync(fd) != 0) {
     return DiskRefusal("the file cannot be written to the disk", target.at.folderShown);
   }

@@ -54,8 +54,9 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit);
 // another user than the saving one and the folder's owner is refused, whatever the system's own
 // settings. A file that is no regular file (a FIFO, a device, a socket, a folder) or that the user
 // may not write is refused and left as it was. A file already there keeps what it grants (see
-// KeepAttributes), or is refused with the reason. Elsewhere than in a shared folder, a file with
-// more than one name is replaced under this one only: the others keep the old text.
+// KeepAttributes: the new file has it from Begin on), or is refused at Begin with the reason.
+// Elsewhere than in a shared folder, a file with more than one name is replaced under this one
+// only: the others keep the old text.
 //
 // Two replacements of one file never mix: from Begin to the end of Commit or Abandon the file (or,
 // for a new name, a lock file beside it) and the new file are held (see HoldForWriting), and every
@@ -75,8 +76,8 @@ class FileReplacement {
   // Adds bytes to the new file; refused when the system refuses them (a full disk, named with
   // the folder it holds). The first failure makes the replacement fail at Commit.
   FileOutcome Write(std::string_view bytes);
-  // Flushes the new file to the disk, gives it the permissions and owner of the file it replaces
-  // and renames it over that file. After a failure the file at the path is as it was.
+  // Flushes the new file to the disk and renames it over the file it replaces. After a failure
+  // the file at the path is as it was.
   FileOutcome Commit();
   // Drops the new file and lets the name go; the file at the path stays as it was.
   void Abandon();
