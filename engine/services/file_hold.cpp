@@ -166,33 +166,35 @@ FileOutcome HoldNewName(const FileInFolder& at, bool make, FileHandle& lock,
                         std::string& lockName) {
   const int folder = at.folder.get();
   for (int attempt = 0; attempt < kHoldAttempts; ++attempt) {
-    lockName = ListedName(folder, LockFileName(at.name));
-    lock = FileHandle(::openat(
-        folder, lockName.c_str(),
+    const std::string name = ListedName(folder, LockFileName(at.name));
+    FileHandle file(::openat(
+        folder, name.c_str(),
         O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (make ? O_CREAT : 0), 0600));
-    if (!lock.valid()) {
+    if (!file.valid()) {
       if (!make && errno == ENOENT) {
         return {};  // no run holds the name
       }
       const int error = errno;
       const bool exists =
-          error != ENOENT && ::faccessat(folder, lockName.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+          error != ENOENT && ::faccessat(folder, name.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
       errno = error;
-      return exists ? SystemRefusal("the lock file " + lockName + " beside it cannot be used")
+      return exists ? SystemRefusal("the lock file " + name + " beside it cannot be used")
                     : SystemRefusal("no new file may be made in the folder " + at.folderShown);
     }
     struct stat status {};
-    if (::fstat(lock.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-      return Refused("the lock file " + lockName + " beside it is no regular file");
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+      return Refused("the lock file " + name + " beside it is no regular file");
     }
-    if (FileOutcome held = HoldForWriting(lock.get()); !held) {
+    if (FileOutcome held = HoldForWriting(file.get()); !held) {
       return held;
     }
-    if (StillNamed(folder, lockName, lock.get())) {
+    if (StillNamed(folder, name, file.get())) {
+      // Only a lock file held here is ever handed on, and so removed when the hold ends.
+      lock = std::move(file);
+      lockName = name;
       return {};
     }
   }
-  lock.Close();
   return Refused("another run is writing the file");
 }
 
