@@ -114,9 +114,12 @@ bool IsLockFileName(const std::string& name) {
 
 }  // namespace
 
-bool TakeWriteLock(int fd) {
+Lock TakeWriteLock(int fd) {
   struct flock lock = WholeFile(F_WRLCK);
-  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) {
+    return Lock::Taken;
+  }
+  return errno == EAGAIN || errno == EACCES ? Lock::HeldByAnother : Lock::NotKept;
 }
 
 bool WriteLockedByAnother(int fd) {
@@ -124,7 +127,7 @@ bool WriteLockedByAnother(int fd) {
 }
 
 FileOutcome HoldForWriting(int fd) {
-  if (TakeWriteLock(fd) || (errno != EAGAIN && errno != EACCES)) {
+  if (TakeWriteLock(fd) != Lock::HeldByAnother) {
     return {};
   }
   switch (WriterOf(fd)) {
@@ -232,7 +235,7 @@ void RemoveLeftovers(int folder) {
         status.st_uid != ::geteuid() || (!temporary && status.st_size != 0)) {
       continue;
     }
-    if (TakeWriteLock(file.get()) && SameFile(folder, name, file.get())) {
+    if (TakeWriteLock(file.get()) == Lock::Taken && SameFile(folder, name, file.get())) {
       ::unlinkat(folder, name.c_str(), 0);
     }
   }

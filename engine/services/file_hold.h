@@ -17,9 +17,12 @@
 // it, since the rename leaves the file they read as it was.
 namespace grovix {
 
-// Takes the write lock on the file open at fd without waiting; false when another holds a lock on
-// it, or the file system keeps none.
-bool TakeWriteLock(int fd);
+// What became of taking the write lock on a file: taken, refused because another holds a lock on
+// it, or not kept at all by its file system (which then tells no holder from another).
+enum class Lock { Taken, HeldByAnother, NotKept };
+
+// Takes the write lock on the file open at fd, without waiting.
+Lock TakeWriteLock(int fd);
 
 // Whether another program holds a write lock on the file open at fd.
 bool WriteLockedByAnother(int fd);

@@ -185,7 +185,7 @@ FileHandle CreateNewFile(int folder, mode_t mode, std::string& named) {
   MakeUnderNewName(named, [&](const std::string& name) {
     file = FileHandle(
         ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (file.valid() && !(TakeWriteLock(file.get()) && StillNamed(folder, name, file.get()))) {
+    if (file.valid() && !(HoldForWriting(file.get()) && StillNamed(folder, name, file.get()))) {
       file.Close();  // taken for a leftover between its making and its hold: another name
       errno = EEXIST;
     }
@@ -388,7 +388,11 @@ int TakeFileExclusively(const std::string& path, unsigned mode) {
     return -1;
   }
   // Opened without emptying it, so that a program that finds it held leaves it as it was.
-  if (!TakeWriteLock(file.get()) || ::ftruncate(file.get(), 0) != 0) {
+  if (TakeWriteLock(file.get()) == Lock::HeldByAnother) {
+    errno = EWOULDBLOCK;
+    return -1;
+  }
+  if (::ftruncate(file.get(), 0) != 0) {
     return -1;
   }
   return file.Release();
