@@ -1,5 +1,6 @@
 #include "engine/services/file_attributes.h"
 
+#include <linux/limits.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -19,47 +20,30 @@ constexpr const char* kAccessList = "system.posix_acl_access";
 constexpr const char* kAccessListsPrefix = "system.posix_acl_";
 
 // The value of a file's extended attribute; none when it has none (or the file system keeps
-// none), and false when it cannot be read.
+// none), and false when it cannot be read. No value, and no list of names, is longer than the
+// system's limit.
 bool AttributeOf(int fd, const std::string& name, std::optional<std::string>& value) {
+  std::string bytes(XATTR_SIZE_MAX, '\0');
+  const ssize_t size = ::fgetxattr(fd, name.c_str(), bytes.data(), bytes.size());
   value.reset();
-  ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
-  while (size >= 0) {
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    const ssize_t read = ::fgetxattr(fd, name.c_str(), bytes.data(), bytes.size());
-    if (read >= 0 && static_cast<std::size_t>(read) <= bytes.size()) {
-      bytes.resize(static_cast<std::size_t>(read));
-      value = std::move(bytes);
-      return true;
-    }
-    size = read < 0 && errno == ERANGE ? ::fgetxattr(fd, name.c_str(), nullptr, 0) : -1;
+  if (size >= 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    value = std::move(bytes);
   }
-  return errno == ENODATA || errno == ENOTSUP;
+  return size >= 0 || errno == ENODATA || errno == ENOTSUP;
 }
 
 // The names of a file's extended attributes that this user can see; false when they cannot be
 // listed (a file system that keeps none lists none).
 bool AttributeNames(int fd, std::vector<std::string>& names) {
+  std::string list(XATTR_LIST_MAX, '\0');
+  const ssize_t size = ::flistxattr(fd, list.data(), list.size());
   names.clear();
-  ssize_t size = ::flistxattr(fd, nullptr, 0);
-  std::string list;
-  while (size > 0) {
-    list.assign(static_cast<std::size_t>(size), '\0');
-    size = ::flistxattr(fd, list.data(), list.size());
-    if (size >= 0) {
-      list.resize(static_cast<std::size_t>(size));
-      break;
-    }
-    size = errno == ERANGE ? ::flistxattr(fd, nullptr, 0) : -1;
+  for (std::size_t at = 0; size > 0 && at < static_cast<std::size_t>(size);) {
+    names.emplace_back(list.c_str() + at);
+    at += names.back().size() + 1;
   }
-  if (size < 0) {
-    return errno == ENOTSUP;
-  }
-  for (std::size_t at = 0; at < list.size();) {
-    const std::size_t end = list.find('\0', at);
-    names.push_back(list.substr(at, end - at));
-    at = end == std::string::npos ? list.size() : end + 1;
-  }
-  return true;
+  return size >= 0 || errno == ENOTSUP;
 }
 
 // Sets the attribute on the new file where its value differs there (a label the system gives
