@@ -4,16 +4,16 @@ namespace grovix {
 
 bool ReportFile::Open(const std::string& path) {
   Abandon();
-  failed_ = !file_.Begin(path);
-  if (!failed_) {
+  outcome_ = file_.Begin(path);
+  if (outcome_) {
     pending_.reserve(kChunk);
   }
-  return !failed_;
+  return Good();
 }
 
 void ReportFile::WritePending() {
-  if (!failed_ && !file_.Write(pending_)) {
-    failed_ = true;
+  if (outcome_) {
+    outcome_ = file_.Write(pending_);
   }
   pending_.clear();
 }
@@ -30,8 +30,9 @@ bool ReportFile::Commit() {
     return false;
   }
   WritePending();
-  if (!file_.Commit()) {
-    failed_ = true;
+  const FileOutcome committed = file_.Commit();
+  if (outcome_) {
+    outcome_ = committed;
   }
   return Good();
 }

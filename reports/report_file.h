@@ -24,7 +24,7 @@ class ReportFile {
 
   // Starts a new report for the path; false when it cannot be made: the path is held by another
   // run, or it is no regular file (a FIFO, a device or a folder, refused without waiting), or it
-  // may not be written (see FileReplacement).
+  // may not be written (see FileReplacement). Outcome() then says why.
   bool Open(const std::string& path);
   void Write(std::string_view text) {
     if (!IsOpen()) {
@@ -46,7 +46,9 @@ class ReportFile {
   void Abandon();
   bool IsOpen() const { return file_.Active(); }
   // False once an opening, write or commit has failed.
-  bool Good() const { return !failed_; }
+  bool Good() const { return outcome_.ok; }
+  // The first failure of an opening, write or commit, with its reason.
+  const FileOutcome& Outcome() const { return outcome_; }
 
  private:
   static constexpr std::size_t kChunk = 8 * 1024;
@@ -55,7 +57,7 @@ class ReportFile {
 
   FileReplacement file_;
   std::string pending_;
-  bool failed_ = false;
+  FileOutcome outcome_;
 };
 
 }  // namespace grovix

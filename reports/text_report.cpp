@@ -53,8 +53,10 @@ std::string NumberItem(double value) {
   return (text[0] == '-' ? "" : " ") + text + " ";
 }
 
-void TextReportOutput::RaiseWriteFault() {
-  throw RuntimeError(kErrDeviceIO, kProgramErrorSource, "Device I/O error");
+void TextReportOutput::RaiseWriteFault() const {
+  throw RuntimeError(kErrDeviceIO, kProgramErrorSource,
+                     "Device I/O error: the report " + ctx_.params.OutputFile +
+                         " could not be saved: " + report_.Outcome().reason);
 }
 
 void TextReportOutput::Write(std::string_view text) {
@@ -124,9 +126,10 @@ void TextReportOutput::TextFileSetup(bool& Failed) {
     }
   } catch (const ProgramEndUnwind&) {
     throw;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     Message box;
-    box.text = "Cannot create text file " + p.OutputFile;
+    box.text = "Cannot create text file " + p.OutputFile + ": " +
+               (report_.Good() ? std::string(error.what()) : report_.Outcome().reason) + ".";
     box.title = "No Textfile";
     box.icon = MsgIcon::Critical;
     ctx_.desktop.dialogs->ShowMessage(box);

@@ -29,7 +29,7 @@ class TextReportOutput : public RunOutput {
   void CloseFiles() override;
 
   // Creates the report file and writes its header; on failure shows "Cannot create text file "
-  // with the path and sets Failed.
+  // with the path and the reason, and sets Failed.
   void TextFileSetup(bool& Failed);
   // The rule, seven heading lines and rule of the stand table (Summary 0) or of the summary
   // chart (any other value); sets LineWidth.
@@ -53,8 +53,9 @@ class TextReportOutput : public RunOutput {
   void WriteLine(std::string_view text);  // ends the line with CR LF
   void WriteTriggerAndTarget(std::int16_t I);
   void WriteStandAttributes(const StandRecord& R);
-  // A write to the report failed (a full disk, a lost device): a run-time error.
-  [[noreturn]] static void RaiseWriteFault();
+  // A write to the report, or putting it in place, failed (a full disk, a lost device, a file
+  // made meanwhile): a run-time error that names the report and the reason.
+  [[noreturn]] void RaiseWriteFault() const;
 
   const ProgramContext& ctx_;
   // The report file, open from the set-up to the finish or the failure exit.

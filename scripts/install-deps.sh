@@ -29,6 +29,9 @@ test=(
   clang libclang-rt-14-dev
   # The install test checks the desktop entry with desktop-file-validate.
   desktop-file-utils
+  # The file tests set and compare access lists and extended attributes with setfacl, getfacl,
+  # setfattr and getfattr.
+  acl attr
 )
 
 case "${1:-}" in

@@ -44,6 +44,9 @@ std::string WhyUnreadable(const std::string& Path, const ProfileFile& profile) {
     }
     case NotRead::Unreadable: {
       const int error = profile.NotReadError();
+      if (!profile.NotReadReason().empty()) {
+        return profile.NotReadReason();
+      }
       return error == EACCES || error == EPERM
                  ? "you are not allowed to read it"
                  : std::string("the system could not read it (") + std::strerror(error) + ")";

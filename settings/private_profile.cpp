@@ -107,6 +107,7 @@ ProfileFile ProfileFile::Load(const std::string& Path) {
   }
   profile.notRead_ = content.notRead;
   profile.error_ = content.error;
+  profile.reason_ = std::move(content.reason);
   return profile;
 }
 

@@ -63,9 +63,11 @@ class ProfileFile {
   // One of the section names is exactly Name (case counts).
   bool HasSectionNamed(std::string_view Name) const;
   // Why the file was not read: NotRead::Read when it was, NotRead::Missing when it is not there;
-  // NotReadError() is the system's error of an unreadable one.
+  // NotReadError() is the system's error of an unreadable one, NotReadReason() the words for a
+  // path that could not be followed to the file (empty otherwise).
   NotRead NotReadBecause() const { return notRead_; }
   int NotReadError() const { return error_; }
+  const std::string& NotReadReason() const { return reason_; }
   // The file begins with the byte-order mark of UTF-16 text, whose sections and keys profiles do
   // not find: their text is read one byte per character.
   bool InUtf16() const;
@@ -101,6 +103,7 @@ class ProfileFile {
 
   NotRead notRead_ = NotRead::Read;
   int error_ = 0;
+  std::string reason_;
   std::string text_;       // the file as read; its lines refer to it
   std::size_t start_ = 0;  // where the text begins after byte-order marks
   std::vector<ProfileLine> lines_;

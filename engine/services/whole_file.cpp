@@ -1,181 +1,158 @@
 #include "engine/services/whole_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/random.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
+
+#include "engine/services/file_attributes.h"
+#include "engine/services/file_handle.h"
+#include "engine/services/file_hold.h"
+#include "engine/services/path_walk.h"
 
 namespace grovix {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// Longest chain of symbolic links followed to the file a path leads to.
-constexpr int kMaxLinks = 40;
-// Attempts at a temporary name before giving up (each name is new and random).
-constexpr int kNameAttempts = 16;
+// Attempts at a temporary name, or at holding a file that another run renames meanwhile.
+constexpr int kAttempts = 16;
 
 ReplaceStepHook& StepHook() {
   static ReplaceStepHook hook;
   return hook;
 }
 
-// False when a test makes this step fail; the system's error is then EIO.
+// False when a test makes this step fail, with the error it chose (else an input/output error).
 bool StepAllowed(ReplaceStep step) {
-  if (StepHook() && !StepHook()(step)) {
-    errno = EIO;
-    return false;
+  if (!StepHook()) {
+    return true;
   }
-  return true;
+  errno = 0;
+  if (StepHook()(step)) {
+    return true;
+  }
+  errno = errno == 0 ? EIO : errno;
+  return false;
 }
 
-FileOutcome Refused(const std::string& reason) {
-  return FileOutcome{false, reason};
+// What a file that is no regular file is, in a refusal.
+FileOutcome NotRegular(const struct stat& status) {
+  const char* kind = S_ISDIR(status.st_mode)    ? "it is a folder, not a file"
+                     : S_ISFIFO(status.st_mode) ? "it is a named pipe (FIFO), not a regular file"
+                     : S_ISSOCK(status.st_mode) ? "it is a socket, not a regular file"
+                     : S_ISLNK(status.st_mode)  ? "it became a link while it was examined"
+                                                : "it is a device, not a regular file";
+  return RefusedForGood(kind);
 }
 
-FileOutcome SystemError(const char* what) {
-  return Refused(std::string(what) + ": " + std::strerror(errno));
+// A refusal while the folder's disk takes a new file or more bytes: a full disk is named by the
+// folder it holds.
+FileOutcome DiskRefusal(const std::string& what, const std::string& folder) {
+  if (errno == ENOSPC || errno == EDQUOT) {
+    return SystemRefusal("the disk that holds the folder " + folder + " is full");
+  }
+  return SystemRefusal(what);
 }
 
-// A descriptor closed when it goes out of scope.
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  // Takes over another handle's descriptor, closing its own.
-  FileHandle& operator=(FileHandle&& other) noexcept {
-    if (this != &other) {
-      Close();
-      fd_ = other.Release();
-    }
-    return *this;
-  }
-  ~FileHandle() { Close(); }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Hands the descriptor over; it is no longer closed here.
-  int Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  // False when closing reports an error (data that never reached the disk).
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd < 0 || ::close(fd) == 0;
-  }
+// The file a replacement writes, held against every other: the file already there, open for
+// writing, or for a new name the lock file beside it.
+struct Target {
+  FileInFolder at;
+  FileHandle old;
+  struct stat status {};  // the old file's
+  FileHandle lock;
+  std::string lockName;
 
- private:
-  int fd_;
+  Target() = default;
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  ~Target() { ReleaseNewName(at.folder.get(), lock, lockName); }
+  int folder() const { return at.folder.get(); }
 };
 
-// Opens for reading without waiting for a writer (a FIFO) or taking a terminal.
-int OpenForReading(const std::string& path) {
-  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-}
-
-fs::path FolderOf(const fs::path& path) {
-  return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
-// A folder that every user may write and where only an entry's owner may remove it (the sticky
-// bit, as /tmp or a shared project folder). The system protects the users of such a folder from
-// each other's links and files where it is set up to; the program follows links and writes files
-// itself, so it applies the same rules itself, whatever the system's settings.
-bool SharedFolder(const struct stat& folder) {
-  return (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-}
-
-// Whether an entry of owner in the folder is this user's or the folder owner's: the only entries
-// of a shared folder that the program follows or writes.
-bool OwnEntry(const struct stat& folder, uid_t owner) {
-  return owner == ::geteuid() || owner == folder.st_uid;
-}
-
-// Whether the system's protection of shared folders lets this user follow the link at `link`,
-// owned by linkOwner: in a shared folder only a link of this user or of the folder's owner is
-// followed, so that a link another user planted there cannot lead a save to this user's files.
-bool MayFollow(const fs::path& link, uid_t linkOwner) {
-  struct stat folder {};
-  if (::stat(FolderOf(link).c_str(), &folder) != 0) {
-    return false;
+// Holds the existing file at the target's name for writing, after checking that it may be
+// written; false in `present` when no file is there (any more).
+FileOutcome HoldExisting(Target& t, bool& present) {
+  const int folder = t.folder();
+  struct stat status {};
+  present = ::fstatat(folder, t.at.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!present) {
+    return errno == ENOENT ? FileOutcome{} : SystemRefusal("the file cannot be examined");
   }
-  return !SharedFolder(folder) || OwnEntry(folder, linkOwner);
+  if (!S_ISREG(status.st_mode)) {
+    return NotRegular(status);
+  }
+  // The same test as opening the file to write into it: a read-only file is refused.
+  t.old = FileHandle(::openat(folder, t.at.name.c_str(),
+                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!t.old.valid()) {
+    present = errno != ENOENT;
+    return present ? SystemRefusal("the file cannot be opened for writing") : FileOutcome{};
+  }
+  struct stat folderStatus {};
+  if (::fstat(t.old.get(), &t.status) != 0 || !S_ISREG(t.status.st_mode)) {
+    return NotRegular(t.status);
+  }
+  if (::fstat(folder, &folderStatus) != 0) {
+    return SystemRefusal("the folder " + t.at.folderShown + " cannot be examined");
+  }
+  if (FileOutcome allowed = SharedFolderAllows(t.status, folderStatus); !allowed) {
+    return allowed;
+  }
+  return HoldForWriting(t.old.get());
 }
 
-// Whether the file `file` in the folder may be written or replaced: in a shared folder not one
-// that another user may have put there for this user to write (of another user than this one and
-// the folder's owner), nor one with a second name (a hard link to someone else's file).
-FileOutcome SharedFolderAllows(const struct stat& file, const struct stat& folder) {
-  if (!SharedFolder(folder)) {
-    return {};
+// Finds the file a replacement of path writes (its links followed) and holds it; for a check
+// (hold false) the hold is only tried, and a new name's lock file neither made nor kept.
+FileOutcome FindTarget(const std::string& path, Target& t, bool hold) {
+  if (FileOutcome walked = WalkToFile(path, LastLink::Follow, t.at); !walked) {
+    return walked;
   }
-  if (!OwnEntry(folder, file.st_uid)) {
-    return Refused("the file is another user's, in a folder shared by all users");
-  }
-  if (file.st_nlink > 1) {
-    return Refused("the file has more than one name, in a folder shared by all users");
-  }
-  return {};
-}
-
-// The file a path leads to through its symbolic links; the path itself when it is none.
-FileOutcome FollowLinks(fs::path& path) {
-  for (int links = 0; links < kMaxLinks; ++links) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    t.at.name = ListedName(t.folder(), t.at.name);
+    bool present = false;
+    if (FileOutcome held = HoldExisting(t, present); !held) {
+      return held;
+    }
+    if (present) {
+      if (StillNamed(t.folder(), t.at.name, t.old.get())) {
+        return {};
+      }
+      t.old.Close();
+      continue;
+    }
+    if (FileOutcome held = HoldNewName(t.at, hold, t.lock, t.lockName); !held) {
+      return held;
+    }
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+    if (::fstatat(t.folder(), t.at.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 &&
+        errno == ENOENT) {
+      if (!hold) {
+        t.lock.Close();
+        t.lockName.clear();
+      }
       return {};
     }
-    if (!MayFollow(path, status.st_uid)) {
-      errno = EACCES;
-      return Refused("the link is another user's, in a folder shared by all users");
-    }
-    std::error_code ec;
-    const fs::path target = fs::read_symlink(path, ec);
-    if (ec) {
-      errno = ec.value();
-      return SystemError("the link cannot be followed");
-    }
-    path = target.is_absolute() ? target : path.parent_path() / target;
+    ReleaseNewName(t.folder(), t.lock, t.lockName);
   }
-  errno = ELOOP;
-  return SystemError("the link cannot be followed");
+  return Refused("another run is writing the file");
 }
 
-// A random name of fixed length in folder for a new file. It does not depend on the target's
-// name, so every name the folder accepts can be replaced.
-bool RandomName(const fs::path& folder, fs::path& name) {
-  unsigned long long bits = 0;
-  if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
-    return false;
-  }
-  char text[40];
-  std::snprintf(text, sizeof text, ".grovix-%016llx.tmp", bits);
-  name = folder / text;
-  return true;
+// The path under which the system names the file open at descriptor fd.
+std::string DescriptorPath(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// Gives a new random name in folder to a file, made by `make` alone (a file or link already
+// Gives a new random name in the folder to a file, made by `make` alone (a file or link already
 // there under the name is never opened or replaced); false when no name could be given.
 template <typename Make>
-bool MakeUnderNewName(const fs::path& folder, fs::path& made, Make make) {
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    if (!RandomName(folder, made)) {
-      return false;
+bool MakeUnderNewName(std::string& made, Make make) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (!TemporaryName(made)) {
+      break;
     }
     if (make(made)) {
       return true;
@@ -188,190 +165,78 @@ bool MakeUnderNewName(const fs::path& folder, fs::path& made, Make make) {
   return false;
 }
 
-// A new empty file for a replacement in folder. It is made without a name where the file system
-// allows it and its descriptor can be named later through /proc, so that a program killed before
-// the rename leaves nothing behind; elsewhere under a new temporary name (named), which a failure
-// removes but a kill leaves.
-int CreateNewFile(const fs::path& folder, mode_t mode, fs::path& named) {
+// A new empty file for a replacement in the folder, held while it is written so that no other
+// run takes it for a leftover. It is made without a name where the file system allows it and its
+// descriptor can be named later through /proc, so that a program killed before the rename leaves
+// nothing behind; elsewhere under a new temporary name (named), which a failure removes and a
+// kill leaves for the next replacement in the folder to remove.
+FileHandle CreateNewFile(int folder, mode_t mode, std::string& named) {
   if (StepAllowed(ReplaceStep::CreateUnnamed) && ::access("/proc/self/fd", X_OK) == 0) {
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    if (fd >= 0) {
-      return fd;
+    FileHandle unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (unnamed.valid()) {
+      TakeWriteLock(unnamed.get());
+      return unnamed;
     }
   }
+  FileHandle file;
   if (!StepAllowed(ReplaceStep::CreateTemporary)) {
-    return -1;
+    return file;
   }
-  int fd = -1;
-  MakeUnderNewName(folder, named, [&](const fs::path& name) {
-    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    return fd >= 0;
+  MakeUnderNewName(named, [&](const std::string& name) {
+    file = FileHandle(
+        ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (file.valid() && !(HoldForWriting(file.get()) && StillNamed(folder, name, file.get()))) {
+      file.Close();  // taken for a leftover between its making and its hold: another name
+      errno = EEXIST;
+    }
+    return file.valid();
   });
-  return fd;
+  return file;
 }
 
-// The path under which the system names the file open at descriptor fd.
-std::string DescriptorPath(int fd) {
-  return "/proc/self/fd/" + std::to_string(fd);
-}
-
-// Gives the finished unnamed file a new temporary name in folder, for the rename that puts it in
-// its place.
-bool NameUnnamedFile(int fd, const fs::path& folder, fs::path& named) {
+// Gives the finished unnamed file a new temporary name in the folder, for the rename that puts it
+// in its place.
+bool NameUnnamedFile(int fd, int folder, std::string& named) {
   const std::string self = DescriptorPath(fd);
-  return MakeUnderNewName(folder, named, [&](const fs::path& name) {
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  return MakeUnderNewName(named, [&](const std::string& name) {
+    return ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
   });
 }
 
 // Puts the named new file in the place of target; where there was no file there, never over one
 // made meanwhile (on a file system or system that cannot tell, the rename goes ahead).
-bool RenameInPlace(const fs::path& named, const fs::path& target, bool replacing) {
+bool RenameInPlace(int folder, const std::string& named, const std::string& target,
+                   bool replacing) {
   if (!replacing &&
-      ::renameat2(AT_FDCWD, named.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      ::renameat2(folder, named.c_str(), folder, target.c_str(), RENAME_NOREPLACE) == 0) {
     return true;
   }
   if (!replacing && errno != EINVAL && errno != ENOSYS) {
     return false;
   }
-  return ::rename(named.c_str(), target.c_str()) == 0;
+  return ::renameat(folder, named.c_str(), folder, target.c_str()) == 0;
 }
 
-// The file being replaced, when there is one: its permissions and owner pass to the new file.
-struct Existing {
-  bool present = false;
-  struct stat status {};
-};
-
-FileOutcome ExamineTarget(const fs::path& target, const fs::path& folder, Existing& existing) {
-  struct stat status {};
-  if (::stat(target.c_str(), &status) != 0) {
-    if (errno == ENOENT) {
-      return {};
-    }
-    return SystemError("the file cannot be examined");
-  }
-  if (!S_ISREG(status.st_mode)) {
-    return Refused("it is not a regular file");
-  }
-  // The same test as opening the file to write into it: a read-only file is refused.
-  FileHandle probe(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!probe.valid()) {
-    return SystemError("the file cannot be written");
-  }
-  if (::fstat(probe.get(), &existing.status) != 0 || !S_ISREG(existing.status.st_mode)) {
-    return Refused("it is not a regular file");
-  }
-  struct stat folderStatus {};
-  if (::stat(folder.c_str(), &folderStatus) != 0) {
-    return SystemError("the folder cannot be examined");
-  }
-  if (FileOutcome allowed = SharedFolderAllows(existing.status, folderStatus); !allowed) {
-    return allowed;
-  }
-  existing.present = true;
-  return {};
-}
-
-// The new file takes over the old one's owner and group where the system allows, and its
-// permissions. Only the administrator may give a file to another user, but a member of a group
-// may give it that group: a file shared through a group stays in it when the owner cannot be kept.
-void KeepOwnerAndPermissions(int fd, const Existing& existing) {
-  if (!existing.present) {
-    return;
-  }
-  if (::fchown(fd, existing.status.st_uid, existing.status.st_gid) != 0 &&
-      ::fchown(fd, static_cast<uid_t>(-1), existing.status.st_gid) != 0) {
-    // a group this user does not belong to is not kept either
-  }
-  ::fchmod(fd, existing.status.st_mode & 07777);
+FileOutcome PutInPlaceRefusal() {
+  return errno == EEXIST ? Refused("a file of that name was made meanwhile")
+                         : SystemRefusal("the file cannot be put in place");
 }
 
 // Makes the rename itself last: the folder's entry reaches the disk.
-void FlushFolder(const fs::path& folder) {
-  FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void FlushFolder(int folder) {
+  FileHandle dir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.valid()) {
     ::fsync(dir.get());
   }
 }
 
-// The file a replacement of path writes (its links followed), the folder the new file is made
-// in, and the file it replaces when there is one.
-FileOutcome FindTarget(const std::string& path, fs::path& target, fs::path& folder,
-                       Existing& existing) {
-  target = path;
-  if (path.empty() || !target.has_filename()) {
-    return Refused("the path names no file");
-  }
-  if (FileOutcome followed = FollowLinks(target); !followed) {
-    return followed;
-  }
-  folder = FolderOf(target);
-  return ExamineTarget(target, folder, existing);
-}
-
-// 64-bit FNV-1a hash of a file name.
-std::uint64_t NameHash(const std::string& name) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const unsigned char c : name) {
-    hash = (hash ^ c) * 0x100000001b3ULL;
-  }
-  return hash;
-}
-
-// The name of a file being replaced, held against every other replacement of it while the
-// replacement lasts. The hold is a local socket with a name of its own, made of the identity of
-// the file's folder and the file's name, in the system's abstract namespace: the system gives such
-// a name to one socket at a time and takes it back when the socket is closed, also when the
-// program is killed, so a hold never outlasts its program and leaves nothing on the disk.
-class NameHold {
- public:
-  NameHold() = default;
-  NameHold(const NameHold&) = delete;
-  NameHold& operator=(const NameHold&) = delete;
-
-  FileOutcome Take(const fs::path& folder, const fs::path& name) {
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0) {
-      return SystemError("the folder cannot be examined");
-    }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    // The abstract namespace: the name starts after a zero byte.
-    const int length = std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1,
-                                     "grovix-replacing-%llx-%llx-%016llx",
-                                     static_cast<unsigned long long>(status.st_dev),
-                                     static_cast<unsigned long long>(status.st_ino),
-                                     static_cast<unsigned long long>(NameHash(name.string())));
-    holder_ = FileHandle(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!holder_.valid()) {
-      return {};  // a system without local sockets: replacements go on without a hold
-    }
-    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
-    if (::bind(holder_.get(), reinterpret_cast<const sockaddr*>(&address), size) != 0) {
-      const bool held = errno == EADDRINUSE;
-      FileOutcome refused = held ? Refused("another run is writing the file")
-                                 : SystemError("the file cannot be held for writing");
-      holder_.Close();
-      return refused;
-    }
-    return {};
-  }
-
- private:
-  FileHandle holder_{-1};
-};
-
 }  // namespace
 
 struct FileReplacement::Work {
-  fs::path target;
-  fs::path folder;
-  Existing existing;
-  NameHold hold;
-  FileHandle out{-1};
-  fs::path temporary;   // the new file's name in the folder, once it has one
-  FileOutcome written;  // the first write that failed
+  Target target;
+  FileHandle out;
+  std::string temporary;  // the new file's name in the folder, once it has one
+  FileOutcome written;    // the first write that failed
 
   Work() = default;
   Work(const Work&) = delete;
@@ -379,7 +244,7 @@ struct FileReplacement::Work {
   // A new file that did not take the target's place is removed.
   ~Work() {
     if (!temporary.empty()) {
-      ::unlink(temporary.c_str());
+      ::unlinkat(target.folder(), temporary.c_str(), 0);
     }
   }
 };
@@ -393,32 +258,38 @@ FileReplacement::~FileReplacement() {
 FileOutcome FileReplacement::Begin(const std::string& path) {
   Abandon();
   auto work = std::make_unique<Work>();
-  if (FileOutcome found = FindTarget(path, work->target, work->folder, work->existing); !found) {
+  Target& target = work->target;
+  if (FileOutcome found = FindTarget(path, target, true); !found) {
     return found;
   }
-  if (FileOutcome held = work->hold.Take(work->folder, work->target.filename()); !held) {
-    return held;
-  }
+  RemoveLeftovers(target.folder());
   // A new file gets the permissions the user's file-creation mask gives; the copy of an existing
-  // one is private until it has that file's permissions.
-  work->out = FileHandle(
-      CreateNewFile(work->folder, work->existing.present ? 0600 : 0666, work->temporary));
+  // one is private until it has that file's permissions, just below.
+  work->out = CreateNewFile(target.folder(), target.old.valid() ? 0600 : 0666, work->temporary);
   if (!work->out.valid()) {
-    return SystemError("a temporary file cannot be created");
+    return DiskRefusal("no new file may be made in the folder " + target.at.folderShown,
+                       target.at.folderShown);
+  }
+  // The new file grants what the old one does from the start, so that a file whose access cannot
+  // be kept is refused before anything is written for it.
+  if (target.old.valid()) {
+    if (FileOutcome kept = KeepAttributes(target.old.get(), target.status, work->out.get());
+        !kept) {
+      return kept;
+    }
   }
   work_ = std::move(work);
   return {};
 }
 
-bool FileReplacement::Write(std::string_view bytes) {
+FileOutcome FileReplacement::Write(std::string_view bytes) {
   if (work_ == nullptr || !work_->written) {
-    return false;
+    return work_ == nullptr ? Refused("no new file is being written") : work_->written;
   }
   if (!StepAllowed(ReplaceStep::Write) || !WriteAll(work_->out.get(), bytes)) {
-    work_->written = SystemError("the file cannot be written");
-    return false;
+    work_->written = DiskRefusal("the file cannot be written", work_->target.at.folderShown);
   }
-  return true;
+  return work_->written;
 }
 
 FileOutcome FileReplacement::Commit() {
@@ -430,43 +301,40 @@ FileOutcome FileReplacement::Commit() {
   if (!work->written) {
     return work->written;
   }
+  const Target& target = work->target;
+  const int folder = target.folder();
+  const std::string& name = target.at.name;
   const int fd = work->out.get();
-  const bool replacing = work->existing.present;
-  KeepOwnerAndPermissions(fd, work->existing);
+  const bool replacing = target.old.valid();
   if (!StepAllowed(ReplaceStep::Flush) || ::fsync(fd) != 0) {
-    return SystemError("the file cannot be written to the disk");
+    return DiskRefusal("the file cannot be written to the disk", target.at.folderShown);
   }
-  if (work->temporary.empty()) {
-    // The unnamed file: where there was no file, it takes its own name in one step; else it is
-    // named and at once renamed over the old file, so that a program killed in between (the one
-    // moment that leaves a copy behind) is as unlikely as the system allows.
-    if (!replacing) {
-      if (!StepAllowed(ReplaceStep::Name) ||
-          ::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), AT_FDCWD, work->target.c_str(),
-                   AT_SYMLINK_FOLLOW) != 0) {
-        return errno == EEXIST ? Refused("a file of that name was made meanwhile")
-                               : SystemError("the file cannot be named");
-      }
-    } else if (!StepAllowed(ReplaceStep::Name) ||
-               !NameUnnamedFile(fd, work->folder, work->temporary) ||
-               !StepAllowed(ReplaceStep::Rename) ||
-               ::rename(work->temporary.c_str(), work->target.c_str()) != 0) {
-      return SystemError(work->temporary.empty() ? "the file cannot be named"
-                                                 : "the file cannot be replaced");
+  if (replacing && !StillNamed(folder, name, target.old.get())) {
+    return Refused("the file was removed or replaced meanwhile");
+  }
+  if (work->temporary.empty() && !replacing) {
+    // The unnamed file takes its own name in one step.
+    if (!StepAllowed(ReplaceStep::Name) || ::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), folder,
+                                                    name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      return PutInPlaceRefusal();
     }
-  } else {
-    if (!work->out.Close()) {
-      return SystemError("the file cannot be written to the disk");
+  } else if (work->temporary.empty()) {
+    // The unnamed file is named and at once renamed over the old file, so that a program killed
+    // in between (the one moment that leaves a copy behind) is as unlikely as the system allows.
+    if (!StepAllowed(ReplaceStep::Name) || !NameUnnamedFile(fd, folder, work->temporary)) {
+      return SystemRefusal("the file cannot be named");
     }
     if (!StepAllowed(ReplaceStep::Rename) ||
-        !RenameInPlace(work->temporary, work->target, replacing)) {
-      return errno == EEXIST ? Refused("a file of that name was made meanwhile")
-                             : SystemError("the file cannot be replaced");
+        ::renameat(folder, work->temporary.c_str(), folder, name.c_str()) != 0) {
+      return PutInPlaceRefusal();
     }
+  } else if (!StepAllowed(ReplaceStep::Rename) ||
+             !RenameInPlace(folder, work->temporary, name, replacing)) {
+    return PutInPlaceRefusal();
   }
   work->temporary.clear();
   if (StepAllowed(ReplaceStep::FlushFolder)) {
-    FlushFolder(work->folder);
+    FlushFolder(folder);
   }
   return {};
 }
@@ -485,46 +353,46 @@ FileOutcome ReplaceFileWhole(const std::string& path, std::string_view bytes) {
 }
 
 FileOutcome CheckReplaceable(const std::string& path) {
-  fs::path target;
-  fs::path folder;
-  Existing existing;
-  if (FileOutcome found = FindTarget(path, target, folder, existing); !found) {
+  Target target;
+  if (FileOutcome found = FindTarget(path, target, false); !found) {
     return found;
   }
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    return SystemError("no new file can be made in the folder");
+  if (::faccessat(target.folder(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
+    return SystemRefusal("no new file may be made in the folder " + target.at.folderShown);
   }
-  NameHold probe;
-  return probe.Take(folder, target.filename());
+  return {};
 }
 
 int TakeFileExclusively(const std::string& path, unsigned mode) {
+  FileInFolder at;
+  if (!WalkToFile(path, LastLink::Refuse, at)) {
+    return -1;
+  }
+  const int folder = at.folder.get();
   // Told before opening: opening a device can have effects of its own. A link is never opened.
   struct stat status {};
-  if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+  if (::fstatat(folder, at.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      !S_ISREG(status.st_mode)) {
     errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     return -1;
   }
-  FileHandle file(::open(path.c_str(),
-                         O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                         static_cast<mode_t>(mode)));
-  if (!file.valid()) {
+  FileHandle file(::openat(folder, at.name.c_str(),
+                           O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                           static_cast<mode_t>(mode)));
+  struct stat folderStatus {};
+  if (!file.valid() || ::fstat(file.get(), &status) != 0 || ::fstat(folder, &folderStatus) != 0) {
     return -1;
   }
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    errno = EINVAL;
-    return -1;
-  }
-  struct stat folder {};
-  if (::stat(FolderOf(path).c_str(), &folder) != 0) {
-    return -1;
-  }
-  if (!SharedFolderAllows(status, folder)) {
-    errno = EACCES;
+  if (!S_ISREG(status.st_mode) || !SharedFolderAllows(status, folderStatus)) {
+    errno = S_ISREG(status.st_mode) ? EACCES : EINVAL;
     return -1;
   }
   // Opened without emptying it, so that a program that finds it held leaves it as it was.
-  if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 || ::ftruncate(file.get(), 0) != 0) {
+  if (TakeWriteLock(file.get()) == Lock::HeldByAnother) {
+    errno = EWOULDBLOCK;
+    return -1;
+  }
+  if (::ftruncate(file.get(), 0) != 0) {
     return -1;
   }
   return file.Release();
@@ -554,15 +422,25 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
     content.bytes.clear();
     return content;
   };
+  FileInFolder at;
+  if (FileOutcome walked = WalkToFile(path, LastLink::Follow, at); !walked) {
+    const int error = errno;
+    content.reason = walked.reason;
+    errno = error;
+    return refuse(error == ENOENT   ? NotRead::Missing
+                  : error == EISDIR ? NotRead::NotRegularFile
+                                    : NotRead::Unreadable);
+  }
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
+  if (::fstatat(at.folder.get(), at.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     return refuse(errno == ENOENT ? NotRead::Missing : NotRead::Unreadable);
   }
   // Told before opening: opening a device can have effects of its own.
   if (!S_ISREG(status.st_mode)) {
     return refuse(NotRead::NotRegularFile);
   }
-  FileHandle file(OpenForReading(path));
+  FileHandle file(::openat(at.folder.get(), at.name.c_str(),
+                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file.valid()) {
     return refuse(NotRead::Unreadable);
   }

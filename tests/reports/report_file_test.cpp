@@ -91,6 +91,8 @@ TEST(ReportFile, ASecondRunCannotTakeAReportInUseAndLeavesItAlone) {
     ASSERT_TRUE(first.Flush());
     EXPECT_FALSE(second.Open(path));
     EXPECT_FALSE(second.IsOpen());
+    ReportFile third;
+    EXPECT_FALSE(third.Open(path)) << "a refused run leaves the first one's hold as it was";
     second.Write("second run\r\n");
     EXPECT_FALSE(second.Commit());
     EXPECT_EQ(std::filesystem::exists(path) ? ReadFile(path) : "", old ? "an older report" : "");

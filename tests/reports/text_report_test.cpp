@@ -1,9 +1,14 @@
 #include "reports/text_report.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -123,29 +128,122 @@ TEST_F(ReportFixture, HeaderOfAThinnedStandWithoutResidualBasalArea) {
   EXPECT_EQ(lines[3], "Surviving trees:  450   Trees planted:  700");
 }
 
-// A report in a folder that is not there, in a FIFO, a folder or a device cannot be created:
-// the message, a failed set-up, and the place left as it was, without waiting for a reader.
-TEST_F(ReportFixture, FileThatCannotBeCreated) {
+// Every name a report cannot be created under gets the message with the reason after it, in the
+// words the workbook's message uses; the set-up fails, and whatever stood there is left as it was,
+// without waiting for a FIFO's reader. Run as another user than the files' owner (when the tests
+// run as root), so that files and folders the user may not write, and links and files another
+// user put in a shared folder, are refused as they are for any user.
+TEST(TextReportRefusals, EachSaysWhyAfterTheMessage) {
   testing::NoHangGuard guard;
-  ASSERT_EQ(::mkfifo(folder.File("fifo.txt").c_str(), 0600), 0);
+  TempFolder folder;
+  const bool root = testing::CanGiveFilesAway();
+  ::chmod(folder.path().c_str(), 0755);
+  const std::string dir = folder.path();
+  ASSERT_EQ(::mkfifo(folder.File("fifo.txt").c_str(), 0666), 0);
   std::filesystem::create_directory(folder.File("folder.txt"));
-  for (const std::string& path : {folder.File("no-such-folder/run.txt"), folder.File("fifo.txt"),
-                                  folder.File("folder.txt"), std::string("/dev/null")}) {
-    TestDesktop other;
-    TextReportOutput output{other.ctx};
-    other.ctx.params.OutputFile = path;
-    bool failed = false;
-    output.TextFileSetup(failed);
-    EXPECT_TRUE(failed) << path;
-    ASSERT_EQ(other.dialogs.shown.size(), 1u) << path;
-    EXPECT_EQ(other.dialogs.shown[0].text, "Cannot create text file " + path);
-    EXPECT_EQ(other.dialogs.shown[0].title, "No Textfile");
-    EXPECT_EQ(other.dialogs.shown[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(other.dialogs.shown[0].buttons, MsgButtons::OK);
-    output.CloseAfterFailure();  // closing a file that never opened is harmless
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", folder.File("socket.txt").c_str());
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  testing::WriteFile(folder.File("held.txt"), "an older report");
+  ::chmod(folder.File("held.txt").c_str(), 0666);
+  ReportFile otherRun;
+  ASSERT_TRUE(otherRun.Open(folder.File("held.txt")));
+  testing::WriteFile(folder.File("read-only.txt"), "an older report");
+  ::chmod(folder.File("read-only.txt").c_str(), 0444);
+  std::filesystem::create_directory(folder.File("locked"));
+  ::chmod(folder.File("locked").c_str(), 0555);
+  std::filesystem::create_directory(folder.File("open"));
+  ::chmod(folder.File("open").c_str(), 0777);
+  if (root) {
+    testing::MakeSharedFolder(folder.File("shared"), 0);
+    testing::MakeLinkOf(testing::kThirdUser, "../notes.txt", folder.File("shared/link.txt"));
+    testing::MakeLinkOf(testing::kThirdUser, "..", folder.File("shared/dir"));
+    testing::WriteFile(folder.File("shared/planted.txt"), "planted");
+    ::chown(folder.File("shared/planted.txt").c_str(), testing::kThirdUser, testing::kThirdUser);
+    ::chmod(folder.File("shared/planted.txt").c_str(), 0666);
   }
+  const std::string tooLong = folder.File(std::string(256, 'n'));
+  const struct {
+    std::string path;
+    std::string reason;
+    bool plantedByRoot = false;
+    bool diskFull = false;
+  } cases[] = {
+      {folder.File("no-such-folder/run.txt"),
+       "the folder " + dir + "/no-such-folder does not exist"},
+      {folder.File("fifo.txt"), "it is a named pipe (FIFO), not a regular file"},
+      {folder.File("socket.txt"), "it is a socket, not a regular file"},
+      {"/dev/null", "it is a device, not a regular file"},
+      {folder.File("folder.txt"), "it is a folder, not a file"},
+      {folder.File("held.txt"), "another run is writing the file"},
+      {folder.File("read-only.txt"), "the file cannot be opened for writing (Permission denied)"},
+      {folder.File("locked/run.txt"),
+       "no new file may be made in the folder " + dir + "/locked (Permission denied)"},
+      {folder.File("open/new.txt"),
+       "the disk that holds the folder " + dir + "/open is full (No space left on device)", false,
+       true},
+      {tooLong, "the name cannot be used in the folder " + dir + " (File name too long)"},
+      {folder.File("shared/link.txt"),
+       "the link " + dir + "/shared/link.txt is another user's, in a folder shared by all users",
+       true},
+      {folder.File("shared/dir/run.txt"),
+       "the link " + dir + "/shared/dir is another user's, in a folder shared by all users", true},
+      {folder.File("shared/planted.txt"),
+       "the file is another user's, in a folder shared by all users", true},
+  };
+  const auto refusedWithTheReason = [&] {
+    bool asExpected = true;
+    for (const auto& c : cases) {
+      if (c.plantedByRoot && !root) {
+        continue;
+      }
+      if (c.diskFull) {
+        SetReplaceStepHookForTesting([](ReplaceStep step) {
+          errno = ENOSPC;
+          return step != ReplaceStep::CreateUnnamed && step != ReplaceStep::CreateTemporary;
+        });
+      }
+      TestDesktop other;
+      TextReportOutput output{other.ctx};
+      other.ctx.params.OutputFile = c.path;
+      bool failed = false;
+      output.TextFileSetup(failed);
+      SetReplaceStepHookForTesting({});
+      const std::string expected = "Cannot create text file " + c.path + ": " + c.reason + ".";
+      const bool right = failed && other.dialogs.shown.size() == 1 &&
+                         other.dialogs.shown[0].text == expected &&
+                         other.dialogs.shown[0].title == "No Textfile" &&
+                         other.dialogs.shown[0].icon == MsgIcon::Critical &&
+                         other.dialogs.shown[0].buttons == MsgButtons::OK;
+      if (!right) {
+        std::fprintf(stderr, "expected \"%s\"\n     got \"%s\"\n", expected.c_str(),
+                     other.dialogs.shown.empty() ? "" : other.dialogs.shown[0].text.c_str());
+        asExpected = false;
+      }
+      output.CloseAfterFailure();  // closing a file that never opened is harmless
+    }
+    return asExpected;
+  };
+  if (root) {
+    const auto asAnotherUser = [&] {
+      if (::setgid(testing::kOtherUser) != 0 || ::setuid(testing::kOtherUser) != 0) {
+        std::exit(2);
+      }
+      std::exit(refusedWithTheReason() ? 0 : 1);
+    };
+    EXPECT_EXIT(asAnotherUser(), ::testing::ExitedWithCode(0), "");
+  } else {
+    EXPECT_TRUE(refusedWithTheReason());
+  }
+  ::close(socket);
   EXPECT_TRUE(std::filesystem::is_fifo(folder.File("fifo.txt")));
   EXPECT_TRUE(std::filesystem::is_empty(folder.File("folder.txt")));
+  EXPECT_EQ(ReadFile(folder.File("held.txt")), "an older report");
+  EXPECT_EQ(ReadFile(folder.File("read-only.txt")), "an older report");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.File("locked")));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.File("open")));
 }
 
 // A disk that fills while the header is written fails the set-up as a file that cannot be
@@ -158,7 +256,8 @@ TEST_F(ReportFixture, HeaderThatCannotBeWrittenFails) {
   }
   EXPECT_TRUE(failed);
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
-  EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile +
+                                         ": the file cannot be written (File too large).");
   EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
   report.CloseAfterFailure();
 }

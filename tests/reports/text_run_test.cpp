@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,7 +158,8 @@ TEST_F(TextRunFixture, ReportHeldByAnotherRunStopsThisOneAndLeavesItsReport) {
   EXPECT_TRUE(failed);
   ExpectModelNotRun();
   ASSERT_EQ(t.dialogs.shown.size(), 1u);
-  EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile);
+  EXPECT_EQ(t.dialogs.shown[0].text, "Cannot create text file " + t.ctx.params.OutputFile +
+                                         ": another run is writing the file.");
   EXPECT_EQ(t.dialogs.shown[0].title, "No Textfile");
   other.Write("the other run's rows\r\n");
   ASSERT_TRUE(other.Commit());
@@ -166,6 +169,58 @@ TEST_F(TextRunFixture, ReportHeldByAnotherRunStopsThisOneAndLeavesItsReport) {
   EXPECT_FALSE(failed);
   EXPECT_EQ(mine.find("the other run's"), std::string::npos);
   EXPECT_EQ(Occurrences(mine, "Thinning Codes:"), 1);
+}
+
+// A report that cannot be saved once the run is under way (its disk fills up, or someone makes a
+// file of its name meanwhile) ends the run with the run-time error "Device I/O error", followed by
+// the report's path and the reason, which names the full disk by the folder it holds. The file at
+// the path stays as it was.
+TEST_F(TextRunFixture, AReportThatCannotBeSavedNamesItselfAndTheReason) {
+  const std::string path = t.ctx.params.OutputFile;
+  const std::string made = "a file someone made meanwhile";
+  const struct {
+    const char* name;
+    bool old;
+    std::function<bool(ReplaceStep, int&)> fault;
+    std::string reason;
+  } cases[] = {
+      {"the disk fills up", true,
+       [](ReplaceStep step, int& writes) {
+         errno = ENOSPC;
+         return step != ReplaceStep::Write || ++writes < 2;
+       },
+       "the disk that holds the folder " + folder.path() + " is full (No space left on device)"},
+      {"a file made meanwhile", false,
+       [&](ReplaceStep step, int&) {
+         if (step == ReplaceStep::Name) {
+           testing::WriteFile(path, made);
+         }
+         return true;
+       },
+       "a file of that name was made meanwhile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    if (c.old) {
+      testing::WriteFile(path, "an older report\r\n");
+    }
+    int writes = 0;
+    SetReplaceStepHookForTesting([&](ReplaceStep step) { return c.fault(step, writes); });
+    try {
+      Run();
+      ADD_FAILURE() << "the run went on";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.Number(), 57);
+      EXPECT_EQ(error.Description(),
+                "Device I/O error: the report " + path + " could not be saved: " + c.reason);
+    }
+    SetReplaceStepHookForTesting({});
+    report.CloseFiles();  // as the end of the program that the error brings
+    EXPECT_EQ(ReadFile(path), c.old ? "an older report\r\n" : made);
+    EXPECT_TRUE(t.opener.opened.empty());
+    EXPECT_EQ(testing::FolderEntries(folder.path()), std::vector<std::string>{"stand.txt"});
+  }
 }
 
 TEST_F(TextRunFixture, UncreatableReportStopsBeforeTheModel) {

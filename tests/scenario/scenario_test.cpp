@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 
 #include "engine/services/checked_math.h"
@@ -49,10 +50,12 @@ RunParameters ReadSettings(const std::string& path) {
 
 class Scenario : public ::testing::Test {
  protected:
-  ScenarioRun Run(const std::string& settings, const std::string& output) {
+  // A run of the runner, started through `through` when given (a command that runs the rest).
+  ScenarioRun Run(const std::string& settings, const std::string& output,
+                  const std::string& through = "") {
     ScenarioRun run;
     const std::string errors = dir_.File("errors.txt");
-    const std::string command = std::string("\"") + GROVIX_SCENARIO_RUNNER + "\" \"" + settings +
+    const std::string command = through + "\"" + GROVIX_SCENARIO_RUNNER + "\" \"" + settings +
                                 "\" \"" + output + "\" 2> \"" + errors + "\"";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -461,25 +464,39 @@ TEST_F(Scenario, AFailedRunLeavesTheOldReportAndWorkbookAsTheyWere) {
 }
 
 // Two runs, one name, in two processes: while this process writes a report for the file, a run
-// of the scenario runner for it is refused at its set-up and writes nothing; the report that
-// takes the file's place is this process's, whole. Once that is done, the next run writes anew.
+// of the scenario runner for it is refused at its set-up, says that another run is writing the
+// file, and writes nothing; the report that takes the file's place is this process's, whole. The
+// second run comes from this process's namespaces and, where the system lets the tests make one,
+// from a network namespace of its own, as a desktop program in a sandbox or container runs: the
+// hold is the file's, not a name in a namespace. Once the first is done, the next run writes anew.
 TEST_F(Scenario, ARunForAFileAnotherRunIsWritingIsRefused) {
-  for (const std::string name : {"report.txt", "report.xlsx"}) {
-    SCOPED_TRACE(name);
-    const std::string output = dir_.File(name);
-    testing::WriteFile(output, "an older report");
-    FileReplacement first;
-    ASSERT_TRUE(first.Begin(output));
-    first.Write("the first run's report");
-    const ScenarioRun second = Run(SettingsPath("unthinned_height_planted"), output);
-    EXPECT_EQ(second.status, 1) << second.errors;
-    EXPECT_EQ(second.errors.find("[opened]"), std::string::npos) << second.errors;
-    EXPECT_EQ(ReadFile(output), "an older report");
-    ASSERT_TRUE(first.Commit());
-    EXPECT_EQ(ReadFile(output), "the first run's report");
-    const ScenarioRun next = Run(SettingsPath("unthinned_height_planted"), output);
-    EXPECT_EQ(next.status, 0) << next.errors;
-    EXPECT_NE(ReadFile(output), "the first run's report");
+  std::vector<std::string> ways = {""};
+  if (std::system("unshare -n true > /dev/null 2>&1") == 0) {
+    ways.push_back("unshare -n ");
+  } else {
+    std::cerr << "No network namespace of its own here: the second run goes from this one.\n";
+  }
+  for (const std::string& through : ways) {
+    for (const std::string name : {"report.txt", "report.xlsx"}) {
+      SCOPED_TRACE(name + (through.empty() ? "" : ", the second run through " + through));
+      const std::string output = dir_.File(name);
+      testing::WriteFile(output, "an older report");
+      FileReplacement first;
+      ASSERT_TRUE(first.Begin(output));
+      first.Write("the first run's report");
+      const ScenarioRun second = Run(SettingsPath("unthinned_height_planted"), output, through);
+      EXPECT_EQ(second.status, 1) << second.errors;
+      EXPECT_EQ(second.errors.find("[opened]"), std::string::npos) << second.errors;
+      EXPECT_NE(second.errors.find(output), std::string::npos) << second.errors;
+      EXPECT_NE(second.errors.find("another run is writing the file"), std::string::npos)
+          << second.errors;
+      EXPECT_EQ(ReadFile(output), "an older report");
+      ASSERT_TRUE(first.Commit());
+      EXPECT_EQ(ReadFile(output), "the first run's report");
+      const ScenarioRun next = Run(SettingsPath("unthinned_height_planted"), output);
+      EXPECT_EQ(next.status, 0) << next.errors;
+      EXPECT_NE(ReadFile(output), "the first run's report");
+    }
   }
 }
 

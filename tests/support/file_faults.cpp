@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include <algorithm>
 #include <filesystem>
@@ -50,13 +51,17 @@ std::vector<ReplaceStep> StepsOf(const std::function<void()>& action) {
   return steps;
 }
 
-std::optional<ReplaceStep> EndSuddenlyAtStep(int at, const std::function<void()>& action) {
+std::optional<ReplaceStep> EndSuddenlyAtStep(int at, const std::function<void()>& action,
+                                             bool unnamedFiles) {
   // The child's exit status: the step it ended at, or one past the last step when it finished.
   constexpr int kFinished = static_cast<int>(ReplaceStep::FlushFolder) + 1;
   const pid_t child = ::fork();
   if (child == 0) {
     int steps = 0;
     SetReplaceStepHookForTesting([&](ReplaceStep step) {
+      if (!unnamedFiles && step == ReplaceStep::CreateUnnamed) {
+        return false;
+      }
       if (steps++ == at) {
         ::_exit(static_cast<int>(step));
       }
@@ -117,6 +122,20 @@ void MakeLinkOf(unsigned owner, const std::string& target, const std::string& li
   if (::lchown(link.c_str(), owner, static_cast<gid_t>(-1)) != 0) {
     throw std::runtime_error("the link cannot be given away: " + link);
   }
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string output;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    throw std::runtime_error("the command cannot be started: " + command);
+  }
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    output.append(buffer, n);
+  }
+  ::pclose(pipe);
+  return output;
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder) {

@@ -45,8 +45,10 @@ class StepFaults {
 
 // Runs action in a child process that ends at once, as if killed, at the whole-file layer's step
 // number `at` (counted from 0 over the child's replacements), with nothing cleaned up after it.
-// The step it ended at, or none when action finished first.
-std::optional<ReplaceStep> EndSuddenlyAtStep(int at, const std::function<void()>& action);
+// Without unnamedFiles the file system stands for one that cannot make unnamed files, as for
+// StepFaults. The step it ended at, or none when action finished first.
+std::optional<ReplaceStep> EndSuddenlyAtStep(int at, const std::function<void()>& action,
+                                             bool unnamedFiles = true);
 
 // The steps of the replacements that action makes, in order.
 std::vector<ReplaceStep> StepsOf(const std::function<void()>& action);
@@ -89,6 +91,9 @@ void MakeSharedFolder(const std::string& path, unsigned owner);
 
 // A symbolic link at `link` leading to `target`, given to owner as if that user had made it.
 void MakeLinkOf(unsigned owner, const std::string& target, const std::string& link);
+
+// What a shell command prints on its standard output.
+std::string CommandOutput(const std::string& command);
 
 // The names in a folder, sorted.
 std::vector<std::string> FolderEntries(const std::string& folder);

@@ -9,6 +9,14 @@
 namespace grovix {
 
 namespace {
+// A reason as a sentence of its own.
+std::string Sentence(std::string reason) {
+  if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') {
+    reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
+  }
+  return reason + ".";
+}
+
 void ChooseAnother(ProgramContext& ctx) {
   Message box;
   box.text = "Choose another file.";
@@ -36,12 +44,23 @@ ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path) 
     ChooseAnother(ctx);
     return ReplaceAnswer::ChooseAgain;
   }
-  Message retry;
-  retry.text = "The file " + path +
-               " could not be deleted.  It is probably open or could be write-protected.  "
-               "Please correct these problems .  If you want to try to delete it again click yes.";
-  retry.buttons = MsgButtons::YesNo;
-  while (!CheckReplaceable(path)) {
+  for (FileOutcome check = CheckReplaceable(path); !check; check = CheckReplaceable(path)) {
+    if (check.lasting) {
+      // No second try can mend this name.
+      Message refused;
+      refused.text = "The file " + path + " could not be deleted.  " + Sentence(check.reason) +
+                     "  Choose another file.";
+      refused.icon = MsgIcon::Information;
+      dialogs.ShowMessage(refused);
+      return ReplaceAnswer::ChooseAgain;
+    }
+    Message retry;
+    retry.text = "The file " + path +
+                 " could not be deleted.  It is probably open or could be write-protected.  "
+                 "Please correct these problems .  If you want to try to delete it again click "
+                 "yes.\n\n" +
+                 Sentence(check.reason);
+    retry.buttons = MsgButtons::YesNo;
     if (dialogs.ShowMessage(retry) != MsgAnswer::Yes) {
       ChooseAnother(ctx);
       return ReplaceAnswer::ChooseAgain;

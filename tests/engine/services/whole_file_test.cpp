@@ -167,10 +167,12 @@ TEST(ReplaceFileWhole, EveryNameTheFolderAcceptsCanBeReplaced) {
   EXPECT_FALSE(ReplaceFileWhole(dir.File(std::string(256, 'w')), "x"));
 }
 
-// A symbolic link at a save's path is followed only where the system's protection of shared
+// A symbolic link on a save's path is followed only where the system's protection of shared
 // folders would follow it: in a folder that every user may write and that has the sticky bit,
-// only a link of the saving user or of the folder's owner. Any other link there, also one further
-// down a chain, refuses the replacement and its check, and the file it leads to keeps its text.
+// only a link of the saving user or of the folder's owner, wherever it stands in the path (the
+// last name, a folder on the way, or further down a chain). Any other link there refuses the
+// replacement, its check and reading the file, naming the link, and the file it leads to keeps
+// its text.
 TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
   if (!testing::CanGiveFilesAway()) {
     GTEST_SKIP() << "links of other users are made by root";
@@ -185,6 +187,8 @@ TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
   MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("shared/planted"));
   MakeLinkOf(::geteuid(), "../notes.txt", dir.File("shared/own"));
   MakeLinkOf(testing::kOtherUser, "../notes.txt", dir.File("shared/folder-owner"));
+  MakeLinkOf(testing::kThirdUser, "..", dir.File("shared/dir"));
+  MakeLinkOf(::geteuid(), "..", dir.File("shared/own-dir"));
   MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("open/planted"));
   MakeLinkOf(testing::kThirdUser, "../notes.txt", dir.File("sticky/planted"));
   MakeLinkOf(::geteuid(), "shared/planted", dir.File("chain"));
@@ -194,32 +198,139 @@ TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
   };
   const auto planted = links();
   const struct {
-    const char* link;
-    bool followed;
+    const char* path;
+    const char* refusedLink;  // none when the path is followed
   } cases[] = {
-      {"shared/planted", false}, {"shared/own", true},     {"shared/folder-owner", true},
-      {"open/planted", true},    {"sticky/planted", true}, {"chain", false},
+      {"shared/planted", "shared/planted"},  {"shared/own", nullptr},
+      {"shared/folder-owner", nullptr},      {"shared/dir/notes.txt", "shared/dir"},
+      {"shared/own-dir/notes.txt", nullptr}, {"open/planted", nullptr},
+      {"sticky/planted", nullptr},           {"chain", "shared/planted"},
   };
-  // A file replaced whole (settings, reports) and the check made when the user agrees to
-  // overwrite one.
+  // A file replaced whole (settings, reports), the check made when the user agrees to overwrite
+  // one, and a settings file read.
   const struct {
     const char* way;
-    std::function<bool(const std::string&)> save;
+    std::function<FileOutcome(const std::string&)> save;
     bool writes;
   } ways[] = {
-      {"replace", [](const std::string& path) { return ReplaceFileWhole(path, "saved").ok; }, true},
-      {"check", [](const std::string& path) { return CheckReplaceable(path).ok; }, false},
+      {"replace", [](const std::string& path) { return ReplaceFileWhole(path, "saved"); }, true},
+      {"check", [](const std::string& path) { return CheckReplaceable(path); }, false},
+      {"read",
+       [](const std::string& path) {
+         const FileContent content = ReadRegularFile(path, 100);
+         return FileOutcome{static_cast<bool>(content), content.reason};
+       },
+       false},
   };
   for (const auto& c : cases) {
     for (const auto& w : ways) {
       WriteFile(dir.File("notes.txt"), "the user's notes");
-      EXPECT_EQ(w.save(dir.File(c.link)), c.followed) << c.link << ", " << w.way;
+      const FileOutcome outcome = w.save(dir.File(c.path));
+      const bool followed = c.refusedLink == nullptr;
+      EXPECT_EQ(outcome.ok, followed) << c.path << ", " << w.way;
+      if (!followed) {
+        EXPECT_EQ(outcome.reason, "the link " + dir.File(c.refusedLink) +
+                                      " is another user's, in a folder shared by all users")
+            << c.path << ", " << w.way;
+      }
       EXPECT_EQ(ReadFile(dir.File("notes.txt")),
-                c.followed && w.writes ? "saved" : "the user's notes")
-          << c.link << ", " << w.way;
+                followed && w.writes ? "saved" : "the user's notes")
+          << c.path << ", " << w.way;
     }
   }
   EXPECT_EQ(links(), planted) << "the links stay and no temporary file is left";
+}
+
+// Nothing another user may do beside a report without the right to write it holds up its save:
+// a read lock on it (the system lets anyone who may read a file take one), or a lock file put
+// beside it under the name a new report's hold would use. The hold is a write lock, which the
+// system gives only to a program that opened the file for writing.
+TEST(SaveTargets, NoOneWhoMayNotWriteAReportCanHoldItsSave) {
+  TempFolder dir;
+  testing::MakeSharedFolder(dir.File("shared"), ::geteuid());
+  const std::string report = dir.File("shared/report.txt");
+  WriteFile(report, "an older report");
+  ::chmod(report.c_str(), 0644);
+  const int reader = ::open(report.c_str(), O_RDONLY);
+  ASSERT_GE(reader, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  EXPECT_NE(::fcntl(reader, F_OFD_SETLK, &lock), 0) << "a reader takes no write lock";
+  lock.l_type = F_RDLCK;
+  ASSERT_EQ(::fcntl(reader, F_OFD_SETLK, &lock), 0);
+  if (testing::CanGiveFilesAway()) {
+    const std::string planted = dir.File("shared/.grovix-lock.report.txt");
+    WriteFile(planted, "");
+    ASSERT_EQ(::chown(planted.c_str(), testing::kThirdUser, testing::kThirdUser), 0);
+    ::chmod(planted.c_str(), 0600);
+  }
+  EXPECT_TRUE(CheckReplaceable(report));
+  EXPECT_TRUE(ReplaceFileWhole(report, "the new report"));
+  EXPECT_EQ(ReadFile(report), "the new report");
+  ::close(reader);
+}
+
+// What the old file granted, the new file grants, no more and no less, as getfacl and getfattr
+// show them: the access list (whose mask the group bits of the permissions are) and the extended
+// attributes the user may set. An access list that the folder's defaults give new files is not
+// added to a file that had none. Where it cannot all be kept (here a user who may write the file
+// through its access list but cannot keep its group, so that the list's grants would go to the
+// user's own group), the save is refused with the reason and the old file stays as it was.
+TEST(ReplaceFileWhole, TheAccessListAndAttributesStayOrTheFileIsRefused) {
+  if (!testing::CanGiveFilesAway()) {
+    GTEST_SKIP() << "an access list for another user, and a save by that user, are made by root";
+  }
+  TempFolder dir;
+  ::chmod(dir.path().c_str(), 0755);
+  fs::create_directory(dir.File("open"));
+  ::chmod(dir.File("open").c_str(), 0777);
+  const auto run = [](const std::string& command) {
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  };
+  const auto shown = [](const std::string& path) {
+    return testing::CommandOutput("getfacl -n --absolute-names '" + path + "'") +
+           testing::CommandOutput("getfattr -d --absolute-names '" + path + "'");
+  };
+  const std::string listed = dir.File("open/listed.txt");
+  WriteFile(listed, "old");
+  ::chmod(listed.c_str(), 0640);
+  run("setfacl -m u:4301:rw- '" + listed + "'");
+  run("setfattr -n user.comment -v 'stand 12, thinned' '" + listed + "'");
+  fs::create_directory(dir.File("defaults"));
+  run("setfacl -d -m u:4302:rwx '" + dir.File("defaults") + "'");
+  const std::string plain = dir.File("defaults/plain.txt");
+  WriteFile(plain, "old");
+  run("setfacl -b '" + plain + "'");
+  ::chmod(plain.c_str(), 0640);
+  for (const std::string& path : {listed, plain}) {
+    const std::string before = shown(path);
+    ASSERT_TRUE(ReplaceFileWhole(path, "new")) << path;
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(shown(path), before);
+  }
+  EXPECT_NE(shown(listed).find("user:4301:rw-"), std::string::npos);
+  EXPECT_NE(shown(listed).find("user.comment=\"stand 12, thinned\""), std::string::npos);
+  EXPECT_EQ(shown(plain).find("4302"), std::string::npos);
+
+  constexpr gid_t kGroupOfOthers = 4312;
+  ASSERT_EQ(::chown(listed.c_str(), 0, kGroupOfOthers), 0);
+  const std::string before = shown(listed);
+  const auto saveAsTheListedUser = [&] {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(testing::kOtherUser) != 0 ||
+        ::setuid(testing::kOtherUser) != 0) {
+      std::exit(2);
+    }
+    const FileOutcome saved = ReplaceFileWhole(listed, "new");
+    std::fprintf(stderr, "%s", saved.reason.c_str());
+    std::exit(saved ? 1 : 0);
+  };
+  EXPECT_EXIT(saveAsTheListedUser(), ::testing::ExitedWithCode(0),
+              "the file's group \\(number 4312\\) cannot be kept, and its members have other "
+              "access than everyone else");
+  EXPECT_EQ(ReadFile(listed), "new");
+  EXPECT_EQ(shown(listed), before);
+  EXPECT_EQ(FolderEntries(dir.File("open")), std::vector<std::string>{"listed.txt"});
 }
 
 // In a folder shared by all users (sticky, as /tmp), another user may put a file under the name a
@@ -354,6 +465,41 @@ TEST(ReplaceFileWhole, FailureOrKillAtAnyStepLeavesTheOldFileOrTheNewOne) {
       }
     }
   }
+}
+
+// Where the file system makes no unnamed files, the new file has a temporary name from the start,
+// and a save killed before its rename leaves it behind, with, for a new name, the empty lock file
+// of its hold. The next save in that folder, of whichever file, removes what no run holds; the
+// temporary file of a save still under way is held by it, and stays.
+TEST(ReplaceFileWhole, WhatAKilledSaveLeftIsRemovedByTheNextSaveInItsFolder) {
+  TempFolder dir;
+  WriteFile(dir.File("run.ini"), "old");
+  const auto killedAtItsWrite = [&](const std::string& name) {
+    const auto ended = testing::EndSuddenlyAtStep(
+        1, [&] { ReplaceFileWhole(dir.File(name), "new text"); }, false);
+    ASSERT_EQ(ended, ReplaceStep::Write);
+  };
+  killedAtItsWrite("run.ini");
+  const auto first = FolderEntries(dir.path());
+  ASSERT_EQ(first.size(), 2u) << "run.ini and a temporary file";
+  killedAtItsWrite("new.ini");
+  const auto second = FolderEntries(dir.path());
+  ASSERT_EQ(second.size(), 3u) << "run.ini, the second save's temporary file and lock file";
+  EXPECT_NE(second[0], first[0]) << "the first save's temporary file is gone";
+  EXPECT_EQ(second[1], ".grovix-lock.new.ini");
+  StepFaults noUnnamedFiles(-1, false, false);
+  FileReplacement underWay;
+  ASSERT_TRUE(underWay.Begin(dir.File("other.ini")));
+  underWay.Write("other text");
+  ASSERT_TRUE(ReplaceFileWhole(dir.File("run.ini"), "new text"));
+  const auto now = FolderEntries(dir.path());
+  ASSERT_EQ(now.size(), 3u) << "run.ini and the save under way's temporary file and lock file";
+  EXPECT_NE(now[0], second[0]);
+  EXPECT_EQ(now[1], ".grovix-lock.other.ini");
+  EXPECT_EQ(ReadFile(dir.File("run.ini")), "new text");
+  ASSERT_TRUE(underWay.Commit());
+  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"other.ini", "run.ini"}));
+  EXPECT_EQ(ReadFile(dir.File("other.ini")), "other text");
 }
 
 // Two saves of one file at once, each through its own replacement: whichever step of the first

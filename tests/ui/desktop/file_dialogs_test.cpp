@@ -33,12 +33,19 @@ class FileDialogsTest : public ::testing::Test {
     std::ofstream(path) << "old";
     return path;
   }
-  // A path that exists but cannot be deleted: a folder with a file in it.
-  std::string MakeUndeletable(const std::string& name) {
-    const std::string path = folder.File(name);
-    std::filesystem::create_directory(path);
-    std::ofstream(path + "/inside") << "x";
+  // A file that cannot be replaced for now: another run is writing it.
+  std::string MakeHeld(const std::string& name) {
+    const std::string path = MakeFile(name);
+    EXPECT_TRUE(otherRun.Open(path));
+    otherRun.Write("the other run's report");
     return path;
+  }
+  // The question after a refusal that the user may mend, with its reason.
+  static std::string Retry(const std::string& path, const std::string& reason) {
+    return "The file " + path +
+           " could not be deleted.  It is probably open or could be write-protected.  Please "
+           "correct these problems .  If you want to try to delete it again click yes.\n\n" +
+           reason;
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -51,6 +58,7 @@ class FileDialogsTest : public ::testing::Test {
 
   TempFolder folder;
   TestDesktop t;
+  ReportFile otherRun;
   std::string OutputFile = "unchanged";
   bool ExcelOutput = false;
 };
@@ -124,8 +132,9 @@ TEST_F(FileDialogsTest, YesToOverwriteKeepsTheOldFileForTheRunToReplace) {
 }
 
 // A chosen name that is no regular file, or a report that another run is writing, cannot be
-// replaced: after Yes to overwrite it the user is asked to correct that or choose another file,
-// and whatever stands under the name is left exactly as it was.
+// replaced: after Yes to overwrite it the user is told why. Where no second try can help (no
+// regular file) the user is asked to choose another file; a report another run is writing may be
+// tried again. Whatever stands under the name is left exactly as it was.
 TEST_F(FileDialogsTest, ANameThatCannotBeReplacedIsLeftAsItWas) {
   NoHangGuard guard;
   ASSERT_EQ(::mkfifo(folder.File("fifo.txt").c_str(), 0600), 0);
@@ -134,42 +143,65 @@ TEST_F(FileDialogsTest, ANameThatCannotBeReplacedIsLeftAsItWas) {
       ::mknod(folder.File("device.txt").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0
           ? folder.File("device.txt")
           : "/dev/null";
-  const std::string held = MakeFile("held.txt");
-  ReportFile otherRun;
-  ASSERT_TRUE(otherRun.Open(held));
-  otherRun.Write("the other run's report");
+  const std::string held = MakeHeld("held.txt");
+  std::filesystem::create_directory(folder.File("folder.txt"));
+  std::ofstream(folder.File("folder.txt/inside")) << "x";
   const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const std::string socketPath = folder.File("socket.txt");
   std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
   ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  // Refused for good: told why, and to choose another file.
+  const auto another = [](const std::string& path, const std::string& reason) {
+    return std::vector<std::string>{"The file " + path + " could not be deleted.  " + reason +
+                                    "  Choose another file."};
+  };
   const struct {
     const char* name;
     std::string path;
+    std::vector<MsgAnswer> answers;
+    std::vector<std::string> after;  // the messages after "Are you sure ..."
     std::function<bool()> asItWas;
   } cases[] = {
-      {"a FIFO", folder.File("fifo.txt"),
+      {"a FIFO",
+       folder.File("fifo.txt"),
+       {MsgAnswer::Yes},
+       another(folder.File("fifo.txt"), "It is a named pipe (FIFO), not a regular file."),
        [&] { return std::filesystem::is_fifo(folder.File("fifo.txt")); }},
-      {"a device", device, [&] { return std::filesystem::is_character_file(device); }},
-      {"a socket", socketPath, [&] { return std::filesystem::is_socket(socketPath); }},
-      {"a report another run is writing", held, [&] { return ReadFile(held) == "old"; }},
+      {"a device",
+       device,
+       {MsgAnswer::Yes},
+       another(device, "It is a device, not a regular file."),
+       [&] { return std::filesystem::is_character_file(device); }},
+      {"a socket",
+       socketPath,
+       {MsgAnswer::Yes},
+       another(socketPath, "It is a socket, not a regular file."),
+       [&] { return std::filesystem::is_socket(socketPath); }},
+      {"a folder",
+       folder.File("folder.txt"),
+       {MsgAnswer::Yes},
+       another(folder.File("folder.txt"), "It is a folder, not a file."),
+       [&] { return FileExists(folder.File("folder.txt/inside")); }},
+      {"a report another run is writing",
+       held,
+       {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No},
+       {Retry(held, "Another run is writing the file."),
+        Retry(held, "Another run is writing the file."), "Choose another file."},
+       [&] { return ReadFile(held) == "old"; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     t.dialogs.shown.clear();
     const std::string other = folder.File("other.txt");
     t.dialogs.files = {c.path, other};
-    t.dialogs.answers = {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No};
+    t.dialogs.answers = {c.answers.begin(), c.answers.end()};
     SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
     EXPECT_EQ(OutputFile, other);
-    const std::string retry = "The file " + c.path +
-                              " could not be deleted.  It is probably open or could be "
-                              "write-protected.  Please correct these problems .  If you want to "
-                              "try to delete it again click yes.";
-    EXPECT_EQ(Texts(), (std::vector<std::string>{
-                           "Are you sure you want to overwrite " + FileNameOnly(c.path), retry,
-                           retry, "Choose another file."}));
+    std::vector<std::string> expected{"Are you sure you want to overwrite " + FileNameOnly(c.path)};
+    expected.insert(expected.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(Texts(), expected);
     EXPECT_TRUE(c.asItWas());
   }
   ::close(socket);
@@ -178,16 +210,13 @@ TEST_F(FileDialogsTest, ANameThatCannotBeReplacedIsLeftAsItWas) {
 }
 
 TEST_F(FileDialogsTest, AFileThatCannotBeDeletedMayBeRetriedOrAbandoned) {
-  const std::string stuck = MakeUndeletable("stuck.txt");
+  const std::string stuck = MakeHeld("stuck.txt");
   // Yes to overwrite, Yes to retry (fails again), No: another file; then Cancel.
   t.dialogs.files = {stuck, std::nullopt};
   t.dialogs.answers = {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No};
   SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
   EXPECT_EQ(OutputFile, "");
-  const std::string retry = "The file " + stuck +
-                            " could not be deleted.  It is probably open or could be "
-                            "write-protected.  Please correct these problems .  If you want to "
-                            "try to delete it again click yes.";
+  const std::string retry = Retry(stuck, "Another run is writing the file.");
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Are you sure you want to overwrite stuck.txt",
                                                retry, retry, "Choose another file.",
                                                "You must specify an output file to continue."}));
@@ -222,10 +251,10 @@ TEST_F(FileDialogsTest, SaveDialogOfSettings) {
   EXPECT_NE(Log().find(old + " selected to store initial parameters."), std::string::npos);
 }
 
-// A settings file that could not be replaced (here a folder) is retried or abandoned as an
-// undeletable output file is, and is left as it was; choosing a new name saves nothing anew.
+// A settings file that could not be replaced (here one another run is writing) is retried or
+// abandoned as an output file is, and is left as it was; choosing a new name saves nothing anew.
 TEST_F(FileDialogsTest, ASettingsFileThatCannotBeReplacedMayBeRetriedOrAbandoned) {
-  const std::string stuck = MakeUndeletable("stuck.ini");
+  const std::string stuck = MakeHeld("stuck.ini");
   const std::string other = folder.File("other.ini");
   std::string Path = "before";
   t.dialogs.files = {stuck, other};
@@ -233,13 +262,10 @@ TEST_F(FileDialogsTest, ASettingsFileThatCannotBeReplacedMayBeRetriedOrAbandoned
   SelectIniFileForSave(t.ctx, Path);
   EXPECT_EQ(Path, other);
   EXPECT_FALSE(t.ctx.params.ParameterFileReplaced);
-  const std::string retry = "The file " + stuck +
-                            " could not be deleted.  It is probably open or could be "
-                            "write-protected.  Please correct these problems .  If you want to "
-                            "try to delete it again click yes.";
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Are you sure you want to overwrite stuck.ini",
-                                               retry, "Choose another file."}));
-  EXPECT_TRUE(FileExists(stuck + "/inside"));
+                                               Retry(stuck, "Another run is writing the file."),
+                                               "Choose another file."}));
+  EXPECT_EQ(ReadFile(stuck), "old");
 }
 
 TEST_F(FileDialogsTest, OpenDialogOfSettings) {
