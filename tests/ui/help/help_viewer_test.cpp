@@ -2,6 +2,8 @@
 // a missing help document, Esc, and the help of a message box.
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -27,6 +29,25 @@ TEST_F(HelpViewerTest, EscClosesTheHelp) {
     QTest::keyClick(inside, Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible());
   }
+}
+
+// A click on the "Search" tab leaves the words typed next to the search field.
+TEST_F(HelpViewerTest, TheSearchTabTakesTheWordsTypedNext) {
+  help.Command(kHelpCommandContents, 0);
+  QApplication::processEvents();
+  auto* tabs = Named<QWidget>(&help, "helpContents")->parentWidget();
+  while (tabs != nullptr && qobject_cast<QTabWidget*>(tabs) == nullptr) {
+    tabs = tabs->parentWidget();
+  }
+  ASSERT_NE(tabs, nullptr);
+  QTabBar* bar = static_cast<QTabWidget*>(tabs)->tabBar();
+  ASSERT_EQ(bar->tabText(1), "Search");
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(SearchPaneShown());
+  QTest::keyClicks(QApplication::focusWidget(), "thinning");
+  EXPECT_EQ(Named<QLineEdit>(&help, "helpSearchBox")->text(), "thinning");
+  EXPECT_GE(Named<QListWidget>(&help, "helpSearchResults")->count(), 1);
 }
 
 TEST_F(HelpViewerTest, MessageTopicsAndSearchFindTheirPages) {
