@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/widgets/box_text.h"
 #include "ui/widgets/panel_widgets.h"
 
 namespace grovix {
@@ -24,9 +27,32 @@ namespace {
 constexpr double kSmallestPoints = 1.0;
 constexpr double kStepPoints = 0.25;
 
-// Buttons and frames show an access key's "&" as an underline; labels show it as it stands.
+// What a text box keeps beside its text, pixels: Qt's line edit leaves 2 on each side within its
+// frame, and draws its text whole only when one more is free for the cursor after it.
+constexpr int kBoxTextMargin = 2;
+constexpr int kBoxCursorWidth = 1;
+
+// Buttons and frames show an access key's "&" as an underline; labels and boxes show it as it
+// stands.
 bool ShowsAccessKey(const QWidget& control) {
-  return qobject_cast<const QLabel*>(&control) == nullptr;
+  return qobject_cast<const QLabel*>(&control) == nullptr &&
+         qobject_cast<const QLineEdit*>(&control) == nullptr;
+}
+
+// The box's text area, as the box itself works it out for its style.
+QSize BoxTextRoom(const QLineEdit& box) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.contentsRect();
+  option.lineWidth =
+      box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  const QRect text = box.style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+                         .marginsRemoved(box.textMargins());
+  return {text.width() - 2 * kBoxTextMargin - kBoxCursorWidth, text.height()};
 }
 
 QStyleOptionButton ButtonOption(const QAbstractButton& button) {
@@ -187,6 +213,9 @@ QString ArrayName(const QWidget& control) {
 }  // namespace
 
 QString CaptionText(const QWidget& control) {
+  if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+    return WidestNumber(*box);
+  }
   if (const auto* label = qobject_cast<const QLabel*>(&control)) {
     return label->text();
   }
@@ -205,6 +234,9 @@ bool HasCaption(const QWidget& control) {
 
 QSize CaptionRoom(const QWidget& control) {
   const QStyle* style = control.style();
+  if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+    return BoxTextRoom(*box);
+  }
   if (const auto* label = qobject_cast<const QLabel*>(&control)) {
     const int margin = label->margin();
     const int indent = std::max(0, label->indent());
