@@ -62,8 +62,8 @@ TEST_F(HelpViewerTest, MessageTopicsAndSearchFindTheirPages) {
   ASSERT_GE(results->count(), 1);
   EXPECT_EQ(results->item(0)->data(Qt::UserRole).toString(), "ctx1010");
   results->item(0)->setSelected(true);
-  // Both message pages tell what a stopped run leaves of either kind of output.
-  help.Search("text report keeps workbook empty");
+  // Both message pages tell that a stopped run writes nothing and keeps the file it would replace.
+  help.Search("nothing is written keeps what it held stopped");
   std::vector<QString> found;
   for (int k = 0; k < results->count(); ++k) {
     found.push_back(results->item(k)->data(Qt::UserRole).toString());
