@@ -291,6 +291,13 @@ TEST_F(ScreenSizeTest, EveryNumberBoxShowsEveryNumberItTakesWhole) {
       QApplication::processEvents();
       ExpectEveryNumberWhole(s);
     }
+    // Fitted again and again, the boxes of a row still stand on one line, as designed.
+    for (int i = 0; i <= 8; ++i) {
+      const QRect trigger = Box(&s, At("txtTrigger", i))->geometry();
+      const QRect target = Box(&s, At("txtTarget", i))->geometry();
+      EXPECT_EQ(target.top(), trigger.top()) << "row " << i;
+      EXPECT_EQ(target.height(), trigger.height()) << "row " << i;
+    }
     SCOPED_TRACE("after Copy Above");
     Box(&s, "txtTrigger(0)")->setText("1234");
     Box(&s, "txtTarget(0)")->setText("8888");
