@@ -34,7 +34,8 @@ TEST_F(HelpViewerTest, EscClosesTheHelp) {
 // A click on the "Search" tab leaves the words typed next to the search field.
 TEST_F(HelpViewerTest, TheSearchTabTakesTheWordsTypedNext) {
   help.Command(kHelpCommandContents, 0);
-  QApplication::processEvents();
+  // On a real desktop the window manager hands the window the keyboard a moment later.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &help; }, 5000));
   auto* tabs = Named<QWidget>(&help, "helpContents")->parentWidget();
   while (tabs != nullptr && qobject_cast<QTabWidget*>(tabs) == nullptr) {
     tabs = tabs->parentWidget();
@@ -43,10 +44,11 @@ TEST_F(HelpViewerTest, TheSearchTabTakesTheWordsTypedNext) {
   QTabBar* bar = static_cast<QTabWidget*>(tabs)->tabBar();
   ASSERT_EQ(bar->tabText(1), "Search");
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
-  QApplication::processEvents();
   ASSERT_TRUE(SearchPaneShown());
+  QLineEdit* search = Named<QLineEdit>(&help, "helpSearchBox");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == search; }, 5000));
   QTest::keyClicks(QApplication::focusWidget(), "thinning");
-  EXPECT_EQ(Named<QLineEdit>(&help, "helpSearchBox")->text(), "thinning");
+  EXPECT_EQ(search->text(), "thinning");
   EXPECT_GE(Named<QListWidget>(&help, "helpSearchResults")->count(), 1);
 }
 
