@@ -38,7 +38,7 @@ class StderrDialogs : public Dialogs {
         message.buttons == MsgButtons::YesNo || message.buttons == MsgButtons::YesNoCancel;
     return yesNo ? MsgAnswer::Yes : MsgAnswer::OK;
   }
-  std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
+  std::optional<ChosenFile> ChooseFile(const FileDialogRequest& request) override {
     std::cerr << "[file dialog] " << request.title << " (cancelled)\n";
     return std::nullopt;
   }

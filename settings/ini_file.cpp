@@ -122,11 +122,33 @@ void IniWriter::Set(const std::string& Key, double Value) {
   SetText(Key, SettingText(Value));
 }
 
+// Writes the file: empty when it is written, else why not, in the user's words.
+std::string IniWriter::SaveFile() const {
+  const std::string& Path = ctx_.params.ParameterFile;
+  if (Path.empty()) {
+    return "no settings file was chosen";
+  }
+  if (failed_) {
+    return "a key without a name cannot be written";
+  }
+  // A file that cannot be read is not written over: its other sections and keys would be lost.
+  const NotRead notRead = profile_.NotReadBecause();
+  if (notRead != NotRead::Read && notRead != NotRead::Missing) {
+    return WhyUnreadable(Path, profile_);
+  }
+  return profile_.Save(Path).reason;
+}
+
 std::int32_t IniWriter::Commit() {
-  if (!failed_ && !ctx_.params.ParameterFile.empty() && profile_.Save(ctx_.params.ParameterFile)) {
+  const std::string why = SaveFile();
+  if (why.empty()) {
     return 1;
   }
-  ShowIniError(ctx_, "Failure to write " + firstKey_ + " in INI file.");
+  // The file is written whole or not at all: the key named is the first of the keys, none of
+  // which was written. The reason says where and why.
+  const std::string& Path = ctx_.params.ParameterFile;
+  ShowIniError(ctx_, "Failure to write " + firstKey_ + " in INI file.  Nothing was written" +
+                         (Path.empty() ? "" : " to " + Path) + ": " + why + ".");
   return 0;
 }
 

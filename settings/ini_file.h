@@ -15,7 +15,7 @@ inline constexpr std::int32_t kIniBufferSize = 255;
 
 // Writes Key = the value's text (True/False, a whole number, or a number with "." as its decimal
 // point) into the settings file. Returns 0 after the message "Failure to write <Key> in INI file."
-// when the file cannot be written, non-zero otherwise.
+// with where and why (IniWriter::Commit) when the file cannot be written, non-zero otherwise.
 std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, bool Value);
 std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, std::int16_t Value);
 std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, double Value);
@@ -55,13 +55,14 @@ class IniWriter {
   void Set(const std::string& Key, bool Value);
   void Set(const std::string& Key, std::int16_t Value);
   void Set(const std::string& Key, double Value);
-  // Writes the file. Returns 0 after the message "Failure to write <Key> in INI file." for the
-  // first key set (none of them was written) when the file cannot be read or written, non-zero
-  // otherwise.
+  // Writes the file. Returns 0 when the file cannot be read or written, after the message
+  // "Failure to write <Key> in INI file." for the first key set (none of them was written)
+  // followed by where and why ("  Nothing was written to <path>: <reason>."); non-zero otherwise.
   std::int32_t Commit();
 
  private:
   void SetText(const std::string& Key, const std::string& text);
+  std::string SaveFile() const;
 
   ProgramContext& ctx_;
   ProfileFile profile_;

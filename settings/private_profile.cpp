@@ -240,9 +240,9 @@ bool ProfileFile::HasSectionNamed(std::string_view Name) const {
   });
 }
 
-bool ProfileFile::Save(const std::string& Path) const {
+FileOutcome ProfileFile::Save(const std::string& Path) const {
   if (!Readable()) {
-    return false;
+    return FileOutcome{false, "it could not be read"};
   }
   std::size_t size = 0;
   for (const auto& line : lines_) {
@@ -255,7 +255,11 @@ bool ProfileFile::Save(const std::string& Path) const {
     text += kLineEnd;
   }
   // A file the reader would refuse is not written: what is saved can always be read back.
-  return text.size() <= kProfileSizeLimit && ReplaceFileWhole(Path, text);
+  if (text.size() > kProfileSizeLimit) {
+    return FileOutcome{false, "it would be larger than " + std::to_string(kProfileSizeLimit >> 20) +
+                                  " MiB, more than a settings file may hold"};
+  }
+  return ReplaceFileWhole(Path, text);
 }
 
 ProfileText ReadProfileString(const std::string& Path, const std::string& Section,
@@ -270,7 +274,7 @@ bool WriteProfileString(const std::string& Path, const std::string& Section, con
     return false;
   }
   ProfileFile profile = ProfileFile::Load(Path);
-  return profile.WriteString(Section, Key, Value) && profile.Save(Path);
+  return profile.WriteString(Section, Key, Value) && profile.Save(Path).ok;
 }
 
 std::vector<std::string> ProfileSectionNames(const std::string& Path) {

@@ -72,9 +72,9 @@ class ProfileFile {
   // not find: their text is read one byte per character.
   bool InUtf16() const;
   // Replaces the file at Path with the lines, each ended by CR LF (a missing file is created).
-  // False when the profile was unreadable, the result would be too large to read back, or the
-  // file cannot be written.
-  bool Save(const std::string& Path) const;
+  // Refused, with the reason, when the profile was unreadable, the result would be too large to
+  // read back, or the file cannot be written.
+  FileOutcome Save(const std::string& Path) const;
 
  private:
   // The first section of a name and the first line of each of its keys, kept while lookups and

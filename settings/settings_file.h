@@ -41,8 +41,9 @@ std::vector<std::string> SettingKeyNames();
 
 // Writes the 55 keys in order into the file's section, other sections and keys kept (none when
 // the user agreed to overwrite the file: ParameterFileReplaced), replacing the file once; when it
-// cannot be read or written, nothing is written ("Failure to write StartAge in INI file.", then
-// "Options not saved due to an error"), else tells "Options saved in " and the path.
+// cannot be read or written, nothing is written and the file stays as it was ("Failure to write
+// StartAge in INI file.  Nothing was written to <path>: <reason>.", then "Options not saved due
+// to an error"), else tells "Options saved in " and the path.
 void SaveOptions(ProgramContext& ctx);
 
 // Reads the 55 keys in order straight into the run parameters from one reading of the file; stops

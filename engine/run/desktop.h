@@ -35,14 +35,21 @@ struct FileDialogRequest {
   std::string defaultExtension;
 };
 
+// What the user chose in a file dialog: the path, and the file type chosen with it (1 for the
+// first type of the request's filter, 2 for the second, ...).
+struct ChosenFile {
+  std::string path;
+  int filterIndex = 1;
+};
+
 // Message boxes, file dialogs and the beep: everything the program shows or sounds to the user
 // goes through here.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual MsgAnswer ShowMessage(const Message& message) = 0;
-  // The chosen path, or nothing when the user cancelled.
-  virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+  // The chosen path and file type, or nothing when the user cancelled.
+  virtual std::optional<ChosenFile> ChooseFile(const FileDialogRequest& request) = 0;
   // The beep of a key a box does not take (2500 Hz for 50 ms where the desktop can).
   virtual void Beep() = 0;
 };

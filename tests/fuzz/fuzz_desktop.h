@@ -18,7 +18,7 @@ class CountingDialogs : public Dialogs {
     last = message.text;
     return MsgAnswer::OK;
   }
-  std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<ChosenFile> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
   void Beep() override {}
   int shown = 0;
   std::string last;

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -209,18 +211,54 @@ TEST(SaveOptions, SavingOverAFileLeavesExactlyTheFiftyFiveKeys) {
   ExpectSameSaved(reader.ctx.params, t.ctx.params);
 }
 
-TEST(SaveOptions, UnwritableFileStopsAtTheFirstKey) {
+// The first message of a failed save, up to the path of the file.
+const std::string kSaveFailed = "Failure to write StartAge in INI file.  Nothing was written to ";
+
+// A save that cannot be made writes nothing. The first message keeps its words about the first
+// key and adds where and why; the file under the name stays as it was.
+TEST(SaveOptions, AFailedSaveSaysWhereAndWhy) {
   TempFolder dir;
-  TestDesktop t;
-  t.ctx.params.ParameterFile = dir.File("missing/folder.ini");
-  SaveOptions(t.ctx);
-  ASSERT_EQ(t.dialogs.shown.size(), 2u);
-  EXPECT_EQ(t.dialogs.shown[0].text, "Failure to write StartAge in INI file.");
-  EXPECT_EQ(t.dialogs.shown[0].title, "Error in INI file");
-  EXPECT_EQ(t.dialogs.shown[0].icon, MsgIcon::Critical);
-  EXPECT_EQ(t.dialogs.shown[1].text, "Options not saved due to an error");
-  EXPECT_EQ(t.dialogs.shown[1].icon, MsgIcon::Information);
+  std::filesystem::create_directory(dir.File("folder.ini"));
+  const std::string large =
+      SavedFileWith("StartAge", "StartAge=15") + std::string(kProfileSizeLimit, ';') + "\r\n";
+  WriteRaw(dir.File("large.ini"), large);
+  const struct {
+    const char* name;
+    std::string path;
+    std::string why;  // the reason, or the system's words in it
+    bool whole;       // the reason is exactly `why`
+  } cases[] = {
+      {"a folder that is not there", dir.File("missing/folder.ini"), std::strerror(ENOENT), false},
+      {"a folder under the name", dir.File("folder.ini"), "it is a folder, not a file", true},
+      {"a file far larger than settings", dir.File("large.ini"),
+       "it is larger than 1 MiB, far larger than a settings file", true},
+      {"a system folder that takes no files", "/proc/x.ini", "", false},  // the system's words
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDesktop t;
+    t.ctx.params.ParameterFile = c.path;
+    SaveOptions(t.ctx);
+    ASSERT_EQ(t.dialogs.shown.size(), 2u);
+    const std::string& text = t.dialogs.shown[0].text;
+    const std::string head = kSaveFailed + c.path + ": ";
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    const std::string why = text.substr(head.size(), text.size() - head.size() - 1);
+    EXPECT_EQ(text.back(), '.');
+    EXPECT_FALSE(why.empty());
+    if (c.whole) {
+      EXPECT_EQ(why, c.why);
+    } else {
+      EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+    EXPECT_EQ(t.dialogs.shown[0].title, "Error in INI file");
+    EXPECT_EQ(t.dialogs.shown[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(t.dialogs.shown[1].text, "Options not saved due to an error");
+    EXPECT_EQ(t.dialogs.shown[1].icon, MsgIcon::Information);
+  }
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder.ini")));
+  EXPECT_EQ(ReadFile(dir.File("large.ini")), large);
 }
 
 // The program killed, or a step of the file layer failing, at every step of a save: over a file
@@ -231,6 +269,7 @@ TEST(SaveOptions, UnwritableFileStopsAtTheFirstKey) {
 TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
   const std::string oldText = SavedFileWith("StartAge", "StartAge=25") + "[Other]\r\nx=1\r\n";
   struct Outcome {
+    std::string path;
     std::string file;
     std::vector<std::string> messages;
     std::size_t entries = 0;
@@ -265,6 +304,7 @@ TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
         faults.Remove();
         EXPECT_FALSE(t.ctx.params.ParameterFileReplaced) << "one save only is made anew";
         Outcome outcome;
+        outcome.path = t.ctx.params.ParameterFile;
         const bool present = std::filesystem::exists(t.ctx.params.ParameterFile);
         outcome.file = present ? ReadFile(t.ctx.params.ParameterFile) : "(none)";
         for (const auto& message : t.dialogs.shown) {
@@ -285,15 +325,17 @@ TEST(SaveOptions, InterruptedAtAnyStepLeavesTheOldFileOrTheNewOne) {
         EXPECT_EQ(finished.file, freshlySaved) << "the same bytes as a save on a fresh path";
       }
       const std::string before = existed ? oldText : "(none)";
-      const std::vector<std::string> failed = {"Failure to write StartAge in INI file.",
-                                               "Options not saved due to an error"};
       for (std::size_t step = 0; step < interrupted.size(); ++step) {
         const Outcome& o = interrupted[step];
         const std::string at =
             (kill ? "killed at step " : "failed at step ") + std::to_string(step) + ":\n" + o.file;
         EXPECT_TRUE(o.file == before || o.file == finished.file) << at;
         if (!kill && o.file == before) {
-          EXPECT_EQ(o.messages, failed) << at;
+          // The failed step's error (the one a failing disk gives) says why.
+          ASSERT_EQ(o.messages.size(), 2u) << at;
+          EXPECT_EQ(o.messages[0].rfind(kSaveFailed + o.path + ": ", 0), 0u) << o.messages[0];
+          EXPECT_NE(o.messages[0].find(std::strerror(EIO)), std::string::npos) << o.messages[0];
+          EXPECT_EQ(o.messages[1], "Options not saved due to an error") << at;
           EXPECT_EQ(o.entries, existed ? 1u : 0u) << at << "\nno temporary file is left";
         }
       }
@@ -318,7 +360,9 @@ TEST(SaveOptions, ALinkPlantedByAnotherUserInASharedFolderIsNotWrittenThrough) {
   t.ctx.params.ParameterFileReplaced = true;
   SaveOptions(t.ctx);
   ASSERT_EQ(t.dialogs.shown.size(), 2u);
-  EXPECT_EQ(t.dialogs.shown[0].text, "Failure to write StartAge in INI file.");
+  EXPECT_EQ(t.dialogs.shown[0].text,
+            kSaveFailed + t.ctx.params.ParameterFile +
+                ": the link is another user's, in a folder shared by all users.");
   EXPECT_EQ(t.dialogs.shown[1].text, "Options not saved due to an error");
   EXPECT_EQ(ReadFile(dir.File("notes.txt")), "the user's notes");
   EXPECT_EQ(FolderEntries(dir.File("shared")), std::vector<std::string>{"run.ini"});

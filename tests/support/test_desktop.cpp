@@ -21,14 +21,22 @@ MsgAnswer ScriptedDialogs::ShowMessage(const Message& message) {
              : MsgAnswer::OK;
 }
 
-std::optional<std::string> ScriptedDialogs::ChooseFile(const FileDialogRequest& request) {
+std::optional<ChosenFile> ScriptedDialogs::ChooseFile(const FileDialogRequest& request) {
   fileRequests.push_back(request);
   if (files.empty()) {
     return std::nullopt;
   }
-  auto choice = files.front();
+  const std::optional<std::string> path = files.front();
   files.pop_front();
-  return choice;
+  int type = 1;
+  if (!fileTypes.empty()) {
+    type = fileTypes.front();
+    fileTypes.pop_front();
+  }
+  if (!path) {
+    return std::nullopt;
+  }
+  return ChosenFile{*path, type};
 }
 
 bool RecordingOpener::OpenTextReport(const std::string& path) {

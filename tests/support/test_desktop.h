@@ -17,15 +17,17 @@ struct ProgramEnded : std::exception, ProgramEndUnwind {
 };
 
 // Dialogs that record every message and answer from a script (OK or Yes when the script is
-// empty), hand out scripted file choices, and count the beeps.
+// empty), hand out scripted file choices (each with the file type of fileTypes, the first type
+// once that script is empty), and count the beeps.
 class ScriptedDialogs : public Dialogs {
  public:
   MsgAnswer ShowMessage(const Message& message) override;
-  std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+  std::optional<ChosenFile> ChooseFile(const FileDialogRequest& request) override;
   void Beep() override { ++beeps; }
 
   std::deque<MsgAnswer> answers;
   std::deque<std::optional<std::string>> files;
+  std::deque<int> fileTypes;
   std::vector<Message> shown;
   std::vector<FileDialogRequest> fileRequests;
   int beeps = 0;

@@ -1,5 +1,7 @@
 #include "ui/desktop/output_choice.h"
 
+#include <filesystem>
+
 #include "engine/run/desktop.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
@@ -17,6 +19,35 @@ void MustSpecify(ProgramContext& ctx) {
   ctx.desktop.dialogs->ShowMessage(box);
 }
 
+// The extension of file type `index` of a dialog filter ("Text Files (*.txt)|*.txt|..."): ".txt"
+// for the pattern "*.txt" (the first pattern where the type has several); none for a type of every
+// file ("*.*", "*") or an index beyond the filter.
+std::string TypeExtension(const std::string& filter, int index) {
+  std::size_t start = 0;
+  for (int piece = 1; piece < 2 * index; ++piece) {  // the type's pattern is piece 2 x index
+    start = filter.find('|', start);
+    if (start == std::string::npos) {
+      return "";
+    }
+    ++start;
+  }
+  std::string pattern = filter.substr(start, filter.find_first_of("|;", start) - start);
+  if (pattern.rfind("*.", 0) != 0 || pattern.find_first_of("*?", 2) != std::string::npos) {
+    return "";
+  }
+  return pattern.substr(1);
+}
+
+// The chosen name, with the extension of the chosen file type when it has none of its own:
+// "stand1" with the workbook type is "stand1.xlsx".
+std::string WithTypeExtension(const ChosenFile& chosen, const std::string& filter) {
+  const std::filesystem::path path(chosen.path);
+  if (!path.has_filename() || path.has_extension()) {
+    return chosen.path;
+  }
+  return chosen.path + TypeExtension(filter, chosen.filterIndex);
+}
+
 // The chosen path, or empty after a Cancel.
 std::string ChooseOutputPath(ProgramContext& ctx) {
   FileDialogRequest request;
@@ -30,13 +61,17 @@ std::string ChooseOutputPath(ProgramContext& ctx) {
       MustSpecify(ctx);
       return "";
     }
-    request.fileName = *chosen;
-    if (chosen->empty()) {
+    request.filterIndex = chosen->filterIndex;  // the type chosen last
+    request.fileName = chosen->path;
+    if (chosen->path.empty()) {
       MustSpecify(ctx);
       continue;
     }
-    if (!FileExists(*chosen) || ReplaceExistingFile(ctx, *chosen) == ReplaceAnswer::Replaced) {
-      return *chosen;
+    // The name the report is written under, whose file the user is asked about.
+    const std::string path = WithTypeExtension(*chosen, request.filter);
+    request.fileName = path;
+    if (!FileExists(path) || ReplaceExistingFile(ctx, path) == ReplaceAnswer::Replaced) {
+      return path;
     }
   }
 }

@@ -188,7 +188,7 @@ QStringList QtNameFilters(const std::string& filter) {
   return filters;
 }
 
-std::optional<std::string> QtDialogs::ChooseFile(const FileDialogRequest& request) {
+std::optional<ChosenFile> QtDialogs::ChooseFile(const FileDialogRequest& request) {
   FittedDialog<QFileDialog> dialog;
   KeepProgramRunningOnClose(dialog);
   dialog.setWindowTitle(QString::fromStdString(request.title));
@@ -217,7 +217,13 @@ std::optional<std::string> QtDialogs::ChooseFile(const FileDialogRequest& reques
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return std::nullopt;
   }
-  return dialog.selectedFiles().front().toStdString();
+  ChosenFile chosen;
+  chosen.path = dialog.selectedFiles().front().toStdString();
+  chosen.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  if (chosen.filterIndex < 1) {
+    chosen.filterIndex = 1;  // a dialog without file types
+  }
+  return chosen;
 }
 
 void QtDialogs::Beep() {

@@ -20,7 +20,7 @@ inline constexpr int kTitleBarButtonsRoom = 200;
 class QtDialogs : public Dialogs {
  public:
   MsgAnswer ShowMessage(const Message& message) override;
-  std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+  std::optional<ChosenFile> ChooseFile(const FileDialogRequest& request) override;
   // The desktop's own beep.
   void Beep() override;
 

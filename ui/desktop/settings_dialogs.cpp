@@ -27,13 +27,22 @@ FileDialogRequest SettingsRequest(FileDialogRequest::Kind kind, const char* titl
   return request;
 }
 
+// The path chosen in the dialog (a settings file has one type), or nothing after a Cancel.
+std::optional<std::string> ChoosePath(ProgramContext& ctx, const FileDialogRequest& request) {
+  const auto chosen = ctx.desktop.dialogs->ChooseFile(request);
+  if (!chosen) {
+    return std::nullopt;
+  }
+  return chosen->path;
+}
+
 // The chosen path to save to, or nothing after a Cancel; replaced tells that the user agreed to
 // overwrite the file there.
 std::optional<std::string> ChooseSavePath(ProgramContext& ctx, bool& replaced) {
   FileDialogRequest request =
       SettingsRequest(FileDialogRequest::Kind::Save, "Save simulation parameters as... ");
   for (;;) {
-    const auto chosen = ctx.desktop.dialogs->ChooseFile(request);
+    const auto chosen = ChoosePath(ctx, request);
     if (!chosen) {
       return std::nullopt;
     }
@@ -54,7 +63,7 @@ std::optional<std::string> ChooseReadPath(ProgramContext& ctx) {
   const FileDialogRequest request =
       SettingsRequest(FileDialogRequest::Kind::Open, "Get simulation parameters from... ");
   for (;;) {
-    const auto chosen = ctx.desktop.dialogs->ChooseFile(request);
+    const auto chosen = ChoosePath(ctx, request);
     if (!chosen || !chosen->empty()) {
       return chosen;
     }

@@ -105,6 +105,12 @@ HelpViewer::HelpViewer(ProgramContext& ctx, QWidget* parent)
   connect(results_, &QListWidget::itemActivated, this, openItem);
   connect(results_, &QListWidget::itemClicked, this, openItem);
   connect(searchBox_, &QLineEdit::textChanged, this, &HelpViewer::Search);
+  // The search pane, however it is chosen (its tab clicked), takes the words typed next.
+  connect(panes_, &QTabWidget::currentChanged, this, [this, searchPane](int index) {
+    if (panes_->widget(index) == searchPane) {
+      searchBox_->setFocus();
+    }
+  });
   back->setEnabled(false);
   forward->setEnabled(false);
   // Esc closes the help window, wherever in it the focus is.

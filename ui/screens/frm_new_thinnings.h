@@ -65,6 +65,9 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
   void BuildButtons();
   void BuildMenus();
   void Form_Load();
+  // Gives a box a width, or more where the widest number it takes needs more (its font is then
+  // smaller only where its row leaves it no room); a box hidden behind the hazard lists gets the
+  // width as it is.
   void SetBoxWidth(QWidget* box, double widthTwips);
   double WidthRatio() const;
   // The trigger boxes' width as the screen is designed, twips: where they are built, and where

@@ -67,6 +67,12 @@ void frmNewThinnings::Form_Load() {
   RunParameters& p = screens_.ctx.params;
   WriteLog(screens_.ctx, "frmNewThinnings loaded.");
   RecordLoadLayout();
+  // Every target box takes as many characters as a target of the kind can have, from load on as
+  // the trigger boxes do, so that each shows whole whatever is typed into it.
+  for (QLineEdit* target : txtTarget) {
+    SetTypingLimit(*target, kTargetLimit[kTargetBasalArea]);
+    RefitCaption(*target);
+  }
   optThinType[0]->setChecked(true);
   optThinTrigger[0]->setChecked(true);
   p.ThinTriggerMethod = kTriggerBasalArea;
@@ -88,6 +94,9 @@ void frmNewThinnings::SetBoxWidth(QWidget* box, double widthTwips) {
   TwipsRect t = ControlTwips(*box);
   t.Width = static_cast<int>(widthTwips);
   PlaceControl(*box, t);
+  if (!box->isHidden()) {
+    RefitCaption(*box);  // wider where its widest number needs it; not behind the hazard lists
+  }
 }
 
 void frmNewThinnings::Form_Activate() {

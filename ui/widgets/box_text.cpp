@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -12,12 +13,6 @@ constexpr const char* kTypingLimit = "typingLimit";
 
 int TextLength(const QLineEdit& box) {
   return static_cast<int>(box.text().size());
-}
-
-// The most characters the user may type into the box: the limit set last, else its design limit.
-int TypingLimit(const QLineEdit& box) {
-  const QVariant limit = box.property(kTypingLimit);
-  return limit.isValid() ? limit.toInt() : box.maxLength();
 }
 
 // Holds the box at its typing limit, or at the length of a longer text the program put in, so the
@@ -31,6 +26,26 @@ void FollowTypingLimit(QLineEdit& box, int limit) {
   box.setMaxLength(std::max(limit, TextLength(box)));
 }
 }  // namespace
+
+int TypingLimit(const QLineEdit& box) {
+  const QVariant limit = box.property(kTypingLimit);
+  return limit.isValid() ? limit.toInt() : box.maxLength();
+}
+
+QString WidestNumber(const QLineEdit& box) {
+  const int limit = TypingLimit(box);
+  if (limit >= kNoTypingLimit) {
+    return {};
+  }
+  const QFontMetrics metrics(box.font(), &box);
+  QChar widest = QLatin1Char('0');
+  for (const QChar c : QStringLiteral("0123456789.")) {
+    if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest)) {
+      widest = c;
+    }
+  }
+  return QString(limit, widest);
+}
 
 void SetTypingLimit(QLineEdit& box, int limit) {
   FollowTypingLimit(box, limit);

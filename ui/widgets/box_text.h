@@ -6,6 +6,15 @@ class QLineEdit;
 
 namespace grovix {
 
+// The most characters the user may type into the box: the limit set last (SetTypingLimit), else
+// its own maximum length. A box without a limit has Qt's largest one, kNoTypingLimit.
+int TypingLimit(const QLineEdit& box);
+inline constexpr int kNoTypingLimit = 32767;
+
+// The widest number the user may type into the box, in its font: as many of the widest of the
+// digits and the point as its typing limit allows; empty for a box without a limit.
+QString WidestNumber(const QLineEdit& box);
+
 // A box's limit holds for typing only: text put into a box by the program is never cut, so a
 // limit is never set below the text the box already holds; the user can type nothing more into
 // such a text, and the limit comes back as the text gets shorter.

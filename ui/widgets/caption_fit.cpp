@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/widgets/box_text.h"
 #include "ui/widgets/panel_widgets.h"
 
 namespace grovix {
@@ -24,9 +27,35 @@ namespace {
 constexpr double kSmallestPoints = 1.0;
 constexpr double kStepPoints = 0.25;
 
-// Buttons and frames show an access key's "&" as an underline; labels show it as it stands.
+// What a text box keeps beside its text, pixels: Qt's line edit leaves 2 on each side within its
+// frame, and draws its text whole only when one more is free for the cursor after it.
+constexpr int kBoxTextMargin = 2;
+constexpr int kBoxCursorWidth = 1;
+// A box growing towards its neighbour stops this many pixels short of it, so that its frame does
+// not touch the neighbour's.
+constexpr int kBoxGap = 1;
+
+// Buttons and frames show an access key's "&" as an underline; labels and boxes show it as it
+// stands.
 bool ShowsAccessKey(const QWidget& control) {
-  return qobject_cast<const QLabel*>(&control) == nullptr;
+  return qobject_cast<const QLabel*>(&control) == nullptr &&
+         qobject_cast<const QLineEdit*>(&control) == nullptr;
+}
+
+// The box's text area, as the box itself works it out for its style.
+QSize BoxTextRoom(const QLineEdit& box) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.contentsRect();
+  option.lineWidth =
+      box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  const QRect text = box.style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+                         .marginsRemoved(box.textMargins());
+  return {text.width() - 2 * kBoxTextMargin - kBoxCursorWidth, text.height()};
 }
 
 QStyleOptionButton ButtonOption(const QAbstractButton& button) {
@@ -50,8 +79,17 @@ QStyleOptionButton ButtonOption(const QAbstractButton& button) {
 }
 
 QSize TextSize(const QWidget& control, const QFont& font) {
+  const QFontMetrics metrics(font, &control);
+  const QString text = CaptionText(control);
+  if (qobject_cast<const QLineEdit*>(&control) != nullptr) {
+    // A box centres its line in its text area and lets the room above the digits and part of the
+    // room below them fall outside: the digits show whole in the height from their tops to the
+    // line's foot.
+    return {metrics.horizontalAdvance(text),
+            metrics.tightBoundingRect(text).height() + metrics.descent()};
+  }
   const int flags = Qt::TextSingleLine | (ShowsAccessKey(control) ? Qt::TextShowMnemonic : 0);
-  return QFontMetrics(font, &control).size(flags, CaptionText(control));
+  return metrics.size(flags, text);
 }
 
 // A line of text of this size fits the room: no wider and no higher.
@@ -124,13 +162,14 @@ QRect FreeSpace(const QWidget& control) {
 }
 
 // Grows the control into its free space until it is `wanted` in size where it can, keeping its
-// left edge and, as far as the free space allows, its middle.
-void GrowInto(QWidget& control, const QSize& wanted) {
+// left edge and, as far as the free space allows, its middle; `gap` pixels of the free space to
+// its right stay free.
+void GrowInto(QWidget& control, const QSize& wanted, int gap) {
   const QRect c = control.geometry();
-  const QRect free = FreeSpace(control);
+  const QRect free = FreeSpace(control).adjusted(0, 0, -gap, 0);
   const int width = std::clamp(wanted.width(), c.width(), std::max(c.width(), free.width()));
   const int height = std::min(std::max(wanted.height(), c.height()), free.height());
-  int top = std::max(free.top(), c.center().y() - height / 2);
+  int top = std::max(free.top(), c.top() - (height - c.height()) / 2);  // the same middle
   if (top + height > free.bottom() + 1) {
     top = std::max(free.top(), free.bottom() + 1 - height);
   }
@@ -187,6 +226,9 @@ QString ArrayName(const QWidget& control) {
 }  // namespace
 
 QString CaptionText(const QWidget& control) {
+  if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+    return WidestNumber(*box);
+  }
   if (const auto* label = qobject_cast<const QLabel*>(&control)) {
     return label->text();
   }
@@ -205,6 +247,9 @@ bool HasCaption(const QWidget& control) {
 
 QSize CaptionRoom(const QWidget& control) {
   const QStyle* style = control.style();
+  if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+    return BoxTextRoom(*box);
+  }
   if (const auto* label = qobject_cast<const QLabel*>(&control)) {
     const int margin = label->margin();
     const int indent = std::max(0, label->indent());
@@ -251,8 +296,11 @@ void FitCaption(QWidget& control, double points) {
   const QSize indicator = IndicatorSize(control);
   if (!Within(text, room) || indicator.height() > control.height()) {
     const QSize around = control.size() - room;  // frame, margins, indicator and spacing
-    GrowInto(control, QSize(text.width() + around.width(),
-                            std::max(text.height() + around.height(), indicator.height())));
+    const int gap = qobject_cast<const QLineEdit*>(&control) != nullptr ? kBoxGap : 0;
+    GrowInto(control,
+             QSize(text.width() + around.width(),
+                   std::max(text.height() + around.height(), indicator.height())),
+             gap);
     room = CaptionRoom(control);
   }
   if (Within(text, room)) {

@@ -10,15 +10,18 @@ class QWidget;
 
 namespace grovix {
 
-// A caption is the text a label, an option, a check box, a button or a frame shows in its box.
-// A control without a caption, or with an empty one, has nothing to fit.
+// A caption is the text a label, an option, a check box, a button or a frame shows in its box. A
+// number box (a text box with a typing limit) is fitted the same way to the widest number it
+// takes (WidestNumber), which it must show whole as a label shows its caption: that number is its
+// caption here. A control without a caption, or with an empty one, has nothing to fit.
 bool HasCaption(const QWidget& control);
 
 // The caption as it is drawn (an access key's "&" shows as an underline, not as a character).
 QString CaptionText(const QWidget& control);
 
 // The room the control gives its caption's text, in pixels: its box less the frame, margins,
-// indicator and spacing that the style draws around the text.
+// indicator and spacing that the style draws around the text (for a number box, also the room its
+// cursor takes after the text).
 QSize CaptionRoom(const QWidget& control);
 
 // Gives a caption the font size `points`. Fonts do not grow in proportion to their size, and a

@@ -1,13 +1,24 @@
 #include "ui/widgets/key_press.h"
 
+#include <QAction>
 #include <QChar>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QObject>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace grovix {
 namespace {
@@ -20,6 +31,17 @@ int CodeOf(QChar c) {
   return c.unicode() < 0x8000 ? c.unicode() : 0x7FFF;
 }
 
+// The desktop's keys that edit a box without typing into it. Paste is not among them: what it
+// brings goes through the filter.
+constexpr QKeySequence::StandardKey kEditingKeys[] = {QKeySequence::SelectAll, QKeySequence::Copy,
+                                                      QKeySequence::Cut, QKeySequence::Undo,
+                                                      QKeySequence::Redo};
+
+bool IsEditingKey(const QKeyEvent& key) {
+  return std::any_of(std::begin(kEditingKeys), std::end(kEditingKeys),
+                     [&key](QKeySequence::StandardKey k) { return key.matches(k); });
+}
+
 class KeyPressFilter : public QObject {
  public:
   KeyPressFilter(QWidget& box, KeyPressHandler handler)
@@ -29,18 +51,29 @@ class KeyPressFilter : public QObject {
     if (forwarding_) {
       return false;
     }
-    if (event->type() == QEvent::KeyPress) {
-      return FilterKey(watched, *static_cast<QKeyEvent*>(event));
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        return FilterKey(watched, *static_cast<QKeyEvent*>(event));
+      case QEvent::InputMethod:
+        return FilterComposed(watched, *static_cast<QInputMethodEvent*>(event));
+      case QEvent::ContextMenu:
+        return ShowContextMenu(watched, *static_cast<QContextMenuEvent*>(event));
+      case QEvent::MouseButtonRelease:
+        return PasteSelection(watched, *static_cast<QMouseEvent*>(event));
+      case QEvent::Drop:
+        return FilterDrop(watched, *static_cast<QDropEvent*>(event));
+      default:
+        return false;
     }
-    if (event->type() == QEvent::InputMethod) {
-      return FilterComposed(watched, *static_cast<QInputMethodEvent*>(event));
-    }
-    return false;
   }
 
  private:
   // A key that types one character: the handler may keep it, drop it or type another instead.
   bool FilterKey(QObject* watched, const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Paste)) {
+      Paste(watched, QClipboard::Clipboard);
+      return true;
+    }
     const int code = KeyAsciiOf(key);
     if (code < 0) {
       return false;
@@ -89,6 +122,72 @@ class KeyPressFilter : public QObject {
     return true;
   }
 
+  // The box's own menu, whose Paste brings the clipboard's text through the filter.
+  bool ShowContextMenu(QObject* watched, const QContextMenuEvent& event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit == nullptr) {
+      return false;
+    }
+    QMenu* menu = edit->createStandardContextMenu();
+    // The item the box's own Paste calls, told by its caption as the box words it (its shortcut
+    // follows a tab).
+    for (QAction* item : menu->actions()) {
+      if (item->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+        item->disconnect(edit);
+        QObject::connect(item, &QAction::triggered, edit,
+                         [this, edit] { Paste(edit, QClipboard::Clipboard); });
+      }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event.globalPos());
+    return true;
+  }
+
+  // The middle mouse button pastes the text selected last, where the desktop keeps one.
+  bool PasteSelection(QObject* watched, const QMouseEvent& click) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit == nullptr || click.button() != Qt::MiddleButton || edit->isReadOnly() ||
+        !QGuiApplication::clipboard()->supportsSelection()) {
+      return false;
+    }
+    edit->deselect();
+    Paste(edit, QClipboard::Selection);
+    return true;
+  }
+
+  // Text dropped on the box: it receives the characters that pass, and refuses a drop of which
+  // none does.
+  bool FilterDrop(QObject* watched, QDropEvent& drop) {
+    const QMimeData* dropped = drop.mimeData();
+    if (dropped == nullptr || !dropped->hasText()) {
+      return false;
+    }
+    const QString kept = Filtered(dropped->text());
+    if (kept == dropped->text()) {
+      return false;
+    }
+    if (kept.isEmpty()) {
+      drop.ignore();
+      return true;
+    }
+    QMimeData text;
+    text.setText(kept);
+    QDropEvent filtered(drop.position(), drop.possibleActions(), &text, drop.buttons(),
+                        drop.modifiers());
+    filtered.setDropAction(drop.dropAction());
+    forwarding_ = true;
+    QCoreApplication::sendEvent(watched, &filtered);
+    forwarding_ = false;
+    drop.setAccepted(filtered.isAccepted());
+    drop.setDropAction(filtered.dropAction());
+    return true;
+  }
+
+  // The clipboard's text (or the desktop's selection), each character filtered as if typed.
+  void Paste(QObject* watched, QClipboard::Mode mode) {
+    Insert(watched, Filtered(QGuiApplication::clipboard()->text(mode)));
+  }
+
   QString Filtered(const QString& text) {
     QString kept;
     for (const QChar c : text) {
@@ -126,6 +225,9 @@ int KeyAsciiOf(const QKeyEvent& event) {
   }
   if (key == Qt::Key_Backspace) {
     return kBackspace;
+  }
+  if (IsEditingKey(event) || event.matches(QKeySequence::Paste)) {
+    return -1;  // edits the text, types nothing
   }
   const bool control = event.modifiers().testFlag(Qt::ControlModifier);
   if (control && key >= Qt::Key_A && key <= Qt::Key_Z) {

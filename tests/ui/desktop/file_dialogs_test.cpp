@@ -63,29 +63,66 @@ class FileDialogsTest : public ::testing::Test {
   bool ExcelOutput = false;
 };
 
-TEST_F(FileDialogsTest, OutputKindFollowsTheChosenName) {
+// The file types of the dialog: 1 text, 2 workbook; 3 stands for a type without an extension of
+// its own (as "All Files" would be).
+TEST_F(FileDialogsTest, OutputKindFollowsTheChosenNameAndFileType) {
   const struct {
     std::string name;
+    int type;
+    std::string written;
     bool workbook;
-  } cases[] = {{"run.XlS", true},  {"run.xlsx", true},       {"stand1", false},
-               {"run.txt", false}, {"my.dir/stand1", false}, {"run.csv", false}};
+  } cases[] = {
+      {"run.XlS", 1, "run.XlS", true},
+      {"run.xlsx", 1, "run.xlsx", true},
+      {"stand1", 1, "stand1.txt", false},
+      {"stand1", 2, "stand1.xlsx", true},
+      {"run.txt", 2, "run.txt", false},  // the name's own extension, whatever the type
+      {"run.csv", 2, "run.csv", false},
+      {"stand1.", 2, "stand1.", false},
+      {"my.dir/stand1", 1, "my.dir/stand1.txt", false},
+      {"my.dir/stand1", 2, "my.dir/stand1.xlsx", true},
+      {"stand1", 3, "stand1", false},
+  };
   std::filesystem::create_directory(folder.File("my.dir"));
   for (const auto& c : cases) {
-    const std::string path = folder.File(c.name);
-    t.dialogs.files = {path};
+    SCOPED_TRACE(c.name + " as type " + std::to_string(c.type));
+    t.dialogs.files = {folder.File(c.name)};
+    t.dialogs.fileTypes = {c.type};
     ExcelOutput = !c.workbook;
     SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
-    EXPECT_EQ(OutputFile, path);
-    EXPECT_EQ(ExcelOutput, c.workbook) << c.name;
+    EXPECT_EQ(OutputFile, folder.File(c.written));
+    EXPECT_EQ(ExcelOutput, c.workbook);
   }
   const FileDialogRequest& request = t.dialogs.fileRequests.at(0);
   EXPECT_EQ(request.kind, FileDialogRequest::Kind::Save);
   EXPECT_EQ(request.title, "Save model run as... (Choose .txt or .xls from file type.)");
   EXPECT_EQ(request.filter, "Text Files (*.txt)|*.txt|Excel Files (*.xlsx)|*.xlsx");
+  EXPECT_EQ(request.filterIndex, 1);
   EXPECT_EQ(request.fileName, "");
   EXPECT_TRUE(t.dialogs.shown.empty());
   EXPECT_NE(Log().find("Output file selection started."), std::string::npos);
-  EXPECT_NE(Log().find("Output file selected.  It is " + folder.File("stand1")), std::string::npos);
+  EXPECT_NE(Log().find("Output file selected.  It is " + folder.File("stand1.xlsx") + "\r\n"),
+            std::string::npos);
+}
+
+// The question is about the file the report is written to: the name with its added extension.
+TEST_F(FileDialogsTest, TheOverwriteQuestionIsAboutTheNameWithItsAddedExtension) {
+  MakeFile("stand1");
+  const std::string old = MakeFile("stand1.xlsx");
+  t.dialogs.files = {folder.File("stand1"), folder.File("stand1")};
+  t.dialogs.fileTypes = {2, 1};
+  t.dialogs.answers = {MsgAnswer::No};
+  SelectOutputFile(t.ctx, OutputFile, ExcelOutput);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Are you sure you want to overwrite stand1.xlsx",
+                                               "Choose another file."}));
+  // The dialog comes back with the name refused and the type chosen with it.
+  ASSERT_EQ(t.dialogs.fileRequests.size(), 2u);
+  EXPECT_EQ(t.dialogs.fileRequests[1].fileName, old);
+  EXPECT_EQ(t.dialogs.fileRequests[1].filterIndex, 2);
+  // Then the text type: stand1.txt is not there, and the file named stand1 is no concern of it.
+  EXPECT_EQ(OutputFile, folder.File("stand1.txt"));
+  EXPECT_FALSE(ExcelOutput);
+  EXPECT_EQ(ReadFile(old), "old");
 }
 
 TEST_F(FileDialogsTest, CancelAndEmptyNameAskForAnOutputFile) {

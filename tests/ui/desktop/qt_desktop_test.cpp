@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -176,7 +179,7 @@ TEST(QtDialogsTest, CancellingAFileDialogWhileTheScreensAreHiddenLeavesTheProgra
   bool lastClosed = false;
   const auto watch =
       QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { lastClosed = true; });
-  std::optional<std::string> chosen = "unset";
+  std::optional<ChosenFile> chosen = ChosenFile{"unset"};
   const int code = InEventLoop([&] {
     std::function<void()> cancel = [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -196,6 +199,38 @@ TEST(QtDialogsTest, CancellingAFileDialogWhileTheScreensAreHiddenLeavesTheProgra
   EXPECT_FALSE(chosen.has_value());
   EXPECT_FALSE(lastClosed);
   EXPECT_EQ(code, 7);
+}
+
+// The user types a name without an extension and picks the second file type: the dialog hands
+// back the name as typed and the type chosen with it.
+TEST(QtDialogsTest, TheSaveDialogTellsTheFileTypeChosenWithTheName) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QtDialogs dialogs;
+  std::optional<ChosenFile> chosen;
+  InEventLoop([&] {
+    std::function<void()> choose = [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        QTimer::singleShot(10, choose);
+        return;
+      }
+      dialog->selectNameFilter("Excel Files (*.xlsx)");
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText("stand1");
+      QTest::keyClick(name, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, choose);
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.filter = "Text Files (*.txt)|*.txt|Excel Files (*.xlsx)|*.xlsx";
+    request.initialFolder = folder.path().toStdString();
+    chosen = dialogs.ChooseFile(request);
+  });
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, folder.filePath("stand1").toStdString());
+  EXPECT_EQ(chosen->filterIndex, 2);
 }
 
 // Where the dialog that comes up lies, frame included; it is then closed.

@@ -2,6 +2,8 @@
 // a missing help document, Esc, and the help of a message box.
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -29,6 +31,27 @@ TEST_F(HelpViewerTest, EscClosesTheHelp) {
   }
 }
 
+// A click on the "Search" tab leaves the words typed next to the search field.
+TEST_F(HelpViewerTest, TheSearchTabTakesTheWordsTypedNext) {
+  help.Command(kHelpCommandContents, 0);
+  // On a real desktop the window manager hands the window the keyboard a moment later.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &help; }, 5000));
+  auto* tabs = Named<QWidget>(&help, "helpContents")->parentWidget();
+  while (tabs != nullptr && qobject_cast<QTabWidget*>(tabs) == nullptr) {
+    tabs = tabs->parentWidget();
+  }
+  ASSERT_NE(tabs, nullptr);
+  QTabBar* bar = static_cast<QTabWidget*>(tabs)->tabBar();
+  ASSERT_EQ(bar->tabText(1), "Search");
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+  ASSERT_TRUE(SearchPaneShown());
+  QLineEdit* search = Named<QLineEdit>(&help, "helpSearchBox");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == search; }, 5000));
+  QTest::keyClicks(QApplication::focusWidget(), "thinning");
+  EXPECT_EQ(search->text(), "thinning");
+  EXPECT_GE(Named<QListWidget>(&help, "helpSearchResults")->count(), 1);
+}
+
 TEST_F(HelpViewerTest, MessageTopicsAndSearchFindTheirPages) {
   help.ShowContext(1000);
   EXPECT_EQ(TopicShown(), "ctx1000");
@@ -41,8 +64,8 @@ TEST_F(HelpViewerTest, MessageTopicsAndSearchFindTheirPages) {
   ASSERT_GE(results->count(), 1);
   EXPECT_EQ(results->item(0)->data(Qt::UserRole).toString(), "ctx1010");
   results->item(0)->setSelected(true);
-  // Both message pages tell what a stopped run leaves of either kind of output.
-  help.Search("text report keeps workbook empty");
+  // Both message pages tell that a stopped run writes nothing and keeps the file it would replace.
+  help.Search("nothing is written keeps what it held stopped");
   std::vector<QString> found;
   for (int k = 0; k < results->count(); ++k) {
     found.push_back(results->item(k)->data(Qt::UserRole).toString());

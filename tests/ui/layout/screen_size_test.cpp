@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -41,6 +42,64 @@ const char* NameOf(ScreenId id) {
       return "frmSplash";
   }
   return "";
+}
+
+// Whether the box shows its text whole: the text's first character stands where an empty box's
+// cursor stands (the box has not scrolled it out of sight to keep the cursor at its end in view)
+// and its end lies within the box.
+bool ShowsItsTextWhole(QLineEdit& box) {
+  const auto cursorAt = [&box] {
+    return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  };
+  const QString text = box.text();
+  box.clear();
+  box.grab();
+  const int start = cursorAt();
+  box.setText(text);
+  box.setCursorPosition(static_cast<int>(text.size()));  // as after typing it
+  box.grab();
+  const int end = cursorAt();
+  box.setCursorPosition(0);
+  return cursorAt() == start && end < box.width();
+}
+
+// The box stands clear of the other boxes and buttons of its panel, within the panel.
+bool StandsClear(const QLineEdit& box) {
+  const QWidget* panel = box.parentWidget();
+  if (!panel->rect().contains(box.geometry())) {
+    return false;
+  }
+  for (const QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const bool boxOrButton = qobject_cast<const QLineEdit*>(other) != nullptr ||
+                             qobject_cast<const QPushButton*>(other) != nullptr;
+    if (other != &box && boxOrButton && other->isVisible() &&
+        other->geometry().intersects(box.geometry())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every number box on view shows whole each number the filter lets through at its typing limit
+// (every digit, or points, that many times), and stands clear of its neighbours.
+void ExpectEveryNumberWhole(const QWidget& screen) {
+  int boxes = 0;
+  for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
+    box->clear();  // its limit is then its maximum length
+    if (!box->isVisible() || box->maxLength() >= 32767) {
+      continue;  // hidden, or a box without a limit
+    }
+    ++boxes;
+    SCOPED_TRACE(box->objectName().toStdString() + " at " + std::to_string(box->width()) + " px, " +
+                 std::to_string(box->font().pointSizeF()) + " points");
+    for (const QChar c : QStringLiteral("0123456789.")) {
+      box->setText(QString(box->maxLength(), c));
+      EXPECT_TRUE(ShowsItsTextWhole(*box)) << box->text().toStdString();
+    }
+    EXPECT_TRUE(StandsClear(*box));
+    box->clear();
+  }
+  EXPECT_GT(boxes, 5);
 }
 
 class ScreenSizeTest : public ProgramScreensTest {
@@ -207,6 +266,49 @@ TEST_F(ScreenSizeTest, EveryCaptionFitsItsBoxMaximizedAndALittleSmaller) {
     s->resize(load);
     screens.Hide(id);
   }
+}
+
+// Numbers of four and five digits were cut in the thinnings rows ("1234" showed as "234"). Every
+// number box shows whole every number it takes: as loaded on the desktop and laid out for displays
+// of 1024 by 768 at scale factor 1.5 and of 800 by 600 at 2; on the thinnings screen with every
+// target kind, and after "Copy Above".
+TEST_F(ScreenSizeTest, EveryNumberBoxShowsEveryNumberItTakesWhole) {
+  OnEachDisplay({"Desktop", "Medium", "Tiny"}, [this](InputScreen& s, const std::string&) {
+    if (&s == screens.Window(ScreenId::SPB)) {
+      return;  // no boxes
+    }
+    if (&s != screens.Window(ScreenId::NewThinnings)) {
+      ExpectEveryNumberWhole(s);
+      return;
+    }
+    t.ctx.params.StartAge = 10;  // every row on view
+    t.ctx.params.FinalAge = 50;
+    screens.Hide(ScreenId::NewThinnings);
+    Shown(ScreenId::NewThinnings);
+    for (const int kind : {1, 2, 0}) {
+      SCOPED_TRACE("target kind " + std::to_string(kind));
+      Option(&s, At("optThinType", kind))->setChecked(true);
+      QApplication::processEvents();
+      ExpectEveryNumberWhole(s);
+    }
+    // Fitted again and again, the boxes of a row still stand on one line, as designed.
+    for (int i = 0; i <= 8; ++i) {
+      const QRect trigger = Box(&s, At("txtTrigger", i))->geometry();
+      const QRect target = Box(&s, At("txtTarget", i))->geometry();
+      EXPECT_EQ(target.top(), trigger.top()) << "row " << i;
+      EXPECT_EQ(target.height(), trigger.height()) << "row " << i;
+    }
+    SCOPED_TRACE("after Copy Above");
+    Box(&s, "txtTrigger(0)")->setText("1234");
+    Box(&s, "txtTarget(0)")->setText("8888");
+    Button(&s, "btnCopy(0)")->click();
+    for (const char* name : {"txtTrigger(1)", "txtTarget(1)"}) {
+      SCOPED_TRACE(name);
+      QLineEdit* copy = Box(&s, name);
+      EXPECT_FALSE(copy->text().isEmpty());
+      EXPECT_TRUE(ShowsItsTextWhole(*copy));
+    }
+  });
 }
 
 // Displays at scale factor 2: 1600 by 1000 pixels ("Small", 800 by 500) and 800 by 600 ("Tiny",

@@ -1,5 +1,13 @@
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+
+#include <vector>
 
 #include "tests/ui/known_screen_fixture.h"
 
@@ -179,11 +187,134 @@ TEST_F(KnownScreenTest, DeleteKeyEditsAFilteredBoxWithoutABeep) {
   EXPECT_EQ(t.dialogs.beeps, 0);
 }
 
-TEST_F(KnownScreenTest, PastingIntoAFilteredBoxBeepsAndPastesNothing) {
-  QApplication::clipboard()->setText("abc");
-  TypeKey(Box(known, "txtBasalArea"), Qt::Key_V, "\x16", Qt::ControlModifier);
-  EXPECT_TRUE(Box(known, "txtBasalArea")->text().isEmpty());
+// One key as the desktop sends it: its code, the keys held with it, and the text it types.
+struct Key {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  const char* text;
+};
+Key Typed(char c) {
+  static const char kText[][2] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  return {Qt::Key_0 + (c - '0'), Qt::NoModifier, kText[c - '0']};
+}
+constexpr Key kCtrlA{Qt::Key_A, Qt::ControlModifier, "\x01"};
+constexpr Key kCtrlB{Qt::Key_B, Qt::ControlModifier, "\x02"};
+constexpr Key kCtrlC{Qt::Key_C, Qt::ControlModifier, "\x03"};
+constexpr Key kCtrlV{Qt::Key_V, Qt::ControlModifier, "\x16"};
+constexpr Key kCtrlX{Qt::Key_X, Qt::ControlModifier, "\x18"};
+constexpr Key kCtrlZ{Qt::Key_Z, Qt::ControlModifier, "\x1a"};
+constexpr Key kShiftInsert{Qt::Key_Insert, Qt::ShiftModifier, ""};
+
+// The desktop's editing keys keep their meaning in a filtered box, and pasted text meets the
+// filter as typed text does: the characters that pass, or nothing.
+TEST_F(KnownScreenTest, EditingKeysKeepTheirMeaningAndPastedTextMeetsTheFilter) {
+  const struct {
+    const char* name;
+    const char* before;     // the box's text, the cursor at its end
+    const char* clipboard;  // the clipboard's text before the keys
+    std::vector<Key> keys;
+    const char* after;
+    const char* clipboardAfter;
+    int beeps;
+  } cases[] = {
+      {"Ctrl+A then 700 replaces the text",
+       "600",
+       "",
+       {kCtrlA, Typed('7'), Typed('0'), Typed('0')},
+       "700",
+       "",
+       0},
+      {"Ctrl+V pastes the characters that pass", "", "12ab", {kCtrlV}, "12", "12ab", 2},
+      {"Shift+Insert pastes as Ctrl+V does", "", "3.5", {kShiftInsert}, "3.5", "3.5", 0},
+      {"a paste of which nothing passes leaves the selected text",
+       "600",
+       "abc",
+       {kCtrlA, kCtrlV},
+       "600",
+       "abc",
+       3},
+      {"a paste replaces the selected text", "600", "450", {kCtrlA, kCtrlV}, "450", "450", 0},
+      {"a paste keeps to the box's limit of five characters",
+       "",
+       "1234567",
+       {kCtrlV},
+       "12345",
+       "1234567",
+       0},
+      {"Ctrl+C copies the selected text", "600", "", {kCtrlA, kCtrlC}, "600", "600", 0},
+      {"Ctrl+X cuts the selected text", "600", "", {kCtrlA, kCtrlX}, "", "600", 0},
+      {"Ctrl+Z takes back what was typed", "", "", {Typed('6'), Typed('0'), kCtrlZ}, "", "", 0},
+      {"Ctrl+Z takes back a paste", "6", "00", {kCtrlV, kCtrlZ}, "6", "00", 0},
+      {"another Ctrl+letter still beeps and types nothing", "6", "", {kCtrlB}, "6", "", 1},
+  };
+  QLineEdit* box = Box(known, "txtSurvivingTrees");
+  box->setFocus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->setText(c.before);
+    QApplication::clipboard()->setText(c.clipboard);
+    t.dialogs.beeps = 0;
+    for (const Key& k : c.keys) {
+      TypeKey(box, k.key, QString::fromLatin1(k.text), k.modifiers);
+    }
+    EXPECT_EQ(box->text(), c.after);
+    EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter);
+    EXPECT_EQ(t.dialogs.beeps, c.beeps);
+  }
+}
+
+// Text reaches a box also from its menu's Paste, from a drop and, where the desktop keeps a
+// selection, from the middle mouse button: each meets the filter as typed text does.
+TEST_F(KnownScreenTest, TextPastedByTheMouseMeetsTheFilter) {
+  QLineEdit* box = Box(known, "txtBasalArea");
+  box->setFocus();
+  QApplication::clipboard()->setText("7x8");
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                            box->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(box, &menuKey);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* paste = nullptr;
+  for (QAction* item : menu->actions()) {
+    if (item->text().startsWith("&Paste")) {
+      paste = item;
+    }
+  }
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  menu->close();
+  EXPECT_EQ(box->text(), "78");
   EXPECT_EQ(t.dialogs.beeps, 1);
+
+  // A drop follows the drag entering the box.
+  const auto dragOver = [box](const QMimeData& text) {
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+  };
+  box->clear();
+  QMimeData dropped;
+  dropped.setText("1y2");
+  dragOver(dropped);
+  QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &drop);
+  EXPECT_EQ(box->text(), "12");
+  EXPECT_EQ(t.dialogs.beeps, 2);
+  dropped.setText("abc");
+  dragOver(dropped);
+  QDropEvent refused(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &refused);
+  EXPECT_FALSE(refused.isAccepted());
+  EXPECT_EQ(box->text(), "12");
+  EXPECT_EQ(t.dialogs.beeps, 5);
+
+  if (QApplication::clipboard()
+          ->supportsSelection()) {  // X11 keeps one, a display-less desktop not
+    QApplication::clipboard()->setText("3z", QClipboard::Selection);
+    box->setCursorPosition(2);
+    QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() - 4, 4));
+    EXPECT_EQ(box->text(), "123");
+    EXPECT_EQ(t.dialogs.beeps, 6);
+  }
 }
 
 // A character reaches a box by a key with Alt or AltGr held, by a key that types several at once,

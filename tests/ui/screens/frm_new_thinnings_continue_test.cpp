@@ -114,8 +114,8 @@ TEST_F(RunStartTest, NoOutputFileShowsTheThinningsScreenAgain) {
 
 TEST_F(RunStartTest, AFinishedRunIsToldAndTheStandScreenComesBackMinimized) {
   frmNewThinnings* n = EnterStandAndHazard();
-  RunTo(n, folder.File("stand1"));
-  ASSERT_EQ(t.opener.opened, (std::vector<std::string>{folder.File("stand1")}));
+  RunTo(n, folder.File("stand1"));  // the text type, chosen first
+  ASSERT_EQ(t.opener.opened, (std::vector<std::string>{folder.File("stand1.txt")}));
   const Message& done = Shown().back();
   EXPECT_EQ(done.text, "All Done");
   EXPECT_EQ(done.title, "Done");
@@ -257,7 +257,7 @@ TEST_F(RunStartTest, OnlyRunsWithoutFailureCountTheSimulation) {
   EXPECT_EQ(CountOf("All Done"), 2);
 }
 
-TEST_F(RunStartTest, FromTheStandScreenToAFinishedReportAndWorkbook) {
+TEST_F(RunStartTest, FromTheStandScreenToAFinishedReportAndWorkbooks) {
   frmNewThinnings* n = EnterStandAndHazard();
   Box(n, "txtTrigger(3)")->setText("90");  // age 25: thin above 90 square feet to 70
   Box(n, "txtTarget(3)")->setText("70");
@@ -271,10 +271,20 @@ TEST_F(RunStartTest, FromTheStandScreenToAFinishedReportAndWorkbook) {
   RunTo(n, folder.File("stand.XLSX"));
   EXPECT_TRUE(t.ctx.params.ExcelOutput);
   EXPECT_GT(std::filesystem::file_size(folder.File("stand.XLSX")), 0u);
+
+  // A name typed without an extension, with the workbook chosen as the file type.
+  Button(known, "cmdRun")->click();
+  Button(screens.SPB(), "cmdEnter")->click();
+  t.dialogs.fileTypes = {2};
+  RunTo(n, folder.File("stand1"));
+  EXPECT_TRUE(t.ctx.params.ExcelOutput);
+  EXPECT_EQ(ReadFile(folder.File("stand1.xlsx")).substr(0, 4), std::string("PK\x03\x04", 4));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("stand1")));
   EXPECT_EQ(t.opener.opened,
-            (std::vector<std::string>{folder.File("stand.txt"), folder.File("stand.XLSX")}));
-  EXPECT_EQ(CountOf("All Done"), 2);
-  EXPECT_EQ(t.ctx.params.SimulationNumber, 3);
+            (std::vector<std::string>{folder.File("stand.txt"), folder.File("stand.XLSX"),
+                                      folder.File("stand1.xlsx")}));
+  EXPECT_EQ(CountOf("All Done"), 3);
+  EXPECT_EQ(t.ctx.params.SimulationNumber, 4);
 }
 
 }  // namespace

@@ -6,12 +6,23 @@
 
 #include "tests/ui/program_screens_fixture.h"
 #include "ui/layout/twips.h"
+#include "ui/widgets/box_text.h"
 
 namespace grovix::testing {
 namespace {
 
 class ThinningsScreenTest : public ProgramScreensTest {
  protected:
+  // The screen gets a font small enough for the boxes' numbers to fit the widths the screen gives
+  // them, so that those widths show as they are: a box too narrow for its widest number grows
+  // (ScreenSizeTest.EveryNumberBoxShowsEveryNumberItTakesWhole).
+  ThinningsScreenTest() {
+    QFont small = font_;
+    small.setPointSizeF(5);
+    QApplication::setFont(small);
+  }
+  ~ThinningsScreenTest() override { QApplication::setFont(font_); }
+
   // Shows the screen for a projection span, as the hazard screen's Continue does.
   frmNewThinnings* ShowFor(double start, double final) {
     t.ctx.params.StartAge = start;
@@ -30,6 +41,9 @@ class ThinningsScreenTest : public ProgramScreensTest {
       QApplication::sendEvent(box, &press);
     }
   }
+
+ private:
+  const QFont font_ = QApplication::font();
 };
 
 TEST_F(ThinningsScreenTest, LoadSetsBasalAreaKindsAndSixWordLists) {
@@ -44,7 +58,7 @@ TEST_F(ThinningsScreenTest, LoadSetsBasalAreaKindsAndSixWordLists) {
       ListWords(List(s, "ListTrigger(3)")),
       (std::vector<QString>{"no thinning", "very low", "low", "medium", "high", "very high"}));
   EXPECT_EQ(Box(s, "txtTrigger(0)")->maxLength(), 4);
-  EXPECT_EQ(Box(s, "txtTarget(8)")->maxLength(), 3);
+  EXPECT_EQ(Box(s, "txtTarget(8)")->maxLength(), 4);  // the basal area's, as every target box
   EXPECT_TRUE(Logged("frmNewThinnings loaded."));
   EXPECT_EQ(Button(s, "btnCopy(7)")->toolTip(),
             "Copy the age 45  trigger and target values to age 50.");
@@ -232,18 +246,18 @@ TEST_F(ThinningsScreenTest, ClearAndCopyAboveWithNumbersAndWithHazardClasses) {
 TEST_F(ThinningsScreenTest, CopyAboveCopiesTheWholeTextIntoAShorterBox) {
   frmNewThinnings* s = ShowFor(10, 50);
   Box(s, "txtTrigger(7)")->setText("95");
-  Box(s, "txtTarget(7)")->setText("80.5");  // the age 50 target box takes 3 characters
+  ShowText(*Box(s, "txtTarget(7)"), "180.5");  // as recovered: longer than the box's 4 characters
   Button(s, "btnCopy(7)")->click();
-  EXPECT_EQ(Box(s, "txtTarget(8)")->text(), "80.5");
+  EXPECT_EQ(Box(s, "txtTarget(8)")->text(), "180.5");
   EXPECT_FALSE(s->ReadForm());
-  EXPECT_EQ(t.ctx.params.ThinTarget[8], 80.5);
+  EXPECT_EQ(t.ctx.params.ThinTarget[8], 180.5);
 
   // Typing still stops at the box's own limit once the longer text is gone.
   Button(s, "btnClear(8)")->click();
   Type(Box(s, "txtTarget(8)"), "12345");
-  EXPECT_EQ(Box(s, "txtTarget(8)")->text(), "123");
-  Box(s, "txtTarget(7)")->setText("1200.5");
+  EXPECT_EQ(Box(s, "txtTarget(8)")->text(), "1234");
   Option(s, "optThinType(1)")->setChecked(true);  // trees per acre: 5 characters
+  ShowText(*Box(s, "txtTarget(7)"), "1200.5");
   Button(s, "btnCopy(7)")->click();
   Box(s, "txtTarget(8)")->backspace();
   Box(s, "txtTarget(8)")->backspace();
