@@ -228,7 +228,8 @@ TEST(SaveOptions, AFailedSaveSaysWhereAndWhy) {
     std::string why;  // the reason, or the system's words in it
     bool whole;       // the reason is exactly `why`
   } cases[] = {
-      {"a folder that is not there", dir.File("missing/folder.ini"), std::strerror(ENOENT), false},
+      {"a folder that is not there", dir.File("missing/folder.ini"),
+       "the folder " + dir.File("missing") + " does not exist", true},
       {"a folder under the name", dir.File("folder.ini"), "it is a folder, not a file", true},
       {"a file far larger than settings", dir.File("large.ini"),
        "it is larger than 1 MiB, far larger than a settings file", true},
@@ -360,9 +361,9 @@ TEST(SaveOptions, ALinkPlantedByAnotherUserInASharedFolderIsNotWrittenThrough) {
   t.ctx.params.ParameterFileReplaced = true;
   SaveOptions(t.ctx);
   ASSERT_EQ(t.dialogs.shown.size(), 2u);
-  EXPECT_EQ(t.dialogs.shown[0].text,
-            kSaveFailed + t.ctx.params.ParameterFile +
-                ": the link is another user's, in a folder shared by all users.");
+  EXPECT_EQ(t.dialogs.shown[0].text, kSaveFailed + t.ctx.params.ParameterFile + ": the link " +
+                                         t.ctx.params.ParameterFile +
+                                         " is another user's, in a folder shared by all users.");
   EXPECT_EQ(t.dialogs.shown[1].text, "Options not saved due to an error");
   EXPECT_EQ(ReadFile(dir.File("notes.txt")), "the user's notes");
   EXPECT_EQ(FolderEntries(dir.File("shared")), std::vector<std::string>{"run.ini"});
