@@ -115,10 +115,12 @@ MessageBox::MessageBox(const Message& message) : systemModal_(message.systemModa
   setTextFormat(Qt::PlainText);
   setText(text_);
   setIcon(BoxIcon(message.icon));
+  // Qt makes a message box modal by making it a dialog anew, which clears the window flags set
+  // before: the flag that keeps a system-modal box above is set after.
+  setWindowModality(Qt::ApplicationModal);
   if (systemModal_) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
   }
-  setWindowModality(Qt::ApplicationModal);
 }
 
 // Lays the text out for the display the box comes up on (the one under the mouse pointer, where
@@ -176,6 +178,10 @@ void MessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
   SizeToText();
   FitDialogToArea(*this, *screen());
+  if (systemModal_) {
+    raise();
+    activateWindow();
+  }
 }
 
 bool MessageBox::event(QEvent* event) {
@@ -191,6 +197,15 @@ bool MessageBox::event(QEvent* event) {
     FitDialogToArea(*this, *screen());
   }
   return handled;
+}
+
+void MessageBox::changeEvent(QEvent* event) {
+  QMessageBox::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && systemModal_ && !keyboardTakenBack_ &&
+      isVisible() && !isActiveWindow() && QGuiApplication::focusWindow() == nullptr) {
+    keyboardTakenBack_ = true;  // a window of another program has taken the keyboard
+    activateWindow();
+  }
 }
 
 }  // namespace grovix

@@ -20,6 +20,12 @@ inline constexpr int kTitleBarButtonsRoom = 200;
 // that display is not wrapped, a longer one wraps at a width that reads well, and a name (of a
 // folder or file) longer than a line breaks within itself. The box is sized to its text, at least
 // as wide as its title needs, and lies within the display's available area.
+//
+// A system-modal message stays above every other window while it is open and takes the keyboard
+// when it comes up, the focus on its default button. A window of another program that comes up
+// after it (the report's editor the opener starts just before "All Done") and takes the keyboard
+// gives it back once, so Return answers the message; after that the user may work wherever they
+// like, the message staying on top.
 class MessageBox : public QMessageBox {
  public:
   explicit MessageBox(const Message& message);
@@ -27,6 +33,7 @@ class MessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void LayOutText();
@@ -34,6 +41,7 @@ class MessageBox : public QMessageBox {
 
   QString text_;  // the message's lines, as the program wrote them
   bool systemModal_ = false;
+  bool keyboardTakenBack_ = false;
   QSpacerItem* titleRoom_ = nullptr;
 };
 
