@@ -28,9 +28,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # What a window manager does with a screen's window (the user restoring a screen the program
 # minimized, its state while it is hidden and shown again; where it maps a screen shown again
 # after a message, and whether it gives it the keyboard, however the message was answered; keys
-# and clicks that come through the X server; a system-modal message kept above the window of the
-# report's editor, xmessage standing in for it) happens only on a real display: those tests run
-# once more under Xvfb with openbox, once the window manager is up.
+# and clicks that come through the X server, Alt alone among them; a system-modal message kept
+# above the window of the report's editor, xmessage standing in for it) happens only on a real
+# display: those tests run once more under Xvfb with openbox, once the window manager is up.
 if [ "${GROVIX_SKIP_X11:-0}" != 1 ]; then
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
     openbox >/dev/null 2>&1 &
@@ -41,7 +41,7 @@ if [ "${GROVIX_SKIP_X11:-0}" != 1 ]; then
       sleep 0.1
     done
     build/tests/grovix_ui_tests \
-      --gtest_filter="RunStartTest.AStandScreenTheUserRestoredComesBackOnViewFromTheHazardScreen:DesktopKeyboardTest.AfterAFailedCheckTheStandScreenIsWhereTheUserLeftItAndTakesTheKeys:DesktopKeyboardTest.HoweverTheMessageIsAnsweredTheStandScreenTakesTheNextKeys:SystemModalMessageTest.StaysAboveTheReportsEditorAndTakesReturn"'
+      --gtest_filter="RunStartTest.AStandScreenTheUserRestoredComesBackOnViewFromTheHazardScreen:DesktopKeyboardTest.AfterAFailedCheckTheStandScreenIsWhereTheUserLeftItAndTakesTheKeys:DesktopKeyboardTest.HoweverTheMessageIsAnsweredTheStandScreenTakesTheNextKeys:DesktopKeyboardTest.AltAloneShowsTheMenuBarHasTheKeysAndLosesNoDigit:SystemModalMessageTest.StaysAboveTheReportsEditorAndTakesReturn"'
 fi
 
 if [ "${GROVIX_SKIP_SANITIZERS:-0}" != 1 ]; then

@@ -2,10 +2,12 @@
 // comes back where the user left it, active, with the focus in the box the check names; Return
 // presses a focused button; options take Tab at the selected one; the focus shows; a menu closed
 // with Esc gives the keys back; a system-modal message stays above the report's editor and takes
-// the keyboard. The first two tests and the system-modal message's run once more on a real X
-// server with a window manager (scripts/test.sh), where the window manager places, maps, stacks
-// and activates the windows and the keys and clicks come through the X server.
+// the keyboard; Alt alone shows the menu bar has the keyboard and loses no key. The first two
+// tests, Alt's and the system-modal message's run once more on a real X server with a window
+// manager (scripts/test.sh), where the window manager places, maps, stacks and activates the
+// windows and the keys and clicks come through the X server.
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -259,6 +261,32 @@ TEST_F(DesktopKeyboardTest, TheFocusShowsFromTheStart) {
     EXPECT_TRUE(screen->testAttribute(Qt::WA_KeyboardFocusChange));
     screens.Hide(id);
   }
+}
+
+// Alt pressed and released alone in a box gives the menu bar the keyboard: the bar shows it, its
+// first title drawn highlighted, and the digit typed next still lands in the box. (On a real
+// display the Alt key comes through the X server with the modifier state the server gives it.)
+TEST_F(DesktopKeyboardTest, AltAloneShowsTheMenuBarHasTheKeysAndLosesNoDigit) {
+  frmKnown* known = screens.Known();
+  screens.Show(ScreenId::Known);
+  ASSERT_TRUE(Active(known));
+  QLineEdit* box = Box(known, "txtStartAge");
+  box->setFocus(Qt::TabFocusReason);
+  box->setText("15");
+  QMenuBar* bar = known->menuBar();
+  const QRect file = bar->actionGeometry(bar->actions().front());
+  const QImage resting = bar->grab(file).toImage();
+  if (OnWindowSystem()) {
+    EXPECT_EQ(QProcess::execute("xdotool", {"key", "alt"}), 0);
+  } else {
+    QTest::keyClick(box, Qt::Key_Alt, Qt::AltModifier);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); }));
+  EXPECT_TRUE(bar->grab(file).toImage() != resting) << "the title looks as it does at rest";
+  UserTypes("7");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == "157"; }));
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_FALSE(bar->hasFocus());
 }
 
 // The X windows of the window system's clients from the bottom of the stack to the top.
