@@ -1,5 +1,6 @@
 #include "ui/desktop/message_box.h"
 
+#include <QClipboard>
 #include <QCursor>
 #include <QDialog>
 #include <QEvent>
@@ -83,8 +84,9 @@ QString BreakableAnywhere(const QString& piece) {
 // break at blanks where they can and inside a name only where they must.
 QString BreakableText(const QString& text, const QFontMetricsF& metrics, int lineWidth) {
   QString paths = text;
-  paths.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
-  paths.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
+  for (const QChar separator : {QLatin1Char('/'), QLatin1Char('\\')}) {
+    paths.replace(separator, QString(separator) + kBreakOpportunity);
+  }
   QString result;
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paths);
   int start = 0;
@@ -103,6 +105,28 @@ QLabel* TextLabel(QMessageBox& box) {
   return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
 }
 
+// The break opportunities belong to the box's layout, not to its text: text the user selects in
+// the box and copies (a path to look for, say) leaves them out, on the clipboard and in the
+// selection that another program pastes with the middle button.
+void CopiedWithoutBreakOpportunities(QMessageBox& box) {
+  QLabel* label = TextLabel(box);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (label == nullptr) {
+    return;
+  }
+  const auto clean = [label, clipboard](QClipboard::Mode mode) {
+    const QString copied = clipboard->text(mode);
+    if (label->hasSelectedText() && copied == label->selectedText() &&
+        copied.contains(kBreakOpportunity)) {
+      clipboard->setText(QString(copied).remove(kBreakOpportunity), mode);
+    }
+  };
+  QObject::connect(clipboard, &QClipboard::dataChanged, &box,
+                   [clean] { clean(QClipboard::Clipboard); });
+  QObject::connect(clipboard, &QClipboard::selectionChanged, &box,
+                   [clean] { clean(QClipboard::Selection); });
+}
+
 }  // namespace
 
 MessageBox::MessageBox(const Message& message) : systemModal_(message.systemModal) {
@@ -115,6 +139,7 @@ MessageBox::MessageBox(const Message& message) : systemModal_(message.systemModa
   setTextFormat(Qt::PlainText);
   setText(text_);
   setIcon(BoxIcon(message.icon));
+  CopiedWithoutBreakOpportunities(*this);
   // Qt makes a message box modal by making it a dialog anew, which clears the window flags set
   // before: the flag that keeps a system-modal box above is set after.
   setWindowModality(Qt::ApplicationModal);

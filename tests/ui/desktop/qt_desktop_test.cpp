@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QDialog>
 #include <QLabel>
@@ -415,6 +416,29 @@ TEST(QtDialogsTest, EveryLineOfAMessageShowsWholeOnTheDisplay) {
       }
     }
   }
+}
+
+// The text of a message that the user selects and copies is the message's own: the break
+// opportunities of the box's layout stay out of the clipboard.
+TEST(QtDialogsTest, TextCopiedFromAMessageIsItsOwn) {
+  Message m;
+  m.text = "Cannot create text file /home/forester/" + std::string(150, 'n') + "/stand1.txt";
+  QString copied;
+  std::function<void()> copy = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(10, copy);
+      return;
+    }
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    label->setSelection(0, static_cast<int>(label->text().size()));
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    copied = QGuiApplication::clipboard()->text();
+    box->accept();
+  };
+  QTimer::singleShot(0, copy);
+  QtDialogs().ShowMessage(m);
+  EXPECT_EQ(copied.toStdString(), m.text);
 }
 
 TEST(QtDialogsTest, FilterPairsBecomeNameFilters) {
