@@ -11,6 +11,8 @@
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 
+#include "ui/widgets/style_once.h"
+
 namespace grovix {
 namespace {
 
@@ -31,15 +33,6 @@ class KeyboardTitleStyle : public QProxyStyle {
     QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
-
-QStyle* KeyboardTitles() {
-  static QStyle* style = [] {
-    auto* made = new KeyboardTitleStyle;
-    made->setParent(qApp);  // gone with the application, after every screen
-    return made;
-  }();
-  return style;
-}
 
 // Esc to a bar that has the keyboard: it gives the keyboard back to the control that had it.
 void GiveKeysBack(QMenuBar& bar) {
@@ -133,7 +126,7 @@ void GiveKeysBackOnClose(QMenu& menu, QMenuBar& bar) {
 }  // namespace
 
 void KeepKeysWithMenuBar(QMenuBar& bar) {
-  bar.setStyle(KeyboardTitles());
+  bar.setStyle(StyleOnce<KeyboardTitleStyle>());
   bar.installEventFilter(new KeysBackToTheControl(bar));
   for (QAction* title : bar.actions()) {
     if (QMenu* menu = title->menu(); menu != nullptr) {
