@@ -22,10 +22,10 @@ inline constexpr int kTitleBarButtonsRoom = 200;
 // as wide as its title needs, and lies within the display's available area.
 //
 // A system-modal message stays above every other window while it is open and takes the keyboard
-// when it comes up, the focus on its default button. A window of another program that comes up
-// after it (the report's editor the opener starts just before "All Done") and takes the keyboard
-// gives it back once, so Return answers the message; after that the user may work wherever they
-// like, the message staying on top.
+// when it comes up, the focus on its default button. The first time a window of another program
+// takes the keyboard while the message is open (the report's editor, which the opener starts
+// just before "All Done", comes up after it), the message takes it back, so Return answers it;
+// after that the user may work in any window, the message staying above.
 class MessageBox : public QMessageBox {
  public:
   explicit MessageBox(const Message& message);
