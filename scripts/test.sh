@@ -28,10 +28,23 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # What a window manager does with a screen's window (the user restoring a screen the program
 # minimized, its state while it is hidden and shown again; where it maps a screen shown again
 # after a message, and whether it gives it the keyboard, however the message was answered; keys
-# and clicks that come through the X server, the selection the middle button pastes, the keyboard
-# going to the help's search field) happens only on a real display: those tests run once more
-# under Xvfb with openbox, once the window manager is up.
+# and clicks that come through the X server, Alt alone among them, the selection the middle button
+# pastes, the keyboard going to the help's search field; a system-modal message kept above the
+# window of the report's editor, xmessage standing in for it) happens only on a real display:
+# those tests run once more under Xvfb with openbox, once the window manager is up.
+x11_tests=(
+  RunStartTest.AStandScreenTheUserRestoredComesBackOnViewFromTheHazardScreen
+  DesktopKeyboardTest.AfterAFailedCheckTheStandScreenIsWhereTheUserLeftItAndTakesTheKeys
+  DesktopKeyboardTest.HoweverTheMessageIsAnsweredTheStandScreenTakesTheNextKeys
+  DesktopKeyboardTest.AltAloneShowsTheMenuBarHasTheKeysAndLosesNoDigit
+  SystemModalMessageTest.StaysAboveTheReportsEditorAndTakesReturn
+  KnownScreenTest.EditingKeysKeepTheirMeaningAndPastedTextMeetsTheFilter
+  KnownScreenTest.TextPastedByTheMouseMeetsTheFilter
+  HelpViewerTest.TheSearchTabTakesTheWordsTypedNext
+  QtDialogsTest.TheSaveDialogTellsTheFileTypeChosenWithTheName
+)
 if [ "${GROVIX_SKIP_X11:-0}" != 1 ]; then
+  filter=$(IFS=:; echo "${x11_tests[*]}")
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
     openbox >/dev/null 2>&1 &
     wm=$!
@@ -40,8 +53,7 @@ if [ "${GROVIX_SKIP_X11:-0}" != 1 ]; then
       xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && break
       sleep 0.1
     done
-    build/tests/grovix_ui_tests \
-      --gtest_filter="RunStartTest.AStandScreenTheUserRestoredComesBackOnViewFromTheHazardScreen:DesktopKeyboardTest.AfterAFailedCheckTheStandScreenIsWhereTheUserLeftItAndTakesTheKeys:DesktopKeyboardTest.HoweverTheMessageIsAnsweredTheStandScreenTakesTheNextKeys:KnownScreenTest.EditingKeysKeepTheirMeaningAndPastedTextMeetsTheFilter:KnownScreenTest.TextPastedByTheMouseMeetsTheFilter:HelpViewerTest.TheSearchTabTakesTheWordsTypedNext:QtDialogsTest.TheSaveDialogTellsTheFileTypeChosenWithTheName"'
+    build/tests/grovix_ui_tests --gtest_filter="$1"' _ "$filter"
 fi
 
 if [ "${GROVIX_SKIP_SANITIZERS:-0}" != 1 ]; then

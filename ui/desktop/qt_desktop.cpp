@@ -5,42 +5,19 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QSpacerItem>
 #include <QUrl>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "ui/layout/window_placement.h"
+#include "ui/desktop/fitted_dialog.h"
+#include "ui/desktop/message_box.h"
 
 namespace grovix {
 namespace {
-
-QMessageBox::Icon BoxIcon(MsgIcon icon) {
-  switch (icon) {
-    case MsgIcon::Critical:
-      return QMessageBox::Critical;
-    case MsgIcon::Question:
-      return QMessageBox::Question;
-    case MsgIcon::Exclamation:
-      return QMessageBox::Warning;
-    case MsgIcon::Information:
-      return QMessageBox::Information;
-    case MsgIcon::None:
-      break;
-  }
-  return QMessageBox::NoIcon;
-}
 
 struct BoxButton {
   QMessageBox::StandardButton button;
@@ -69,77 +46,12 @@ std::vector<BoxButton> BoxButtons(MsgButtons buttons) {
   return {{B::Ok, MsgAnswer::OK}};
 }
 
-// A dialog that lies wholly within the available area of the display it comes up on (the one
-// under the mouse pointer), however large its text or the display's scale: fitted each time it
-// has sized and placed itself (when shown, and again when a message box lays itself out anew).
-template <typename Dialog>
-class FittedDialog : public Dialog {
- protected:
-  void showEvent(QShowEvent* event) override {
-    Dialog::showEvent(event);
-    Fit();
-  }
-  bool event(QEvent* event) override {
-    const bool handled = Dialog::event(event);
-    if (event->type() == QEvent::LayoutRequest && this->isVisible()) {
-      Fit();
-    }
-    return handled;
-  }
-
- private:
-  void Fit() { FitDialogToArea(*this, *this->screen()); }
-};
-
-// A box or dialog is no screen of the program: closing it while every screen is hidden (a failed
-// check hides its screen until the message is answered) must not end the program.
-void KeepProgramRunningOnClose(QWidget& dialog) {
-  dialog.setAttribute(Qt::WA_QuitOnClose, false);
-}
-
-// The window manager draws the title beside its icon and buttons: a box no wider than a short
-// text ("All Done") would see its title shortened. A spacer as wide as the title and that room
-// keeps the box at least so wide, within its display. (Added last: the box lays itself out anew
-// while it is set up.)
-void KeepTitleWhole(QMessageBox& box) {
-  auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  if (grid == nullptr) {
-    return;
-  }
-  QFont titleFont = box.font();
-  titleFont.setBold(true);
-  const int width =
-      std::min(QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsRoom,
-               RoomOn(box, *box.screen()).width());
-  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
-                grid->rowCount(), 0, 1, grid->columnCount());
-}
-
-// Line ends of the program's texts are CR LF; Qt lays out LF. A path has no blanks to break at,
-// so it may break after each of its separators (an invisible break opportunity follows each)
-// and a long one stays within its box.
-QString BoxText(const std::string& text) {
-  QString result = QString::fromStdString(text);
-  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  result.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
-  result.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
-  return result;
-}
-
 }  // namespace
 
 MsgAnswer QtDialogs::ShowMessage(const Message& message) {
   const std::vector<BoxButton> buttons = BoxButtons(message.buttons);
   for (;;) {
-    FittedDialog<QMessageBox> box;
-    KeepProgramRunningOnClose(box);
-    box.setWindowTitle(QString::fromStdString(message.title.empty() ? kAppTitle : message.title));
-    box.setText(BoxText(message.text));
-    // The text wraps wherever the box is narrower than its lines (a small display).
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-      label->setWordWrap(true);
-    }
-    box.setIcon(BoxIcon(message.icon));
+    MessageBox box(message);
     QMessageBox::StandardButtons standard;
     for (const BoxButton& b : buttons) {
       standard |= b.button;
@@ -152,11 +64,6 @@ MsgAnswer QtDialogs::ShowMessage(const Message& message) {
     if (defaultIndex >= 0 && defaultIndex < static_cast<int>(buttons.size())) {
       box.setDefaultButton(buttons[static_cast<std::size_t>(defaultIndex)].button);
     }
-    if (message.systemModal) {
-      box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    }
-    box.setWindowModality(Qt::ApplicationModal);
-    KeepTitleWhole(box);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     if (clicked == QMessageBox::Help) {
       if (help) {

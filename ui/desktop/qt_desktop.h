@@ -10,13 +10,9 @@
 
 namespace grovix {
 
-// Room in pixels that a window manager takes beside a title for its icon and buttons: a message
-// box is at least this much wider than its title, so the title is never shortened.
-inline constexpr int kTitleBarButtonsRoom = 200;
-
-// Message boxes and file dialogs as Qt shows them, wholly within the available area of the
-// display they come up on. A Help button calls `help` with the box's help context
-// number and the box stays open.
+// Message boxes (as MessageBox shows them) and file dialogs, wholly within the available area of
+// the display they come up on. A Help button calls `help` with the box's help context number and
+// the box stays open.
 class QtDialogs : public Dialogs {
  public:
   MsgAnswer ShowMessage(const Message& message) override;

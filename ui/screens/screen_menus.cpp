@@ -1,14 +1,11 @@
 #include "ui/screens/screen_menus.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 #include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
@@ -16,6 +13,7 @@
 #include "grovix_version.h"
 #include "ui/screens/screen_event.h"
 #include "ui/screens/screens.h"
+#include "ui/widgets/menu_bar_keys.h"
 
 namespace grovix {
 
@@ -43,20 +41,6 @@ void ConnectHelpItem(QAction* item, Screens& screens, QMainWindow& screen, std::
     call();
   });
 }
-// A menu closed with Esc leaves the menu bar waiting for keys (its title highlighted), so the next
-// characters the user types would go to the menu bar, not to the box with the focus. Once the
-// menu has closed, and no other menu of the bar opened in its place, the bar gives the keys back.
-void GiveKeysBackOnClose(QMenu* menu, QMenuBar* bar) {
-  QObject::connect(menu, &QMenu::aboutToHide, bar, [bar] {
-    QTimer::singleShot(0, bar, [bar] {
-      if (QApplication::activePopupWidget() == nullptr && bar->hasFocus()) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(bar, &escape);
-      }
-    });
-  });
-}
-
 // The About message: product, version, legal notice, the program's folder and whom to contact.
 std::string AboutText() {
   const std::string lines[] = {
@@ -132,8 +116,7 @@ ScreenMenus AddScreenMenus(QMainWindow& screen, Screens& screens, const ScreenMe
   m.hlpAbout = m.menu_help->addAction("About");
   m.hlpAbout->setObjectName("hlpAbout");
 
-  GiveKeysBackOnClose(m.menu_file, bar);
-  GiveKeysBackOnClose(m.menu_help, bar);
+  KeepKeysWithMenuBar(*bar);
 
   QMainWindow* s = &screen;
   const auto context = setup.helpContext;

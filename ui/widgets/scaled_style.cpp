@@ -1,6 +1,5 @@
 #include "ui/widgets/scaled_style.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +8,8 @@
 #include <QWidget>
 
 #include <cmath>
+
+#include "ui/widgets/style_once.h"
 
 namespace grovix {
 namespace {
@@ -88,12 +89,7 @@ class ScaledControlStyle : public QProxyStyle {
 }  // namespace
 
 QStyle* ScaledStyle() {
-  static QStyle* style = [] {
-    auto* made = new ScaledControlStyle;
-    made->setParent(qApp);  // gone with the application, after every screen
-    return made;
-  }();
-  return style;
+  return StyleOnce<ScaledControlStyle>();
 }
 
 }  // namespace grovix

@@ -1,16 +1,25 @@
 // The screens as a user meets them on a desktop: a screen hidden while a message is answered
 // comes back where the user left it, active, with the focus in the box the check names; Return
 // presses a focused button; options take Tab at the selected one; the focus shows; a menu closed
-// with Esc gives the keys back. The first two tests run once more on a real X server with a
-// window manager (scripts/test.sh), where the window manager places, maps and activates the
+// with Esc gives the keys back; a system-modal message stays above the report's editor and takes
+// the keyboard; Alt alone shows the menu bar has the keyboard and loses no key. The first two
+// tests, Alt's and the system-modal message's run once more on a real X server with a window
+// manager (scripts/test.sh), where the window manager places, maps, stacks and activates the
 // windows and the keys and clicks come through the X server.
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "tests/ui/program_screens_fixture.h"
 #include "ui/desktop/qt_desktop.h"
@@ -252,6 +261,145 @@ TEST_F(DesktopKeyboardTest, TheFocusShowsFromTheStart) {
     EXPECT_TRUE(screen->testAttribute(Qt::WA_KeyboardFocusChange));
     screens.Hide(id);
   }
+}
+
+// Alt pressed and released alone in a box gives the menu bar the keyboard: the bar shows it, its
+// first title drawn highlighted, and the digit typed next still lands in the box. (On a real
+// display the Alt key comes through the X server with the modifier state the server gives it.)
+TEST_F(DesktopKeyboardTest, AltAloneShowsTheMenuBarHasTheKeysAndLosesNoDigit) {
+  frmKnown* known = screens.Known();
+  screens.Show(ScreenId::Known);
+  ASSERT_TRUE(Active(known));
+  QLineEdit* box = Box(known, "txtStartAge");
+  box->setFocus(Qt::TabFocusReason);
+  box->setText("15");
+  QMenuBar* bar = known->menuBar();
+  const QRect file = bar->actionGeometry(bar->actions().front());
+  const QImage resting = bar->grab(file).toImage();
+  if (OnWindowSystem()) {
+    EXPECT_EQ(QProcess::execute("xdotool", {"key", "alt"}), 0);
+  } else {
+    QTest::keyClick(box, Qt::Key_Alt, Qt::AltModifier);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); }));
+  EXPECT_TRUE(bar->grab(file).toImage() != resting) << "the title looks as it does at rest";
+  UserTypes("7");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == "157"; }));
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_FALSE(bar->hasFocus());
+}
+
+// The X windows of the window system's clients from the bottom of the stack to the top.
+std::vector<WId> ClientStack() {
+  QProcess xprop;
+  xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+  xprop.waitForFinished();
+  const QString list = QString::fromLatin1(xprop.readAllStandardOutput()).section('#', 1);
+  std::vector<WId> stack;
+  for (const QString& id : list.split(',', Qt::SkipEmptyParts)) {
+    stack.push_back(id.trimmed().toULongLong(nullptr, 16));
+  }
+  return stack;
+}
+bool StackedAbove(WId upper, WId lower) {
+  const auto stack = ClientStack();
+  const auto at = [&](WId w) { return std::find(stack.begin(), stack.end(), w) - stack.begin(); };
+  return at(upper) < static_cast<std::ptrdiff_t>(stack.size()) && at(upper) > at(lower);
+}
+
+// The window of the report's editor once it is on view; 0 until then.
+WId EditorWindow() {
+  QProcess search;
+  search.start("xdotool", {"search", "--onlyvisible", "--class", "Xmessage"});
+  search.waitForFinished();
+  return QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0).toULongLong();
+}
+
+// The opener hands the finished report to the desktop's program for it, which puts up a large
+// window of its own: "All Done" comes up meanwhile, as a system-modal message. The message stays
+// above the editor, also once the user has clicked the editor, and takes the keyboard: its
+// default button has the focus and Return answers it. (The editor comes up after the message,
+// as it does when the opener starts it just before the message: here it is started once the
+// message is up.) The user clicks the message's text to take the keyboard back after clicking
+// the editor.
+TEST(SystemModalMessageTest, StaysAboveTheReportsEditorAndTakesReturn) {
+  TempFolder folder;
+  const std::string launcher = folder.File("xdg-open");
+  WriteFile(launcher, "#!/bin/sh\nxmessage -geometry 900x700+0+0 editor &\necho $! > " +
+                          folder.File("editor.pid") + "\n");
+  std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(folder.path()) + ":" + path);
+
+  Message done;
+  done.text = "All Done";
+  done.title = "Done";
+  done.icon = MsgIcon::Information;
+  done.systemModal = true;
+  QtDialogs dialogs;
+  QtDocumentOpener opener;
+  bool onTop = false;
+  bool aboveEditor = false;
+  bool aboveEditorClicked = false;
+  bool defaultFocused = false;
+  std::function<void()> user = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(50, user);
+      return;
+    }
+    const auto takesTheKeyboard = [box] {
+      return QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000);
+    };
+    // A message that never takes the keyboard, or that Return does not answer, is answered by a
+    // click: the test fails and goes on.
+    const auto fail = [box](const char* why) {
+      ADD_FAILURE() << why;
+      box->defaultButton()->click();
+    };
+    if (!takesTheKeyboard()) {
+      return fail("the message did not take the keyboard when it came up");
+    }
+    onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    opener.OpenTextReport(folder.File("stand1.txt"));
+    if (OnWindowSystem()) {
+      WId editor = 0;
+      if (!QTest::qWaitFor([&] { return (editor = EditorWindow()) != 0; }, 10000)) {
+        return fail("the editor did not come up");
+      }
+      // The editor takes the keyboard as it comes up; the message takes it back.
+      QTest::qWait(500);
+      if (!takesTheKeyboard()) {
+        return fail("the editor kept the keyboard");
+      }
+      aboveEditor = StackedAbove(box->winId(), editor);
+      defaultFocused = QApplication::focusWidget() == box->defaultButton();
+      EXPECT_EQ(QProcess::execute("xdotool", {"mousemove", "40", "40", "click", "1"}), 0);
+      QTest::qWait(500);  // the window manager has raised the editor, and its window layer kept
+      aboveEditorClicked = StackedAbove(box->winId(), editor);
+      UserClicks(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+      if (!takesTheKeyboard()) {
+        return fail("a click on the message did not give it the keyboard");
+      }
+    } else {
+      aboveEditor = aboveEditorClicked = true;  // no other program's window without a display
+      defaultFocused = QApplication::focusWidget() == box->defaultButton();
+    }
+    UserPresses(Qt::Key_Return);
+    if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 5000)) {
+      fail("Return did not answer the message");
+    }
+  };
+  QTimer::singleShot(0, user);
+  EXPECT_EQ(dialogs.ShowMessage(done), MsgAnswer::OK);
+  qputenv("PATH", path);
+  if (const std::string pid = ReadFile(folder.File("editor.pid")); !pid.empty()) {
+    QProcess::execute("kill", {QString::fromStdString(pid).trimmed()});
+  }
+  EXPECT_TRUE(onTop);
+  EXPECT_TRUE(aboveEditor);
+  EXPECT_TRUE(aboveEditorClicked);
+  EXPECT_TRUE(defaultFocused);
 }
 
 // A menu opened and closed with one Esc: the next characters typed land in the box with the focus.

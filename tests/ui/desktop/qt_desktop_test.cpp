@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
@@ -12,11 +13,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "tests/ui/test_displays.h"
+#include "ui/desktop/message_box.h"
 #include "ui/desktop/qt_desktop.h"
 
 // The Qt message boxes: title, buttons, default button, answers and the Help button.
@@ -319,6 +324,156 @@ TEST(QtDialogsTest, ALongPathInAMessageBreaksAfterItsSeparators) {
   EXPECT_TRUE(whole);
   shown.remove(QChar(0x200B));
   EXPECT_EQ(shown.toStdString(), m.text);  // the same text, with only break opportunities added
+}
+
+// The lines a label shows its text in, laid out as Qt lays out wrapped text.
+struct LabelLines {
+  int count = 0;
+  qreal widest = 0;
+  qreal height = 0;
+};
+LabelLines LinesOf(const QLabel& label) {
+  QString text = label.text();
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, label.font());
+  QTextOption option;
+  option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  LabelLines lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label.contentsRect().width());
+    ++lines.count;
+    lines.widest = std::max(lines.widest, line.naturalTextWidth());
+    lines.height += line.height();
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// A message shown on a display as the user sees it: its box and the lines of its text.
+struct SeenMessage {
+  QRect box;    // frame included
+  QRect label;  // within the box
+  int boxWidth = 0;
+  QString text;  // as shown, break opportunities left out
+  LabelLines lines;
+  int labelWidth = 0;
+  int labelHeight = 0;
+};
+SeenMessage ShowOn(QScreen* display, const Message& message) {
+  const QPoint pointer = QCursor::pos();
+  QCursor::setPos(display->geometry().center());  // dialogs come up where the user is
+  SeenMessage seen;
+  std::function<void()> look = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(10, look);
+      return;
+    }
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    seen.box = box->frameGeometry();
+    seen.boxWidth = box->width();
+    seen.label = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+    seen.text = label->text().remove(QChar(0x200B));
+    seen.lines = LinesOf(*label);
+    seen.labelWidth = label->contentsRect().width();
+    seen.labelHeight = label->contentsRect().height();
+    box->accept();
+  };
+  QTimer::singleShot(0, look);
+  QtDialogs().ShowMessage(message);
+  QCursor::setPos(pointer);
+  return seen;
+}
+
+// However long a folder or file name, the whole text of a message shows, on a 1280 by 1024
+// desktop and on 800 by 600 at scale factor 2: a name longer than a line breaks inside itself,
+// every line lies within the box and the box within the display. A message that fits on one
+// line of the display is not wrapped.
+TEST(QtDialogsTest, EveryLineOfAMessageShowsWholeOnTheDisplay) {
+  // Names of the lengths users gave their folders and files, in the letters such names have.
+  const auto name = [](std::size_t length) {
+    const std::string words = "Loblolly_Plantation_North_Block_Compartment_12_Thinning_Trial_";
+    std::string made;
+    while (made.size() < length) {
+      made += words;
+    }
+    return made.substr(0, length);
+  };
+  const std::string folder153 = name(153);
+  const std::string file141 = name(137) + ".txt";
+  std::string path236 = "/home/forester/";
+  for (int i = 0; i < 3; ++i) {
+    path236 += name(48) + "/";
+  }
+  path236 += name(236 - path236.size() - 4) + ".txt";
+  ASSERT_EQ(path236.size(), 236u);
+  const std::string deleteText =
+      " could not be deleted.  It is probably open or could be write-protected.  Please correct "
+      "these problems .  If you want to try to delete it again click yes.";
+  struct Case {
+    const char* name;
+    std::string title;
+    std::string text;
+    int lines;  // the lines the text takes, 0 where the display decides
+  };
+  const Case cases[] = {
+      {"long folder", "", "The file /tmp/" + folder153 + "/stand1.txt" + deleteText, 0},
+      {"long file name", "Overwrite?", "Are you sure you want to overwrite " + file141, 0},
+      {"long path, file not deleted", "", "The file " + path236 + deleteText, 0},
+      {"long path, report not created", "No Textfile", "Cannot create text file " + path236, 0},
+      {"short message", "", "Final stand age must be a multiple of 5!", 1},
+  };
+  for (const char* size : {"Desktop", "Tiny"}) {
+    QScreen* display = Display(size);
+    if (display == nullptr) {
+      GTEST_SKIP() << "needs the widget tests' own displays";
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(size) + ", " + c.name);
+      Message m;
+      m.title = c.title;
+      m.text = c.text;
+      m.buttons = MsgButtons::YesNo;
+      m.icon = MsgIcon::Critical;
+      const SeenMessage seen = ShowOn(display, m);
+      EXPECT_EQ(seen.text.toStdString(), c.text);
+      EXPECT_LE(seen.lines.widest, seen.labelWidth);
+      EXPECT_LE(seen.lines.height, seen.labelHeight);
+      EXPECT_GE(seen.label.left(), 0);
+      EXPECT_LE(seen.label.right(), seen.boxWidth - 1);
+      EXPECT_TRUE(display->availableGeometry().contains(seen.box))
+          << seen.box.x() << "," << seen.box.y() << " " << seen.box.width() << "x"
+          << seen.box.height();
+      if (c.lines != 0) {
+        EXPECT_EQ(seen.lines.count, c.lines);
+      }
+    }
+  }
+}
+
+// The text of a message that the user selects and copies is the message's own: the break
+// opportunities of the box's layout stay out of the clipboard.
+TEST(QtDialogsTest, TextCopiedFromAMessageIsItsOwn) {
+  Message m;
+  m.text = "Cannot create text file /home/forester/" + std::string(150, 'n') + "/stand1.txt";
+  QString copied;
+  std::function<void()> copy = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(10, copy);
+      return;
+    }
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    label->setSelection(0, static_cast<int>(label->text().size()));
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    copied = QGuiApplication::clipboard()->text();
+    box->accept();
+  };
+  QTimer::singleShot(0, copy);
+  QtDialogs().ShowMessage(m);
+  EXPECT_EQ(copied.toStdString(), m.text);
 }
 
 TEST(QtDialogsTest, FilterPairsBecomeNameFilters) {
