@@ -29,6 +29,11 @@ test=(
   clang libclang-rt-14-dev
   # The install test checks the desktop entry with desktop-file-validate.
   desktop-file-utils
+  # The workbook tests open a saved workbook headless in LibreOffice, as a user's spreadsheet
+  # program would.
+  libreoffice-calc-nogui
+  # The number tests run under a locale that writes a decimal comma.
+  locales-all
 )
 
 case "${1:-}" in
