@@ -32,6 +32,11 @@ test=(
   # The file tests set and compare access lists and extended attributes with setfacl, getfacl,
   # setfattr and getfattr.
   acl attr
+  # The workbook tests open a saved workbook headless in LibreOffice, as a user's spreadsheet
+  # program would.
+  libreoffice-calc-nogui
+  # The number tests run under a locale that writes a decimal comma.
+  locales-all
 )
 
 case "${1:-}" in

@@ -228,9 +228,7 @@ TEST(TextReportRefusals, EachSaysWhyAfterTheMessage) {
   };
   if (root) {
     const auto asAnotherUser = [&] {
-      if (::setgid(testing::kOtherUser) != 0 || ::setuid(testing::kOtherUser) != 0) {
-        std::exit(2);
-      }
+      testing::LeaveRootForTheOtherUser();
       std::exit(refusedWithTheReason() ? 0 : 1);
     };
     EXPECT_EXIT(asAnotherUser(), ::testing::ExitedWithCode(0), "");

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "tests/reports/workbook_fixture.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/lost_stand.h"
+#include "tests/support/machine_packages.h"
 #include "tests/support/settings_run.h"
 
 namespace grovix::testing {
@@ -135,32 +134,14 @@ TEST_F(WorkbookRun, AWorkbookTheShellCannotOpenEndsTheProgramAfterItsMessage) {
   EXPECT_EQ(Reopened().Sheets(1).Name(), kFullSheetName);  // finished before it was handed over
 }
 
-std::optional<std::filesystem::path> FindOffice() {
-  const char* path = std::getenv("PATH");
-  std::stringstream folders(path ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    for (const char* name : {"soffice", "libreoffice"}) {
-      std::error_code ignored;
-      const auto candidate = std::filesystem::path(folder) / name;
-      if (!folder.empty() && std::filesystem::is_regular_file(candidate, ignored)) {
-        return candidate;
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 // Converts the saved workbook to PDF headless; a workbook LibreOffice cannot read gives none.
 void ExpectOpensInLibreOffice(const TempFolder& folder, const std::string& workbook) {
   const auto office = FindOffice();
   if (!office) {
-    GTEST_SKIP() << "LibreOffice is not installed";
+    GTEST_SKIP() << NotInstalled("LibreOffice");
   }
-  const std::string command =
-      "\"" + office->string() + "\" --headless --norestore -env:UserInstallation=file://" +
-      folder.path() + "/profile --convert-to pdf --outdir \"" + folder.path() + "\" \"" + workbook +
-      "\" > \"" + folder.File("office.log") + "\" 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(folder.File("office.log"));
+  EXPECT_TRUE(ConvertWithOffice(*office, workbook, "pdf", folder.path()))
+      << ReadFile(folder.File("office.log"));
   const auto pdf = std::filesystem::path(workbook).replace_extension(".pdf");
   EXPECT_TRUE(std::filesystem::exists(pdf)) << ReadFile(folder.File("office.log"));
 }

@@ -444,10 +444,7 @@ TEST(SettingsNotReadable, SaysWhyAFileCannotBeRead) {
   ::chmod(dir.File("private.ini").c_str(), 0600);
   ::chmod(dir.path().c_str(), 0755);
   const auto readAsAnotherUser = [&] {
-    if (::geteuid() == 0 &&
-        (::setgid(testing::kOtherUser) != 0 || ::setuid(testing::kOtherUser) != 0)) {
-      std::exit(2);
-    }
+    testing::LeaveRootForTheOtherUser();
     TestDesktop t;
     t.ctx.params.ParameterFile = dir.File("private.ini");
     const std::string message = SettingsNotReadable(t.ctx);

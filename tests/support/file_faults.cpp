@@ -1,5 +1,6 @@
 #include "tests/support/file_faults.h"
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <filesystem>
@@ -107,6 +109,13 @@ FileSizeLimit::~FileSizeLimit() {
 
 bool CanGiveFilesAway() {
   return ::geteuid() == 0;
+}
+
+void LeaveRootForTheOtherUser() {
+  if (::geteuid() == 0 &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) {
+    std::exit(2);
+  }
 }
 
 void MakeSharedFolder(const std::string& path, unsigned owner) {

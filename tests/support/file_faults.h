@@ -85,6 +85,11 @@ inline constexpr unsigned kThirdUser = 4302;
 // files shared between users need it.
 bool CanGiveFilesAway();
 
+// In a test's child process (EXPECT_EXIT): when the tests run as root, whom no permission stops,
+// becomes kOtherUser with no other group, for whom permissions hold as for any user; ends the child
+// with status 2 when it cannot. Any other user stays who it is.
+void LeaveRootForTheOtherUser();
+
 // A folder that every user may write and where only an entry's owner may remove it (the sticky
 // bit, as /tmp), made at path and given to owner.
 void MakeSharedFolder(const std::string& path, unsigned owner);

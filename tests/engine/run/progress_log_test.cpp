@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,17 +64,21 @@ TEST(WriteLog, SecondCopyCannotTakeAnOpenLog) {
   EXPECT_NE(ReadFile(kLogFileName).find("still mine"), std::string::npos);
 }
 
+// A folder the user may read but not write into. Root writes into every folder: run as root, the
+// tests write the log as another user.
 TEST(WriteLog, RefusedLogIsSilentAndLaterLinesDoNothing) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root writes into read-only folders";
-  }
   TempFolder folder;
-  ::chmod(folder.path().c_str(), 0500);
-  TestDesktop t;
-  WriteLog(t.ctx, "GROVIX execution begins.", true);
-  WriteLog(t.ctx, "later");
-  EXPECT_FALSE(t.ctx.log.LogOpen());
-  EXPECT_TRUE(t.dialogs.shown.empty());
+  ::chmod(folder.path().c_str(), 0555);
+  const auto writeLog = [] {
+    testing::LeaveRootForTheOtherUser();
+    TestDesktop t;
+    WriteLog(t.ctx, "GROVIX execution begins.", true);
+    WriteLog(t.ctx, "later");
+    std::fprintf(stderr, "log open %d, messages %zu\n", t.ctx.log.LogOpen(),
+                 t.dialogs.shown.size());
+    std::exit(!t.ctx.log.LogOpen() && t.dialogs.shown.empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(writeLog(), ::testing::ExitedWithCode(0), "");
   EXPECT_FALSE(std::filesystem::exists(kLogFileName));
 }
 

@@ -317,10 +317,7 @@ TEST(ReplaceFileWhole, TheAccessListAndAttributesStayOrTheFileIsRefused) {
   ASSERT_EQ(::chown(listed.c_str(), 0, kGroupOfOthers), 0);
   const std::string before = shown(listed);
   const auto saveAsTheListedUser = [&] {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(testing::kOtherUser) != 0 ||
-        ::setuid(testing::kOtherUser) != 0) {
-      std::exit(2);
-    }
+    testing::LeaveRootForTheOtherUser();
     const FileOutcome saved = ReplaceFileWhole(listed, "new");
     std::fprintf(stderr, "%s", saved.reason.c_str());
     std::exit(saved ? 1 : 0);

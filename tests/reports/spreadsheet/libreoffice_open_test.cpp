@@ -1,44 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <sstream>
+#include <string>
 
 #include "reports/spreadsheet/spreadsheet.h"
 #include "sample_workbook.h"
+#include "tests/support/machine_packages.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix::sheet {
 namespace {
 
-// The LibreOffice program on the search path, if one is installed.
-std::optional<std::filesystem::path> FindOffice() {
-  const char* path = std::getenv("PATH");
-  std::stringstream folders(path ? path : "");
-  std::string folder;
-  while (std::getline(folders, folder, ':')) {
-    for (const char* name : {"soffice", "libreoffice"}) {
-      std::filesystem::path candidate = std::filesystem::path(folder) / name;
-      std::error_code ignored;
-      if (!folder.empty() && std::filesystem::is_regular_file(candidate, ignored)) {
-        return candidate;
-      }
-    }
-  }
-  return std::nullopt;
-}
-
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
-
 class LibreOfficeOpenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    office = FindOffice();
+    office = grovix::testing::FindOffice();
     if (!office) {
-      GTEST_SKIP() << "LibreOffice is not installed";
+      GTEST_SKIP() << grovix::testing::NotInstalled("LibreOffice");
     }
     Workbook& book = testing::BuildSampleWorkbook(app);
     book.SaveAs(folder.File("run.xlsx"));
@@ -47,15 +26,12 @@ class LibreOfficeOpenTest : public ::testing::Test {
 
   // Converts the saved workbook headless with a filter ("pdf", "csv:...").
   void Convert(const std::string& filter) {
-    std::string command =
-        Quoted(office->string()) + " --headless --norestore -env:UserInstallation=file://" +
-        folder.path() + "/profile --convert-to '" + filter + "' --outdir " + Quoted(folder.path()) +
-        " " + Quoted(folder.File("run.xlsx")) + " > " + Quoted(folder.File("office.log")) + " 2>&1";
-    int status = std::system(command.c_str());
-    EXPECT_EQ(status, 0) << grovix::testing::ReadFile(folder.File("office.log"));
+    EXPECT_TRUE(
+        grovix::testing::ConvertWithOffice(*office, folder.File("run.xlsx"), filter, folder.path()))
+        << grovix::testing::ReadFile(folder.File("office.log"));
   }
 
-  std::optional<std::filesystem::path> office;
+  std::optional<std::string> office;
   grovix::testing::TempFolder folder;
   Application app;
 };

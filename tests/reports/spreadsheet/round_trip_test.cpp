@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <clocale>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "reports/spreadsheet/spreadsheet.h"
 #include "reports/spreadsheet/zip_archive.h"
 #include "sample_workbook.h"
+#include "tests/support/machine_packages.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix::sheet {
@@ -265,17 +265,15 @@ TEST_F(RoundTripTest, FilesThatAreNoWorkbookAreRefused) {
 }
 
 TEST_F(RoundTripTest, NumbersIgnoreADecimalCommaLocale) {
-  const char* previous = std::setlocale(LC_ALL, nullptr);
-  std::string saved = previous ? previous : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE")) {
-    GTEST_SKIP() << "no decimal-comma locale on this machine";
+  const grovix::testing::CommaLocale comma;
+  if (comma.Name().empty()) {
+    GTEST_SKIP() << grovix::testing::NotInstalled("a locale with a decimal comma");
   }
   Workbook& book = app.Workbooks().Add();
   book.Worksheets(1).Cells(1, 1).SetValue(3.45);
   book.SaveAs(path);
   Workbook& reopened = app.Workbooks().Open(path);
-  std::setlocale(LC_ALL, saved.c_str());
-  EXPECT_EQ(reopened.Worksheets(1).Cells(1, 1).Value(), CellValue(3.45));
+  EXPECT_EQ(reopened.Worksheets(1).Cells(1, 1).Value(), CellValue(3.45)) << comma.Name();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -157,9 +156,7 @@ TEST(SavingWorkbooks, AReadOnlyTargetIsRefusedLikeTheTextReport) {
     ::chmod(folder.File(name).c_str(), 0444);
   }
   const auto check = [&] {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      std::exit(2);
-    }
+    grovix::testing::LeaveRootForTheOtherUser();
     Application app;
     const bool refused =
         !SaveTextReport(folder.File("run.txt")) && !SaveWorkbook(app, folder.File("run.xlsx")) &&

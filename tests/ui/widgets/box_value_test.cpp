@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <string>
+#include "tests/support/machine_packages.h"
 
 namespace grovix {
 namespace {
@@ -21,20 +20,11 @@ TEST(BoxValue, LeadingNumberWithPointBlanksSkippedZeroWhenNone) {
 
 // The program runs under the user's locale; a comma locale must not change what a box reads.
 TEST(BoxValue, DecimalPointIsAlwaysThePointWhateverTheLocale) {
-  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-  const char* comma = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-      comma = name;
-      break;
-    }
+  const testing::CommaLocale comma;
+  if (comma.Name().empty()) {
+    GTEST_SKIP() << testing::NotInstalled("a locale with a decimal comma");
   }
-  if (comma == nullptr) {
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
-  }
-  const double value = BoxValue("12.5");
-  std::setlocale(LC_NUMERIC, previous.c_str());
-  EXPECT_DOUBLE_EQ(value, 12.5) << comma;
+  EXPECT_DOUBLE_EQ(BoxValue("12.5"), 12.5) << comma.Name();
 }
 
 }  // namespace
