@@ -1,4 +1,4 @@
-#include "ui/widgets/box_value.h"
+#include "engine/run/box_value.h"
 
 #include <gtest/gtest.h>
 
