@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/program.h"
@@ -58,19 +59,10 @@ void AnswerEveryDialog(const QString& report) {
   user->start(10);
 }
 
-// The program as it starts, past its splash screen (a key hands over): the stand description
-// screen on view.
-frmKnown* StartTheProgram(Program& program) {
-  program.Start();
-  QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-  QApplication::sendEvent(ScreenOnView<frmSplash>(), &key);
-  QApplication::processEvents();
-  return ScreenOnView<frmKnown>();
-}
-
-// A stand the model cannot carry to its final age: its growth to 45 takes a power of a negative
-// number, a run-time error no procedure handles, through all three screens to a report.
-void RunAStandTheModelCannotCarry(const QString& report) {
+// The program started as its main starts it, without a display, with a user who answers its
+// dialogs (AnswerEveryDialog) and gets past its splash screen with a key; `act` then acts on the
+// stand description screen. Never returns where the program ends.
+void RunTheProgram(const QString& report, const std::function<void(frmKnown*)>& act) {
   int argc = 1;
   char name[] = "grovix";
   char* argv[] = {name, nullptr};
@@ -79,7 +71,16 @@ void RunAStandTheModelCannotCarry(const QString& report) {
   app.setQuitOnLastWindowClosed(false);
   Program program;
   AnswerEveryDialog(report);
-  frmKnown* known = StartTheProgram(program);
+  program.Start();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(ScreenOnView<frmSplash>(), &key);
+  QApplication::processEvents();
+  act(ScreenOnView<frmKnown>());
+}
+
+// A stand the model cannot carry to its final age: its growth to 45 takes a power of a negative
+// number, a run-time error no procedure handles, through all three screens to a report.
+void RunAStandTheModelCannotCarry(frmKnown* known) {
   for (const auto& [box, text] : {std::pair{"txtStartAge", "30"},
                                   {"txtFinalAge", "45"},
                                   {"txtHeight", "15.2"},
@@ -92,30 +93,22 @@ void RunAStandTheModelCannotCarry(const QString& report) {
   Named<QPushButton>(ScreenOnView<frmNewThinnings>(), "cmdRun")->click();
 }
 
-// The user closes the stand description screen's window and answers Yes to the question.
-void QuitFromTheStandScreen() {
-  int argc = 1;
-  char name[] = "grovix";
-  char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);
-  Program program;
-  AnswerEveryDialog({});
-  StartTheProgram(program)->close();
-}
-
 TEST(ProgramEndTest, ARunTimeErrorEndsTheProgramWithAFailureStatus) {
   TempFolder folder;  // the program's current folder: its log and the report
   const QString report = QString::fromStdString(folder.File("stand.txt"));
-  EXPECT_EXIT(RunAStandTheModelCannotCarry(report), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT(RunTheProgram(report, RunAStandTheModelCannotCarry), ::testing::ExitedWithCode(1),
               "The run stopped at age 45.*Run-time error '5'");
+  // An error ends the log without its closing lines.
+  const std::string log = ReadFile(folder.File("grovix.log"));
+  EXPECT_NE(log.find("GROVIX execution begins."), std::string::npos);
+  EXPECT_EQ(log.find("GROVIX execution ended"), std::string::npos);
 }
 
 TEST(ProgramEndTest, QuitEndsTheProgramWithStatusZero) {
   TempFolder folder;
-  EXPECT_EXIT(QuitFromTheStandScreen(), ::testing::ExitedWithCode(0),
-              "Are you sure that you want to quit GROVIX\\?");
+  // The user closes the stand description screen's window and answers Yes to the question.
+  EXPECT_EXIT(RunTheProgram({}, [](frmKnown* known) { known->close(); }),
+              ::testing::ExitedWithCode(0), "Are you sure that you want to quit GROVIX\\?");
   EXPECT_NE(ReadFile(folder.File("grovix.log")).find("GROVIX execution ended normally:"),
             std::string::npos);
 }

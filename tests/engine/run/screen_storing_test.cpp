@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/services/errors.h"
+#include "tests/engine/run/valid_stand.h"
 #include "tests/support/test_desktop.h"
 
 // What each input screen's "Continue" stores from the entries it shows, with the checks and
@@ -14,16 +15,7 @@ namespace grovix {
 namespace {
 
 using testing::TestDesktop;
-
-// A stand from 15 to 35 years at site index 60 with 600 surviving trees: it passes every check.
-StandEntries ValidStand() {
-  StandEntries e;
-  e.StartAge = 15;
-  e.FinalAge = 35;
-  e.SiteIndex = 60;
-  e.SurvivingTrees = 600;
-  return e;
-}
+using testing::ValidStand;
 
 // The stand arrays are cleared even when the first rule fails; what was stored before the
 // failing rule stays stored; a range question answered Yes goes on, No stops at it.

@@ -11,20 +11,10 @@
 #include "engine/run/run_parameters.h"
 #include "engine/run/stand_checks.h"
 #include "engine/services/errors.h"
+#include "tests/engine/run/valid_stand.h"
 
 namespace grovix::testing {
 namespace {
-
-// A stand from 15 to 35 years at site index 60 with 600 surviving trees: it passes every check.
-StandEntries ValidStand() {
-  StandEntries e;
-  e.StartAge = 15;
-  e.FinalAge = 35;
-  e.SiteIndex = 60;
-  e.SurvivingTrees = 600;
-  e.Cuft = 86;
-  return e;
-}
 
 // A stand of starting age 25 thinned twice before, last at age 20, to 80 square feet.
 void ThinnedBefore(StandEntries& e) {
