@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ struct FrontEndCase {
   std::vector<Edit> edits;
   const char* shows;
 };
+
+void PrintTo(const FrontEndCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const FrontEndCase kCases[] = {
     // The screens store every base age but 25 as 50.
@@ -73,6 +79,22 @@ struct Outcome {
   std::string report;
   std::string messages;
 };
+
+// The first line in which two reports differ, with its number and both texts of it; empty when
+// the reports are equal.
+std::string FirstDifference(const std::string& one, const std::string& other) {
+  const auto differ = std::mismatch(one.begin(), one.end(), other.begin(), other.end()).first;
+  if (one == other) {
+    return "";
+  }
+  const auto at = static_cast<std::size_t>(differ - one.begin());
+  const std::size_t start = at == 0 ? 0 : one.rfind('\n', at - 1) + 1;
+  const auto lineOf = [start](const std::string& text) {
+    return start > text.size() ? std::string() : text.substr(start, text.find('\n', start) - start);
+  };
+  return "line " + std::to_string(std::count(one.begin(), differ, '\n') + 1) + ": \"" +
+         lineOf(one) + "\" against \"" + lineOf(other) + "\"";
+}
 
 std::string Printed(const Message& m) {
   return "[" + (m.title.empty() ? std::string(kAppTitle) : m.title) + "] " + m.text + "\n";
@@ -160,7 +182,7 @@ TEST_P(BothFrontEnds, TheSameReportOrTheSameRefusal) {
     EXPECT_EQ(status, 0) << runnerGot.messages;
     EXPECT_EQ(runnerGot.messages,
               screensGot.messages + "[opened] " + folder.File("runner.txt") + "\n");
-    EXPECT_TRUE(runnerGot.report == screensGot.report) << "the reports differ";
+    EXPECT_EQ(FirstDifference(runnerGot.report, screensGot.report), "");
   }
 }
 
