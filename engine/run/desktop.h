@@ -83,11 +83,15 @@ class Clock {
   virtual std::string LongTime() = 0;  // the current time in the locale's long format
 };
 
+// Why the program ends: the user quit, or an error was shown that ends it (the process then
+// ends with a status that tells a failure).
+enum class ProgramEndReason { Quit, Error };
+
 // Ends the program at once; never returns.
 class ProgramEnd {
  public:
   virtual ~ProgramEnd() = default;
-  [[noreturn]] virtual void EndProgram() = 0;
+  [[noreturn]] virtual void EndProgram(ProgramEndReason reason) = 0;
 };
 
 // Raised by a ProgramEnd that unwinds the stack instead of stopping the process at once (the

@@ -6,9 +6,18 @@
 
 namespace grovix {
 
-void EndProgram(const ProgramContext& ctx) {
-  ctx.desktop.ending->EndProgram();
+namespace {
+
+// Ends the program through the desktop, at once, for the reason given.
+[[noreturn]] void EndFor(const ProgramContext& ctx, ProgramEndReason reason) {
+  ctx.desktop.ending->EndProgram(reason);
   std::abort();  // an ending that returns is a fault of the desktop layer
+}
+
+}  // namespace
+
+void EndProgram(const ProgramContext& ctx) {
+  EndFor(ctx, ProgramEndReason::Quit);
 }
 
 void ReportError(const ProgramContext& ctx, const std::string& ProcName,
@@ -19,7 +28,7 @@ void ReportError(const ProgramContext& ctx, const std::string& ProcName,
       "Error " + std::to_string(error.Number()) + " in " + ProcName + " at " + error.Source();
   box.icon = MsgIcon::Exclamation;
   ctx.desktop.dialogs->ShowMessage(box);
-  EndProgram(ctx);
+  EndFor(ctx, ProgramEndReason::Error);
 }
 
 void ReportUnhandledError(const ProgramContext& ctx, const RuntimeError& error) {
@@ -28,7 +37,7 @@ void ReportUnhandledError(const ProgramContext& ctx, const RuntimeError& error) 
       "Run-time error '" + std::to_string(error.Number()) + "':\r\n\r\n" + error.Description();
   box.icon = MsgIcon::Critical;
   ctx.desktop.dialogs->ShowMessage(box);
-  EndProgram(ctx);
+  EndFor(ctx, ProgramEndReason::Error);
 }
 
 void ReportUnopenedOutput(const ProgramContext& ctx, const std::string& text,
@@ -38,7 +47,7 @@ void ReportUnopenedOutput(const ProgramContext& ctx, const std::string& text,
   box.title = title;
   box.icon = MsgIcon::Critical;
   ctx.desktop.dialogs->ShowMessage(box);
-  EndProgram(ctx);
+  EndFor(ctx, ProgramEndReason::Error);
 }
 
 void QuitProgram(ProgramContext& ctx, const std::string& Caller) {

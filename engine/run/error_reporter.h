@@ -17,7 +17,8 @@ struct ProgramContext;
 // the application title naming the error's number and description, then the program ends.
 [[noreturn]] void ReportUnhandledError(const ProgramContext& ctx, const RuntimeError& error);
 
-// Ends the program at once through the desktop, without log lines.
+// Ends the program at once through the desktop, without log lines, as a program the user left
+// ends (no error).
 [[noreturn]] void EndProgram(const ProgramContext& ctx);
 
 // A finished report that could not be handed to the user: a critical message telling them to

@@ -5,9 +5,10 @@
 namespace grovix {
 
 namespace {
-constexpr const char* kClassWords[6] = {"no thinning", "very low", "low",
-                                        "medium",      "high",     "very high"};
-constexpr const char* kThreeClassWords[6] = {"no thinning", "low", "low", "medium", "high", "high"};
+constexpr const char* kClassWords[kHazardClasses] = {"no thinning", "very low", "low",
+                                                     "medium",      "high",     "very high"};
+constexpr const char* kThreeClassWords[kHazardClasses] = {"no thinning", "low",  "low",
+                                                          "medium",      "high", "high"};
 constexpr const char* kLandformWords[3] = {" ridge", " bottom", "n other"};
 }  // namespace
 

@@ -45,6 +45,9 @@ struct RunParameters {
   std::int16_t StartIndex = 0;
 };
 
+// The hazard classes a hazard trigger takes: 0 ("no thinning"), then the classes 1 to 5.
+inline constexpr std::int16_t kHazardClasses = 6;
+
 // The word of hazard class 0..5 for a trigger kind: the Arkansas and Texas kinds rate only
 // "low", "medium" and "high"; the Mississippi kind (and any other) uses all six words.
 const char* HazardClassWord(std::int16_t triggerMethod, std::int16_t hazardClass);

@@ -1,8 +1,9 @@
 # Installs the built program into a fresh folder as a user's cmake --install does, and checks what
-# it puts where: the program in bin/, the help document where the program looks for it from its
-# own folder, the desktop entry and its icon. With ENTRY_ONLY set, checks instead that the desktop
-# entry passes desktop-file-validate without a remark (and says it skipped when that tool, of the
-# package desktop-file-utils, is not installed).
+# it puts where: the program in bin/ (and nothing else there: the tools the tests run stay in the
+# build), the help document where the program looks for it from its own folder, the desktop entry
+# and its icon. With ENTRY_ONLY set, checks instead that the desktop entry passes
+# desktop-file-validate without a remark (and says it skipped when that tool, of the package
+# desktop-file-utils, is not installed).
 # Run as: cmake -DBUILD_DIR=<build> -DPREFIX=<new folder> -DBIN_DIR=<bin> -DDATA_DIR=<share>
 #               -DHELP_DOCUMENT=<html> -DHELP_FROM_PROGRAM=<path> -DENTRY=<grovix.desktop>
 #               [-DENTRY_ONLY=ON] -P install_test.cmake
@@ -33,6 +34,12 @@ set(_program ${_prefix}/${BIN_DIR}/grovix)
 execute_process(COMMAND test -f ${_program} -a -x ${_program} RESULT_VARIABLE _executable)
 if(NOT _executable EQUAL 0)
   list(APPEND _faults "no executable program at ${BIN_DIR}/grovix")
+endif()
+# The program is the only one installed: the tools of tests/ and bench/ (tools/) stay behind.
+file(GLOB _programs RELATIVE ${_prefix}/${BIN_DIR} ${_prefix}/${BIN_DIR}/*)
+list(REMOVE_ITEM _programs grovix)
+if(_programs)
+  list(APPEND _faults "more than the program in ${BIN_DIR}: ${_programs}")
 endif()
 set(_help ${_prefix}/${BIN_DIR}/${HELP_FROM_PROGRAM})
 if(EXISTS ${_help})

@@ -26,7 +26,7 @@ class CountingDialogs : public Dialogs {
 
 class NoEnd : public ProgramEnd {
  public:
-  [[noreturn]] void EndProgram() override { std::abort(); }
+  [[noreturn]] void EndProgram(ProgramEndReason) override { std::abort(); }
 };
 
 // A program context whose run parameters start afresh for every input (the context itself, with

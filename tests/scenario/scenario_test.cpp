@@ -419,18 +419,14 @@ TEST_F(Scenario, UnwritableOutputFailsTheRun) {
       << run.errors;
 }
 
-// A landform the Texas model does not know is an index outside its table: a run-time error,
-// described on standard error, with its own exit status and no report opened.
+// A stand the model cannot carry to its final age ends in a run-time error: described on
+// standard error, with its own exit status and no report opened.
 TEST_F(Scenario, RunTimeErrorIsDescribed) {
-  std::string text = ReadFile(SettingsPath("all_hazard_models"));
-  const std::string landform = "SPB.SPB.landform=0";
-  ASSERT_NE(text.find(landform), std::string::npos);
-  text.replace(text.find(landform), landform.size(), "SPB.SPB.landform=7");
-  const std::string settings = dir_.File("bad_landform.ini");
-  std::ofstream(settings) << text;
-  const ScenarioRun run = Run(settings, dir_.File("report.txt"));
+  const ScenarioRun run = Run(SettingsPath("stand_the_model_cannot_carry"), dir_.File("r.txt"));
   EXPECT_EQ(run.status, 3);
-  EXPECT_NE(run.errors.find("Run-time error 9"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("Run-time error 5 (GROVIX): Invalid procedure call or argument"),
+            std::string::npos)
+      << run.errors;
   EXPECT_EQ(run.errors.find("[opened]"), std::string::npos) << run.errors;
 }
 

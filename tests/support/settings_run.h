@@ -14,8 +14,8 @@ std::string WholeRunSettings();
 
 // The whole run's parameters read from its settings file and stored as the screens would
 // (StoreAsTheScreensWould), to be written to output (a workbook when its extension asks for one).
-// The settings are read into a context of their own; a message while reading them is thrown as an
-// error.
+// The settings are read into a context of their own; a message while reading or storing them is
+// thrown as an error.
 RunParameters WholeRunParameters(const std::string& output);
 
 }  // namespace grovix::testing

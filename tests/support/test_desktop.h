@@ -60,11 +60,13 @@ class FixedClock : public Clock {
 
 class ThrowingEnd : public ProgramEnd {
  public:
-  [[noreturn]] void EndProgram() override {
+  [[noreturn]] void EndProgram(ProgramEndReason why) override {
     ++ended;
+    reason = why;
     throw ProgramEnded{};
   }
   int ended = 0;
+  std::optional<ProgramEndReason> reason;  // of the last end
 };
 
 // A fresh program context wired to the doubles above.

@@ -170,11 +170,11 @@ std::string QtClock::LongTime() {
   return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
 }
 
-void QtProgramEnd::EndProgram() {
+void QtProgramEnd::EndProgram(ProgramEndReason reason) {
   // The program writes to the terminal only through the C streams; flushing them flushes all
   // that was written.
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(reason == ProgramEndReason::Quit ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 }  // namespace grovix

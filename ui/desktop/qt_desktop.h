@@ -44,10 +44,11 @@ class QtClock : public Clock {
   std::string LongTime() override;
 };
 
-// Ends the process at once: no window is asked, no handler runs.
+// Ends the process at once: no window is asked, no handler runs. The exit status is 0 when the
+// user quit, 1 after an error.
 class QtProgramEnd : public ProgramEnd {
  public:
-  [[noreturn]] void EndProgram() override;
+  [[noreturn]] void EndProgram(ProgramEndReason reason) override;
 };
 
 // The Qt name filters of a "description|pattern|description|pattern" filter text.

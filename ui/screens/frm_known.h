@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/run/stand_checks.h"
 #include "engine/services/based_array.h"
-#include "ui/screens/frm_known_validation.h"
 #include "ui/screens/input_screen.h"
 
 class QCheckBox;
@@ -22,7 +22,7 @@ struct RunParameters;
 
 // The stand description screen: the stand at its starting age (ages of the projection, site
 // index or dominant height, density, thinning history) and the outputs to report. "Continue"
-// checks and stores the entries (StandFindingFrom) and moves on to the hazard model screen.
+// checks and stores the entries (CheckAndStoreStand) and moves on to the hazard model screen.
 class frmKnown : public InputScreen {
   Q_OBJECT
 
@@ -72,12 +72,8 @@ class frmKnown : public InputScreen {
                      const char* toolTip);
   QLabel* Caption(QWidget* parent, const char* name, const char* text);
 
-  // What the boxes and options show, as the validation reads them.
+  // What the boxes and options show, as the checks read them.
   StandEntries Entries() const;
-  double Value(const QLineEdit* box) const;
-  // The message of a rule that failed or a range question refused, with the screen shown again
-  // and the focus in the control the check names; a question answered Yes gives false.
-  bool Refused(const StandFinding& finding);
   // Shows the recovered parameters of the stand and of the outputs.
   void ShowRecoveredStand(const RunParameters& p);
   void ShowRecoveredOutputs(const RunParameters& p);

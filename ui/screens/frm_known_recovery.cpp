@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <string>
-#include <vector>
 
-#include "engine/model/site_index.h"
+#include "engine/run/box_value.h"
 #include "engine/run/desktop.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
+#include "engine/run/screen_recovery.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
 #include "ui/desktop/settings_dialogs.h"
@@ -27,38 +27,6 @@ void NotStored(ProgramContext& ctx, const std::string& text) {
   Message box;
   box.text = text;
   box.icon = MsgIcon::Critical;
-  ctx.desktop.dialogs->ShowMessage(box);
-}
-
-// A settings file may hold a kind the screens have no option for: such a kind is replaced by
-// its start value (basal area for the trigger and the target, "Other" for the landform) and the
-// user is told which.
-void KeepKindsInRange(ProgramContext& ctx) {
-  RunParameters& p = ctx.params;
-  std::vector<std::string> replaced;
-  if (p.ThinTriggerMethod < kTriggerBasalArea || p.ThinTriggerMethod > kTriggerMississippi) {
-    p.ThinTriggerMethod = kTriggerBasalArea;
-    replaced.push_back("the thinning trigger by basal area");
-  }
-  if (p.ThinMethod < kTargetBasalArea || p.ThinMethod > kTargetDensityIndex) {
-    p.ThinMethod = kTargetBasalArea;
-    replaced.push_back("the thinning target by basal area");
-  }
-  if (p.SPB.landform < kLandformRidge || p.SPB.landform > kLandformOther) {
-    p.SPB.landform = kLandformOther;
-    replaced.push_back("the landform Other");
-  }
-  if (replaced.empty()) {
-    return;
-  }
-  std::string list = replaced[0];
-  for (std::size_t n = 1; n < replaced.size(); ++n) {
-    list += (n + 1 == replaced.size() ? " and " : ", ") + replaced[n];
-  }
-  Message box;
-  box.text = "Some settings in " + p.ParameterFile +
-             " are outside the choices of the screens; they are shown as " + list + ".";
-  box.icon = MsgIcon::Information;
   ctx.desktop.dialogs->ShowMessage(box);
 }
 
@@ -96,7 +64,7 @@ void frmKnown::ShowRecoveredStand(const RunParameters& p) {
   ShowNumber(*txtFinalAge, p.FinalAge);
   ShowNumber(*txtHeight, p.HD);
   ShowNumber(*txtSiteIndex, p.SI);
-  const int baseAge = p.BaseAge == kBaseAge25 ? 0 : 1;
+  const int baseAge = BaseAge25Selected(p.BaseAge) ? 0 : 1;
   optBaseAge[baseAge]->setChecked(true);
   optBaseAge[1 - baseAge]->setChecked(false);
   ShowNumber(*txtSurvivingTrees, p.TS);
@@ -115,7 +83,7 @@ void frmKnown::ShowRecoveredOutputs(const RunParameters& p) {
   for (int k = 1; k <= 17; ++k) {
     chkOut[k]->setChecked(p.DoVol[k]);
   }
-  ShowText(*txtCuft, QString::number(p.CuftPerCord, 'g', 15));
+  ShowText(*txtCuft, QString::fromStdString(NumberText(p.CuftPerCord)));
   UpdateCordControls();
 }
 

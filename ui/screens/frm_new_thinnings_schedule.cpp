@@ -5,13 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 #include "engine/model/stand_record.h"
+#include "engine/run/box_value.h"
 #include "engine/run/desktop.h"
 #include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
-#include "engine/services/checked_math.h"
+#include "engine/run/screen_recovery.h"
+#include "engine/run/screen_storing.h"
 #include "settings/settings_file.h"
 #include "ui/desktop/settings_dialogs.h"
 #include "ui/layout/twips.h"
@@ -20,7 +23,6 @@
 #include "ui/screens/frm_spb.h"
 #include "ui/screens/screen_menus.h"
 #include "ui/widgets/box_text.h"
-#include "ui/widgets/box_value.h"
 #include "ui/widgets/hazard_list.h"
 
 namespace grovix {
@@ -32,7 +34,6 @@ constexpr int kTriggerNumberLimit = 4;
 constexpr int kTargetLimit[3] = {4, 5, 4};
 constexpr int kTargetWidth[3] = {420, 550, 420};
 
-constexpr std::int16_t kHazardClasses = 6;  // "no thinning", then the classes 1 to 5
 constexpr const char* kTriggerCaption[6] = {"Basal Area",    "Trees/Acre",    "Stand Density Index",
                                             "Hazard Rating", "Hazard Rating", "Hazard Rating"};
 constexpr const char* kTargetCaption[3] = {"Basal Area", "Trees/Acre", "Stand Density Index"};
@@ -42,24 +43,8 @@ QString ClassWord(std::int16_t hazardClass) {
   return HazardClassWord(kTriggerMississippi, hazardClass);
 }
 
-constexpr const char* kNoTargetMessage =
-    "If you are setting a thinning trigger then you must set"
-    " a thinning target greater than zero.  If you intend to clearcut, "
-    "just end the simulation at this age since there is no regeneration "
-    "component.";
-
 double ValueOf(const QLineEdit* box) {
   return BoxValue(box->text().toStdString());
-}
-
-// The hazard class of the word at the top of a list: the first of the six words it matches.
-double ClassOfWord(const QString& word) {
-  for (std::int16_t k = 0; k < kHazardClasses; ++k) {
-    if (word == ClassWord(k)) {
-      return k;
-    }
-  }
-  return 0;
 }
 }  // namespace
 
@@ -102,14 +87,11 @@ void frmNewThinnings::SetBoxWidth(QWidget* box, double widthTwips) {
 void frmNewThinnings::Form_Activate() {
   RunParameters& p = screens_.ctx.params;
   WriteLog(screens_.ctx, "frmNewThinnings activated.");
-  const bool chosen[3] = {p.SPB.AR, p.SPB.TX, p.SPB.MS};
-  for (std::int16_t m = 0; m < 3; ++m) {
-    const std::int16_t kind = kTriggerArkansas + m;
-    optThinTrigger[kind]->setEnabled(chosen[m]);
-    if (!chosen[m] && p.ThinTriggerMethod == kind) {
-      p.ThinTriggerMethod = kTriggerBasalArea;
-      optThinTrigger[0]->setChecked(true);
-    }
+  for (std::int16_t kind = kTriggerArkansas; kind <= kTriggerMississippi; ++kind) {
+    optThinTrigger[kind]->setEnabled(TriggerKindOffered(p.SPB, kind));
+  }
+  if (FallBackToOfferedTrigger(p)) {
+    optThinTrigger[kTriggerBasalArea]->setChecked(true);
   }
   for (std::int16_t i = 0; i <= 8; ++i) {
     SetBoxWidth(txtTrigger[i], p.ThinTriggerMethod >= kTriggerArkansas ? kTriggerNarrowWidth
@@ -149,8 +131,7 @@ void frmNewThinnings::TriggerSet(std::int16_t kind) {
     const std::int16_t wordsOf = threeClasses ? kind : std::int16_t{kTriggerMississippi};
     ListTrigger[i]->setItemText(1, HazardClassWord(wordsOf, 1));
     ListTrigger[i]->setItemText(5, HazardClassWord(wordsOf, 5));
-    const double stored = screens_.ctx.params.ThinTrigger[i];
-    ListTrigger[i]->setTopIndex(stored <= 5 ? CInt(stored) : 5);
+    ListTrigger[i]->setTopIndex(HazardListPosition(screens_.ctx.params.ThinTrigger[i]));
   }
 }
 
@@ -217,37 +198,38 @@ void frmNewThinnings::txtTarget_KeyPress(std::int16_t /*Index*/, std::int16_t& K
   }
 }
 
+// The schedule is stored (StoreSchedule); the focus then goes to the target box of the last row
+// without a target that can take it (a row inside the age span).
 bool frmNewThinnings::ReadForm() {
-  RunParameters& p = screens_.ctx.params;
+  const RunParameters& p = screens_.ctx.params;
   WriteLog(screens_.ctx, "frmNewThinnings form values read.");
-  bool failed = false;
+  ScheduleEntries shown;
+  shown.TriggerKind = p.ThinTriggerMethod;
   for (std::int16_t k = 0; k <= 5; ++k) {
     if (optThinTrigger[k]->isChecked()) {
-      p.ThinTriggerMethod = k;
+      shown.TriggerKind = k;
     }
   }
+  shown.TargetKind = p.ThinMethod;
   for (std::int16_t k = 0; k <= 2; ++k) {
     if (optThinType[k]->isChecked()) {
-      p.ThinMethod = k;
+      shown.TargetKind = k;
       break;
     }
   }
   for (std::int16_t i = 0; i <= 8; ++i) {
-    p.ThinTrigger[i] = p.ThinTriggerMethod < kTriggerArkansas
+    shown.Trigger[i] = shown.TriggerKind < kTriggerArkansas
                            ? ValueOf(txtTrigger[i])
-                           : ClassOfWord(ListTrigger[i]->topText());
-    p.ThinTarget[i] = ValueOf(txtTarget[i]);
-    if (p.ThinTarget[i] == 0 && p.ThinTrigger[i] > 0) {
-      Message box;
-      box.text = kNoTargetMessage;
-      screens_.ctx.desktop.dialogs->ShowMessage(box);
-      if (txtTarget[i]->isEnabled() && txtTarget[i]->isVisibleTo(this)) {
-        txtTarget[i]->setFocus();
-      }
-      failed = true;
+                           : HazardClassOfWord(ListTrigger[i]->topText().toStdString());
+    shown.Target[i] = ValueOf(txtTarget[i]);
+  }
+  const std::vector<std::int16_t> withoutTarget = StoreSchedule(screens_.ctx, shown);
+  for (const std::int16_t i : withoutTarget) {
+    if (txtTarget[i]->isEnabled() && txtTarget[i]->isVisibleTo(this)) {
+      txtTarget[i]->setFocus();
     }
   }
-  return failed;
+  return !withoutTarget.empty();
 }
 
 // The trigger option of the recovered kind is selected; its handler runs even when it was

@@ -111,17 +111,17 @@ void frmSPB::Form_Resize() {
 
 void frmSPB::cmdEnter_Click() {
   HazardOptions& spb = screens_.ctx.params.SPB;
-  spb.AR = chkAR->checkState() != Qt::Unchecked;
-  spb.TX = chkTX->checkState() != Qt::Unchecked;
-  if (spb.TX) {
-    for (std::int16_t j = 0; j <= 2; ++j) {
-      if (optLandform[j]->isChecked()) {
-        spb.landform = j;
-      }
+  HazardEntries shown;
+  shown.AR = chkAR->checkState() != Qt::Unchecked;
+  shown.TX = chkTX->checkState() != Qt::Unchecked;
+  shown.MS = chkMS->checkState() != Qt::Unchecked;
+  shown.landform = spb.landform;
+  for (std::int16_t j = 0; j <= 2; ++j) {
+    if (optLandform[j]->isChecked()) {
+      shown.landform = j;
     }
   }
-  StoreLandformWords(spb);
-  spb.MS = chkMS->checkState() != Qt::Unchecked;
+  StoreHazardOptions(shown, spb);
   hide();
   screens_.Show(ScreenId::NewThinnings);
 }

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include "engine/run/box_value.h"
+
 namespace grovix {
 
 namespace {
@@ -59,7 +61,7 @@ void ShowText(QLineEdit& box, const QString& text) {
 }
 
 void ShowNumber(QLineEdit& box, double value) {
-  ShowText(box, value == 0 ? QStringLiteral(" ") : QString::number(value, 'g', 15));
+  ShowText(box, QString::fromStdString(NumberAsShown(value)));
 }
 
 }  // namespace grovix

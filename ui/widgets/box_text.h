@@ -21,8 +21,9 @@ QString WidestNumber(const QLineEdit& box);
 void SetTypingLimit(QLineEdit& box, int limit);
 void ShowText(QLineEdit& box, const QString& text);
 
-// Shows a number as the screens show one: the shortest form to 15 significant digits with "." as
-// the decimal separator (whole numbers without a point), and a single blank for 0.
+// Shows a recovered number as the screens show one (NumberAsShown): the shortest form to 15
+// significant digits with "." as the decimal separator (whole numbers without a point), and a
+// single blank for 0.
 void ShowNumber(QLineEdit& box, double value);
 
 }  // namespace grovix

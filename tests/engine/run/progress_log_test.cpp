@@ -1,12 +1,14 @@
 #include "engine/run/progress_log.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,7 @@ TEST(QuitProgram, WritesTwoClosingLinesClosesTheLogAndTheOutputsFilesAndEnds) {
   EXPECT_FALSE(t.ctx.log.LogOpen());
   EXPECT_EQ(events, (std::vector<std::string>{"text files closed", "workbook files closed"}));
   EXPECT_EQ(t.ending.ended, 1);
+  EXPECT_EQ(t.ending.reason, ProgramEndReason::Quit);
   WriteLog(t.ctx, "after the end");
   EXPECT_EQ(ReadFile(kLogFileName).find("after the end"), std::string::npos);
 }
@@ -168,6 +171,23 @@ TEST(ReportError, ShowsNumberProcedureAndSourceThenEnds) {
   EXPECT_EQ(t.ending.ended, 1);
   // No closing line: the log ends with its first line.
   EXPECT_EQ(ReadFile(kLogFileName), "11-05-2024  21:05:07   GROVIX execution begins.\r\n");
+}
+
+// Every end after an error message tells the desktop so: the program then ends with a status
+// that tells a failure.
+TEST(ReportError, EveryEndAfterAnErrorIsAFailure) {
+  const RuntimeError error(6, "GROVIX", "Overflow");
+  const std::function<void(const ProgramContext&)> ends[] = {
+      [&](const ProgramContext& ctx) { ReportError(ctx, "CellWrite", error); },
+      [&](const ProgramContext& ctx) { ReportUnhandledError(ctx, error); },
+      [&](const ProgramContext& ctx) { ReportUnopenedOutput(ctx, "open it by hand", "GROVIX"); },
+  };
+  for (const auto& end : ends) {
+    TestDesktop t;
+    EXPECT_THROW(end(t.ctx), ProgramEnded);
+    EXPECT_EQ(t.dialogs.shown.size(), 1u);
+    EXPECT_EQ(t.ending.reason, ProgramEndReason::Error);
+  }
 }
 
 TEST(ReportError, NegativeNumbersKeepTheirSign) {

@@ -3,7 +3,7 @@
 // "Continue" of the stand description screen as the user meets it: the message of the check
 // that failed, the screen shown again with the focus in the control the check names, what was
 // stored before, the range questions' Yes and No, and the hazard screen after a pass. Which check
-// comes first for which values is frm_known_validation_test's table.
+// comes first for which values is stand_checks_test's table (tests/engine/run).
 namespace grovix::testing {
 namespace {
 
@@ -108,8 +108,10 @@ TEST_F(KnownContinueTest, BasalAreaOutsideTheDataAsksAndNoReturnsToTheBox) {
   t.dialogs.answers = {MsgAnswer::No};
   EXPECT_TRUE(RunContinue());
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].text, MessageOf(StandCheck::Q1).text +
-                                 "\r\nClick yes to continue or no to return to parameter input.");
+  EXPECT_EQ(Shown()[0].text,
+            "Basal area is not within the range of data used to construct the model.  This range "
+            "is 50 to 130 square feet per acre.  Do you want to continue with this value?\r\nClick "
+            "yes to continue or no to return to parameter input.");
   EXPECT_EQ(Shown()[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(Shown()[0].defaultButton, 1);
   EXPECT_EQ(Shown()[0].title, "");

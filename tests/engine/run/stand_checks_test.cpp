@@ -9,22 +9,12 @@
 #include <vector>
 
 #include "engine/run/run_parameters.h"
+#include "engine/run/stand_checks.h"
 #include "engine/services/errors.h"
-#include "ui/screens/frm_known_validation.h"
+#include "tests/engine/run/valid_stand.h"
 
 namespace grovix::testing {
 namespace {
-
-// A stand from 15 to 35 years at site index 60 with 600 surviving trees: it passes every check.
-StandEntries ValidStand() {
-  StandEntries e;
-  e.StartAge = 15;
-  e.FinalAge = 35;
-  e.SiteIndex = 60;
-  e.SurvivingTrees = 600;
-  e.Cuft = 86;
-  return e;
-}
 
 // A stand of starting age 25 thinned twice before, last at age 20, to 80 square feet.
 void ThinnedBefore(StandEntries& e) {
@@ -317,7 +307,7 @@ TEST(StandValidationTest, ChecksGoOnAfterAQuestionAnsweredYes) {
   for (StandCheck from = StandCheck::R1;;) {
     const StandFinding found = StandFindingFrom(e, from);
     asked.push_back(Name(found.check));
-    if (found.check == StandCheck::Pass || !MessageOf(found.check).question) {
+    if (found.check == StandCheck::Pass || !IsRangeQuestion(found.check)) {
       break;
     }
     from = NextStandCheck(found.check);
@@ -429,10 +419,12 @@ TEST(StandValidationTest, MessagesAndTitles) {
   };
   for (const auto& r : rules) {
     SCOPED_TRACE(Name(r.check));
-    const StandMessage m = MessageOf(r.check);
+    const Message m = MessageOf(r.check);
     EXPECT_EQ(m.text, r.text);
     EXPECT_EQ(m.title, r.title);
-    EXPECT_FALSE(m.question);
+    EXPECT_EQ(m.buttons, MsgButtons::OK);
+    EXPECT_EQ(m.icon, MsgIcon::None);
+    EXPECT_FALSE(IsRangeQuestion(r.check));
   }
   const struct {
     StandCheck check;
@@ -453,10 +445,14 @@ TEST(StandValidationTest, MessagesAndTitles) {
   };
   for (const auto& q : questions) {
     SCOPED_TRACE(Name(q.check));
-    const StandMessage m = MessageOf(q.check);
-    EXPECT_EQ(m.text, q.text);
+    const Message m = MessageOf(q.check);
+    EXPECT_EQ(m.text, std::string(q.text) +
+                          "\r\nClick yes to continue or no to return to parameter input.");
     EXPECT_EQ(m.title, "");
-    EXPECT_TRUE(m.question);
+    EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(m.defaultButton, 1);
+    EXPECT_EQ(m.icon, MsgIcon::None);
+    EXPECT_TRUE(IsRangeQuestion(q.check));
   }
 }
 

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/model/output_flags.h"
+#include "engine/run/desktop.h"
 
+// The checks of "Continue" on the stand description screen: the rules a stand must pass, and the
+// range questions about values outside the data behind the growth model, which the user may
+// accept. Every front end that starts a run from a stand description checks it with these.
 namespace grovix {
 
 struct RunParameters;
@@ -36,7 +40,7 @@ struct StandEntries {
 // The checks of "Continue", named in the order they are tried: the rules R1 to R15, the range
 // questions Q1 to Q4 (values outside the data behind the growth model, which the user may accept),
 // then R16. Pass follows the last. Each check's condition, focus and message are one row of the
-// table of checks (frm_known_validation.cpp), which holds that order.
+// table of checks (stand_checks.cpp), which holds that order.
 enum class StandCheck {
   R1,
   R2,
@@ -76,14 +80,13 @@ StandFinding StandFindingFrom(const StandEntries& entries, StandCheck from = Sta
 // The check tried after `check` (Pass after the last).
 StandCheck NextStandCheck(StandCheck check);
 
-// The message of a check: a rule's text and title (empty: the application title) with the OK
-// button, or a range question's text with Yes and No.
-struct StandMessage {
-  std::string text;
-  std::string title;
-  bool question = false;
-};
-StandMessage MessageOf(StandCheck check);
+// The message box of a check: a rule's text and title (empty: the application title) with the
+// OK button, or a range question's text, with the line that tells what Yes and No do, and the
+// buttons Yes (the default) and No.
+Message MessageOf(StandCheck check);
+
+// Whether the check is a range question, which the answer Yes lets pass.
+bool IsRangeQuestion(StandCheck check);
 
 // What "Continue" has stored into the run parameters by the time it tries `check`: the outputs
 // and the cords conversion before R5, the stand before R7, everything at Pass.

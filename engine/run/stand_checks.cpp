@@ -1,4 +1,4 @@
-#include "ui/screens/frm_known_validation.h"
+#include "engine/run/stand_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "engine/run/screen_storing.h"
 #include "engine/services/checked_math.h"
 
-// "Continue" of the stand description screen: the rules and range questions in the order they
-// are tried, each on the entries as the screen shows them or on the stand as stored.
+// The rules and range questions in the order they are tried, each on the entries as the stand
+// description screen shows them or on the stand as stored.
 namespace grovix {
 namespace {
 
@@ -71,12 +71,24 @@ bool NoTreesPlanted(const StandEntries& e) {
 // or on the stand s as stored, which the checks from R7 on test.
 using Condition = bool (*)(const StandEntries& e, const RunParameters& s);
 
+// The words of a check's message: a rule's text and title (empty: the application title), or a
+// range question's text.
+struct CheckWords {
+  std::string text;
+  std::string title;
+  bool question = false;
+};
+
+// What a range question adds below its text.
+constexpr const char* kRangeQuestionEnd =
+    "\r\nClick yes to continue or no to return to parameter input.";
+
 // One check: its condition, the control that takes the focus after its message, and the message.
 struct CheckRow {
   StandCheck check;
   Condition applies;
   const char* focus;
-  StandMessage message;
+  CheckWords message;
 };
 
 // The checks in the order they are tried.
@@ -249,9 +261,26 @@ StandFinding StandFindingFrom(const StandEntries& entries, StandCheck from) {
   return {};
 }
 
-StandMessage MessageOf(StandCheck check) {
+Message MessageOf(StandCheck check) {
   const std::size_t n = Position(check);
-  return n < Checks().size() ? Checks()[n].message : StandMessage{};
+  if (n >= Checks().size()) {
+    return {};
+  }
+  const CheckWords& words = Checks()[n].message;
+  Message box;
+  box.text = words.text;
+  box.title = words.title;
+  if (words.question) {
+    box.text += kRangeQuestionEnd;
+    box.buttons = MsgButtons::YesNo;
+    box.defaultButton = 1;
+  }
+  return box;
+}
+
+bool IsRangeQuestion(StandCheck check) {
+  const std::size_t n = Position(check);
+  return n < Checks().size() && Checks()[n].message.question;
 }
 
 void StoreBefore(StandCheck check, const StandEntries& e, RunParameters& p) {
