@@ -11,7 +11,7 @@ namespace {
 class ChartSheets : public WorkbookFixture {
  protected:
   // Nine unthinned ages with rising hazard scores, then the charts, the legend and the save.
-  sheet::Workbook& Finished() {
+  sheet::Workbook& NineAgesFinished() {
     Start();
     StandArray stands;
     for (std::int16_t i = 0; i <= 8; ++i) {
@@ -21,8 +21,7 @@ class ChartSheets : public WorkbookFixture {
       stands[i].SDI = 100 + 10 * i;
       output.SummaryRow(SummaryRows::BeforeAfter, stands, i);
     }
-    output.Finish();
-    return Reopened();
+    return Finished();
   }
   static std::vector<std::string> SheetNames(sheet::Workbook& book) {
     std::vector<std::string> names;
@@ -35,7 +34,7 @@ class ChartSheets : public WorkbookFixture {
 
 TEST_F(ChartSheets, FourStandChartsBetweenTheTableSheets) {
   ctx().params.SPB.TX = true;  // the Texas model gets no chart
-  sheet::Workbook& book = Finished();
+  sheet::Workbook& book = NineAgesFinished();
   EXPECT_EQ(SheetNames(book),
             (std::vector<std::string>{"Full Tables", "TPA graph", "QMD graph", "BA graph",
                                       "SDI graph", "Summary Tables"}));
@@ -109,7 +108,7 @@ void ExpectBands(const sheet::Chart& chart, RiskChart risk, const std::vector<st
 
 TEST_F(ChartSheets, HazardChartsCarryTheirRiskBands) {
   SelectModels(ctx().params, true);
-  sheet::Workbook& book = Finished();
+  sheet::Workbook& book = NineAgesFinished();
   EXPECT_EQ(SheetNames(book),
             (std::vector<std::string>{"Full Tables", "MS SPB", "AR SPB", "TPA graph", "QMD graph",
                                       "BA graph", "SDI graph", "Summary Tables"}));

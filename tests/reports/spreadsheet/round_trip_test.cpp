@@ -10,11 +10,15 @@
 #include "reports/spreadsheet/spreadsheet.h"
 #include "reports/spreadsheet/zip_archive.h"
 #include "sample_workbook.h"
+#include "tests/reports/spreadsheet/stored_cells.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix::sheet {
 namespace {
 
+using grovix::testing::EdgeAt;
+using grovix::testing::FormulaAt;
+using grovix::testing::StyleAt;
 using grovix::testing::TempFolder;
 
 // Expects a refusal naming the spreadsheet component.
@@ -58,14 +62,14 @@ TEST_F(RoundTripTest, SheetsComeBackInTabOrderWithTheActiveOne) {
 
 TEST_F(RoundTripTest, ValuesTextsAndFormulasComeBack) {
   Worksheet& full = SavedAndReopened().Worksheets("Full Tables");
-  EXPECT_EQ(full.Cells(1, 1).Value(), CellValue("Grovix  Version 1.0.11"));
-  EXPECT_EQ(full.Cells(16, 2).Value(), CellValue("   Low"));
-  EXPECT_EQ(full.Cells(9, 2).Value(), CellValue("DBH Class\n(inches)"));
-  EXPECT_EQ(full.Cells(13, 3).Value(), CellValue(20.5));
-  EXPECT_EQ(full.Cells(15, 3).Formula(), "=SUM(C12:C14)");
-  EXPECT_DOUBLE_EQ(full.Cells(15, 3).Value().Number(), 61.5);
-  EXPECT_EQ(full.Cells(15, 27).Formula(), "=SUM(AA12:AA14)");
-  EXPECT_DOUBLE_EQ(full.Cells(15, 27).Value().Number(), 39);
+  EXPECT_EQ(full.ValueAt(1, 1), CellValue("Grovix  Version 1.0.11"));
+  EXPECT_EQ(full.ValueAt(16, 2), CellValue("   Low"));
+  EXPECT_EQ(full.ValueAt(9, 2), CellValue("DBH Class\n(inches)"));
+  EXPECT_EQ(full.ValueAt(13, 3), CellValue(20.5));
+  EXPECT_EQ(FormulaAt(full, 15, 3), "SUM(C12:C14)");
+  EXPECT_DOUBLE_EQ(full.ValueAt(15, 3).Number(), 61.5);
+  EXPECT_EQ(FormulaAt(full, 15, 27), "SUM(AA12:AA14)");
+  EXPECT_DOUBLE_EQ(full.ValueAt(15, 27).Number(), 39);
 }
 
 TEST_F(RoundTripTest, SavedFormulasCarryTheirComputedResult) {
@@ -80,29 +84,29 @@ TEST_F(RoundTripTest, SavedFormulasCarryTheirComputedResult) {
 TEST_F(RoundTripTest, FormatsBordersFillsMergesAndWidthsComeBack) {
   Workbook& book = SavedAndReopened();
   Worksheet& full = book.Worksheets("Full Tables");
-  EXPECT_TRUE(full.Cells(1, 1).Font().Bold());
-  EXPECT_EQ(full.Cells(1, 1).Font().Size(), 12);
-  EXPECT_EQ(full.Cells(4, 26).Interior().ColorIndex(), 44);
-  EXPECT_EQ(full.Cells(5, 1).Interior().ColorIndex(), kColorIndexNone);
-  EXPECT_EQ(full.Cells(18, 11).Interior().ColorIndex(), 1);
-  CellRange heading = full.Cells(9, 2);
-  EXPECT_TRUE(heading.MergeCells());
-  EXPECT_TRUE(heading.WrapText());
-  EXPECT_TRUE(heading.Font().Italic());
-  EXPECT_EQ(heading.HorizontalAlignment(), kAlignCenter);
-  EXPECT_EQ(heading.Borders(kEdgeTop).Weight(), kWeightMedium);
-  EXPECT_EQ(full.Cells(11, 2).Borders(kEdgeBottom).Weight(), kWeightMedium);
-  EXPECT_EQ(full.Cells(10, 2).Borders(kEdgeBottom).Weight(), kWeightNone);
+  EXPECT_TRUE(StyleAt(full, 1, 1).bold);
+  EXPECT_EQ(StyleAt(full, 1, 1).fontSize, 12);
+  EXPECT_EQ(StyleAt(full, 4, 26).colorIndex, 44);
+  EXPECT_EQ(StyleAt(full, 5, 1).colorIndex, kColorIndexNone);
+  EXPECT_EQ(StyleAt(full, 18, 11).colorIndex, 1);
+  const CellStyle heading = StyleAt(full, 9, 2);
+  EXPECT_EQ(full.MergedAreasOverlapping(Area{9, 2, 9, 2}).size(), 1u);
+  EXPECT_TRUE(heading.wrapText);
+  EXPECT_TRUE(heading.italic);
+  EXPECT_EQ(heading.horizontalAlignment, kAlignCenter);
+  EXPECT_EQ(EdgeAt(full, 9, 2, kEdgeTop), kWeightMedium);
+  EXPECT_EQ(EdgeAt(full, 11, 2, kEdgeBottom), kWeightMedium);
+  EXPECT_EQ(EdgeAt(full, 10, 2, kEdgeBottom), kWeightNone);
   ASSERT_EQ(full.MergedAreas().size(), 1u);
   EXPECT_EQ(AreaAddress(full.MergedAreas().front()), "B9:B11");
-  EXPECT_EQ(full.Cells(12, 3).NumberFormat(), "0.0");
-  EXPECT_DOUBLE_EQ(full.Cells(1, 100).ColumnWidth(), 10);
-  EXPECT_DOUBLE_EQ(full.Cells(1, 101).ColumnWidth(), kDefaultColumnWidth);
+  EXPECT_EQ(StyleAt(full, 12, 3).numberFormat, "0.0");
+  EXPECT_DOUBLE_EQ(full.ColumnWidthAt(100), 10);
+  EXPECT_DOUBLE_EQ(full.ColumnWidthAt(101), kDefaultColumnWidth);
   Worksheet& summary = book.Worksheets("Summary Tables");
-  EXPECT_EQ(summary.Cells(9, 7).NumberFormat(), "0.000");
-  EXPECT_EQ(summary.Cells(9, 10).NumberFormat(), "0.0000");
-  EXPECT_EQ(summary.Cells(9, 10).Value(), CellValue(0.007));
-  EXPECT_EQ(summary.Cells(9, 2).HorizontalAlignment(), kAlignCenter);
+  EXPECT_EQ(StyleAt(summary, 9, 7).numberFormat, "0.000");
+  EXPECT_EQ(StyleAt(summary, 9, 10).numberFormat, "0.0000");
+  EXPECT_EQ(summary.ValueAt(9, 10), CellValue(0.007));
+  EXPECT_EQ(StyleAt(summary, 9, 2).horizontalAlignment, kAlignCenter);
 }
 
 TEST_F(RoundTripTest, ChartsComeBackWithTheirScaleSeriesAndBands) {
@@ -171,10 +175,10 @@ TEST_F(RoundTripTest, SaveAndCloseWithSaveChangesKeepLaterChanges) {
   reopened.Worksheets(1).Cells(2, 2).SetValue(3.45);
   reopened.Close(true);
   Workbook& again = app.Workbooks().Open(path);
-  EXPECT_EQ(again.Worksheets(1).Cells(2, 2).Value(), CellValue(3.45));
+  EXPECT_EQ(again.Worksheets(1).ValueAt(2, 2), CellValue(3.45));
   again.Worksheets(1).Cells(2, 2).SetValue(7);
   again.Close();
-  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).Cells(2, 2).Value(), CellValue(3.45));
+  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).ValueAt(2, 2), CellValue(3.45));
   EXPECT_EQ(app.Workbooks().Count(), 1);
 }
 
@@ -241,7 +245,7 @@ TEST_F(RoundTripTest, AFailedSaveLeavesTheEarlierWorkbookIntact) {
   }
   ::setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).Cells(1, 1).Value(), CellValue("first"));
+  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).ValueAt(1, 1), CellValue("first"));
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     ++files;
@@ -275,7 +279,7 @@ TEST_F(RoundTripTest, NumbersIgnoreADecimalCommaLocale) {
   book.SaveAs(path);
   Workbook& reopened = app.Workbooks().Open(path);
   std::setlocale(LC_ALL, saved.c_str());
-  EXPECT_EQ(reopened.Worksheets(1).Cells(1, 1).Value(), CellValue(3.45));
+  EXPECT_EQ(reopened.Worksheets(1).ValueAt(1, 1), CellValue(3.45));
 }
 
 }  // namespace
