@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "reports/spreadsheet/zip_archive.h"
 #include "reports/workbook_risk_bands.h"
 #include "tests/reports/workbook_fixture.h"
 
@@ -38,8 +39,16 @@ TEST_F(ChartSheets, FourStandChartsBetweenTheTableSheets) {
   EXPECT_EQ(SheetNames(book),
             (std::vector<std::string>{"Full Tables", "TPA graph", "QMD graph", "BA graph",
                                       "SDI graph", "Summary Tables"}));
+  // Each chart is saved as a scatter chart with lines and markers.
+  int charts = 0;
+  for (const auto& [name, part] : sheet::ReadZipFile(ctx().params.OutputFile)) {
+    if (name.rfind("xl/charts/chart", 0) == 0) {
+      ++charts;
+      EXPECT_NE(part.find("<c:scatterStyle val=\"lineMarker\""), std::string::npos) << name;
+    }
+  }
+  EXPECT_EQ(charts, 4);
   const sheet::Chart& sdi = book.Sheets("SDI graph").AsChart();
-  EXPECT_EQ(sdi.ChartType(), sheet::kChartXYScatterLines);
   EXPECT_FALSE(sdi.HasLegend());
   EXPECT_TRUE(sdi.HasTitle());
   EXPECT_EQ(sdi.ChartTitle().Text(), "Stand Density Index");
@@ -101,7 +110,7 @@ void ExpectBands(const sheet::Chart& chart, RiskChart risk, const std::vector<st
   const sheet::Series& score = chart.SeriesCollection(1);
   EXPECT_EQ(score.Name(), "SPB Risk for this stand");
   EXPECT_EQ(score.Border().Color(), 1);
-  EXPECT_EQ(score.Border().Weight(), 3);
+  EXPECT_DOUBLE_EQ(score.Border().WidthPoints(), 2.25);  // weight 3
   EXPECT_FALSE(chart.PlotArea().Fill().Visible());
   EXPECT_EQ(chart.Axes(sheet::kAxisValue).AxisTitle().Caption(), "Rating");
 }

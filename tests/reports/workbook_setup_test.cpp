@@ -230,7 +230,7 @@ TEST_F(WorkbookSetup, FinishingWritesTheLegendSizesTheColumnsSavesAndCloses) {
   EXPECT_DOUBLE_EQ(summary.ColumnWidthAt(100), 10);
   EXPECT_DOUBLE_EQ(full.ColumnWidthAt(100), 10);
   EXPECT_DOUBLE_EQ(full.ColumnWidthAt(101), sheet::kDefaultColumnWidth);
-  EXPECT_EQ(book.ActiveSheet().Name(), kFullSheetName);
+  EXPECT_EQ(book.Sheets(book.ActiveSheetIndex()).Name(), kFullSheetName);
 }
 
 // The set-up writes nothing to the workbook's file: closing after a failure leaves an older file

@@ -172,7 +172,7 @@ TEST_F(ObjectModelTest, ChartSheetsGoInFrontOfTheActiveSheetAndBecomeActive) {
   book.Sheets(2).SetName("SDI graph");
   Chart& second = app.AddChart();
   EXPECT_EQ(&book.Sheets(2), &second);
-  EXPECT_EQ(&book.ActiveSheet(), &second);
+  EXPECT_EQ(&book.Sheets(book.ActiveSheetIndex()), &second);
   book.Sheets(2).SetName("BA graph");
   EXPECT_EQ(book.Sheets(3).Name(), "SDI graph");
   EXPECT_EQ(book.Sheets(4).Name(), "Sheet2");

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "engine/services/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
@@ -33,6 +35,16 @@ void ExpectFileRefused(Action action) {
   }
 }
 
+// The chart's shape of that name; the test fails when there is none.
+const Shape& ShapeNamed(const Chart& chart, const std::string& name) {
+  for (int n = 1; n <= chart.Shapes().Count(); ++n) {
+    if (chart.Shapes().Item(n).Name() == name) {
+      return chart.Shapes().Item(n);
+    }
+  }
+  throw std::logic_error("the chart has no shape " + name);
+}
+
 class RoundTripTest : public ::testing::Test {
  protected:
   // Saves the sample workbook, closes it and opens the file again.
@@ -56,8 +68,11 @@ TEST_F(RoundTripTest, SheetsComeBackInTabOrderWithTheActiveOne) {
     EXPECT_EQ(book.Sheets(i).Name(), names[i - 1]);
   }
   EXPECT_EQ(book.Sheets(2).SheetKind(), Sheet::Kind::Chart);
-  EXPECT_EQ(book.ActiveSheet().Name(), "AR SPB");
-  EXPECT_EQ(book.FullName(), path);
+  EXPECT_EQ(book.Sheets(book.ActiveSheetIndex()).Name(), "AR SPB");
+  // The workbook opened is the file's: saving it writes there.
+  book.Worksheets(1).Cells(40, 1).SetValue("saved again");
+  book.Save();
+  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).ValueAt(40, 1), CellValue("saved again"));
 }
 
 TEST_F(RoundTripTest, ValuesTextsAndFormulasComeBack) {
@@ -112,7 +127,14 @@ TEST_F(RoundTripTest, FormatsBordersFillsMergesAndWidthsComeBack) {
 TEST_F(RoundTripTest, ChartsComeBackWithTheirScaleSeriesAndBands) {
   Workbook& book = SavedAndReopened();
   Chart& ar = book.Sheets("AR SPB").AsChart();
-  EXPECT_EQ(ar.ChartType(), kChartXYScatterLines);
+  int charts = 0;  // each saved as a scatter chart with lines and markers
+  for (const auto& [name, part] : ReadZipFile(path)) {
+    if (name.rfind("xl/charts/chart", 0) == 0) {
+      ++charts;
+      EXPECT_NE(part.find("<c:scatterStyle val=\"lineMarker\""), std::string::npos) << name;
+    }
+  }
+  EXPECT_EQ(charts, 2);
   EXPECT_FALSE(ar.HasLegend());
   EXPECT_EQ(ar.ChartTitle().Text(), "Arkansas SPB Rating");
   EXPECT_FALSE(ar.PlotArea().Fill().Visible());
@@ -127,13 +149,13 @@ TEST_F(RoundTripTest, ChartsComeBackWithTheirScaleSeriesAndBands) {
   const Series& series = ar.SeriesCollection(1);
   EXPECT_EQ(series.Name(), "SPB Risk for this stand");
   EXPECT_EQ(series.Border().Color(), 1);
-  EXPECT_EQ(series.Border().Weight(), 3);
+  EXPECT_DOUBLE_EQ(series.Border().WidthPoints(), 2.25);  // weight 3
   EXPECT_EQ(AreaAddress(series.YValues()), "H9:H13");
   EXPECT_EQ(series.SourceSheet()->Name(), "Summary Tables");
   ASSERT_EQ(series.Points().size(), 5u);
 
   ASSERT_EQ(ar.Shapes().Count(), 3);
-  const Shape& low = ar.Shapes().Item("Low Risk");
+  const Shape& low = ShapeNamed(ar, "Low Risk");
   EXPECT_NEAR(low.Fill().Transparency(), 0.85, 1e-12);
   EXPECT_EQ(low.Fill().ForeColor().SchemeColor(), 3);
   EXPECT_EQ(low.Line().ForeColor().SchemeColor(), 3);
@@ -178,8 +200,12 @@ TEST_F(RoundTripTest, SaveAndCloseWithSaveChangesKeepLaterChanges) {
   EXPECT_EQ(again.Worksheets(1).ValueAt(2, 2), CellValue(3.45));
   again.Worksheets(1).Cells(2, 2).SetValue(7);
   again.Close();
-  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).ValueAt(2, 2), CellValue(3.45));
-  EXPECT_EQ(app.Workbooks().Count(), 1);
+  Workbook& last = app.Workbooks().Open(path);
+  EXPECT_EQ(last.Worksheets(1).ValueAt(2, 2), CellValue(3.45));
+  for (const Workbook* closed : {&book, &reopened, &again}) {
+    EXPECT_FALSE(closed->IsOpen());  // only the last one opened is open
+  }
+  EXPECT_EQ(app.ActiveWorkbook(), &last);
 }
 
 TEST_F(RoundTripTest, ABandReachingBelowTheChartIsCutAtTheChartsEdgeWhenSaved) {
@@ -191,7 +217,7 @@ TEST_F(RoundTripTest, ABandReachingBelowTheChartIsCutAtTheChartsEdgeWhenSaved) {
   book.SaveAs(path);
   book.Close();
   Chart& reopened = app.Workbooks().Open(path).Sheets("AR SPB").AsChart();
-  const Shape& cut = reopened.Shapes().Item("Below");
+  const Shape& cut = ShapeNamed(reopened, "Below");
   EXPECT_NEAR(cut.Top(), ar.PlotArea().InsideTop() + ar.PlotArea().InsideHeight(), 1e-3);
   EXPECT_NEAR(cut.Top() + cut.Height(), kChartHeight, 1e-9);
   EXPECT_EQ(cut.Fill().ForeColor().SchemeColor(), 4);
@@ -265,7 +291,7 @@ TEST_F(RoundTripTest, FilesThatAreNoWorkbookAreRefused) {
   ExpectFileRefused([&] { app.Workbooks().Open(folder.File("cut.xlsx")); });
   WriteZipFile({{"readme.txt", "Age"}}, folder.File("other.xlsx"));
   ExpectFileRefused([&] { app.Workbooks().Open(folder.File("other.xlsx")); });
-  EXPECT_EQ(app.Workbooks().Count(), 0);
+  EXPECT_EQ(app.ActiveWorkbook(), nullptr);  // none of them is open
 }
 
 TEST_F(RoundTripTest, NumbersIgnoreADecimalCommaLocale) {
