@@ -2,21 +2,12 @@
 
 #include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
-#include "engine/services/display_mask.h"
 #include "reports/workbook_charts.h"
 #include "reports/workbook_full_tables.h"
 #include "reports/workbook_setup.h"
 #include "reports/workbook_summary.h"
 
 namespace grovix {
-
-WorkbookOutput::WorkbookOutput(ProgramContext& ctx, SpreadsheetStarter start) : ctx_(ctx) {
-  wb_.Start = std::move(start);
-}
-
-WorkbookOutput::WorkbookOutput(ProgramContext& ctx, sheet::Application& app) : ctx_(ctx) {
-  wb_.SharedApp = &app;
-}
 
 void WorkbookOutput::Setup(bool& Failed) {
   counters_ = WorkbookCounters{};
@@ -25,16 +16,11 @@ void WorkbookOutput::Setup(bool& Failed) {
 
 void WorkbookOutput::WriteAgeTable(const StandArray& Stands, std::int16_t i) {
   WorkbookCounters& counters = counters_;
-  sheet::Application& app = HeldSheet(wb_.FullSheet).Parent().Parent();
-  app.SetStatusBar("Processing table for age " + FormatMask(Stands[i].Age, "##0"));
-  app.SetScreenUpdating(false);
   NewExcelChart(ctx_, wb_, counters.FullRow, counters.BlockStart, Stands, i);
   ExcelStandStock(ctx_, wb_, counters.FullRow, Stands, i);
   ExcelChartTotals(ctx_, wb_, counters.FullRow, counters.LastCol);
   ExcelHazardResults(ctx_, wb_, counters.FullRow, Stands, i);
   ExcelShadeAgeBlock(wb_, i, counters.BlockStart, counters.FullRow, counters.LastCol);
-  app.SetScreenUpdating(true);
-  app.SetStatusBar("");
 }
 
 void WorkbookOutput::SummaryHeader() {

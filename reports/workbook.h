@@ -22,10 +22,8 @@ struct WorkbookCounters {
 // the chart sheets and the finished workbook handed to the shell's open action.
 class WorkbookOutput : public RunOutput {
  public:
-  // Each run starts its own spreadsheet application (from start, when given).
-  explicit WorkbookOutput(ProgramContext& ctx, SpreadsheetStarter start = {});
-  // Every run uses the program's one spreadsheet application.
-  WorkbookOutput(ProgramContext& ctx, sheet::Application& app);
+  // Each run starts its own spreadsheet application.
+  explicit WorkbookOutput(ProgramContext& ctx) : ctx_(ctx) {}
 
   // Every run starts with its counters at 0.
   void Setup(bool& Failed) override;

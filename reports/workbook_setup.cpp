@@ -22,14 +22,6 @@ constexpr std::int16_t kHeaderColorLastColumn = 26;
 constexpr std::int16_t kRemovedRowsOffset = 18;
 constexpr double kColumnWidth = 10;
 
-sheet::Application& StartApplication(WorkbookState& wb) {
-  if (wb.SharedApp != nullptr) {
-    return *wb.SharedApp;
-  }
-  wb.OwnedApp = wb.Start ? wb.Start() : std::make_unique<sheet::Application>();
-  return *wb.OwnedApp;
-}
-
 void FailSetup(ProgramContext& ctx, bool& Failed) {
   const RuntimeError error = CurrentError();
   WriteLog(ctx, "Error in creating Excel Spreadsheet:  " + std::to_string(error.Number()));
@@ -130,7 +122,7 @@ void ExcelSetup(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
   wb.ErrorReported = false;
   const std::string& OutputFile = ctx.params.OutputFile;
   try {
-    wb.ExcelApp = &StartApplication(wb);
+    wb.ExcelApp = std::make_unique<sheet::Application>();
     WriteLog(ctx, "ExcelSetup:  Excel application created.");
     wb.ExcelBook = &wb.ExcelApp->Workbooks().Add();
     WriteLog(ctx, "ExcelSetup:  Excel workbook added.");
@@ -138,7 +130,6 @@ void ExcelSetup(ProgramContext& ctx, WorkbookState& wb, std::int16_t& FullRow,
     WriteLog(ctx, "ExcelSetup:  Excel workbook will be saved with name " + OutputFile);
     wb.FullSheet = &wb.ExcelBook->Worksheets(1);
     wb.SummarySheet = &wb.ExcelBook->Worksheets(2);
-    wb.ExcelApp->SetVisible(true);
     FullRow = 1;
     SummaryRow = 1;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,23 +14,15 @@ namespace grovix {
 
 struct ProgramContext;
 
-// Starts the spreadsheet application of a workbook run; a start that fails raises its error.
-using SpreadsheetStarter = std::function<std::unique_ptr<sheet::Application>()>;
-
 // Sheet names of a workbook run.
 inline constexpr const char* kFullSheetName = "Full Tables";
 inline constexpr const char* kSummarySheetName = "Summary Tables";
 
 // The workbook writer's state, kept from one writer call to the next during a run.
 struct WorkbookState {
-  // Set-up: a fresh application per run from Start, or the program's one application.
-  SpreadsheetStarter Start;
-  sheet::Application* SharedApp = nullptr;
-  std::unique_ptr<sheet::Application> OwnedApp;
-
-  sheet::Application* ExcelApp = nullptr;  // the application of the run
-  sheet::Workbook* ExcelBook = nullptr;    // the open workbook, or none
-  sheet::Worksheet* FullSheet = nullptr;   // "Full Tables"
+  std::unique_ptr<sheet::Application> ExcelApp;  // the run's own, started by its set-up
+  sheet::Workbook* ExcelBook = nullptr;          // the open workbook, or none
+  sheet::Worksheet* FullSheet = nullptr;         // "Full Tables"
   sheet::Worksheet* SummarySheet = nullptr;
 
   // The workbook's file: taken by the set-up for OutputFile, whose file stays as it was until the

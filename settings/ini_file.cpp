@@ -23,13 +23,6 @@ void ShowIniError(ProgramContext& ctx, const std::string& text) {
   ctx.desktop.dialogs->ShowMessage(message);
 }
 
-template <typename T>
-std::int32_t WriteOneKey(ProgramContext& ctx, const std::string& Key, T Value) {
-  IniWriter writer(ctx);
-  writer.Set(Key, Value);
-  return writer.Commit();
-}
-
 // Why a settings file cannot be read, in the user's words; empty when it can be.
 std::string WhyUnreadable(const std::string& Path, const ProfileFile& profile) {
   switch (profile.NotReadBecause()) {
@@ -150,34 +143,6 @@ std::int32_t IniWriter::Commit() {
   ShowIniError(ctx_, "Failure to write " + firstKey_ + " in INI file.  Nothing was written" +
                          (Path.empty() ? "" : " to " + Path) + ": " + why + ".");
   return 0;
-}
-
-std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, bool Value) {
-  return WriteOneKey(ctx, Key, Value);
-}
-
-std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, std::int16_t Value) {
-  return WriteOneKey(ctx, Key, Value);
-}
-
-std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, double Value) {
-  return WriteOneKey(ctx, Key, Value);
-}
-
-std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, bool& Value) {
-  return IniReader(ctx).Read(Key, Value);
-}
-
-std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, std::int16_t& Value) {
-  return IniReader(ctx).Read(Key, Value);
-}
-
-std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, double& Value) {
-  return IniReader(ctx).Read(Key, Value);
-}
-
-bool IniSectionExists(ProgramContext& ctx, const std::string& Name) {
-  return ProfileFile::Load(ctx.params.ParameterFile).HasSectionNamed(Name);
 }
 
 std::string SettingsNotReadable(ProgramContext& ctx) {

@@ -6,29 +6,18 @@
 #include "engine/run/program_context.h"
 #include "settings/private_profile.h"
 
-// The keys of the settings file ParameterFile, one at a time, in its section "GROVIX".
+// The keys of the settings file ParameterFile, in its section "GROVIX": read from one reading of
+// the file, written in one replacement of it.
 namespace grovix {
 
 inline constexpr const char* kSettingsSection = "GROVIX";
 // Room for a key's text: at most 254 characters are taken.
 inline constexpr std::int32_t kIniBufferSize = 255;
 
-// Writes Key = the value's text (True/False, a whole number, or a number with "." as its decimal
-// point) into the settings file. Returns 0 after the message "Failure to write <Key> in INI file."
-// with where and why (IniWriter::Commit) when the file cannot be written, non-zero otherwise.
-std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, bool Value);
-std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, std::int16_t Value);
-std::int32_t WriteIniValue(ProgramContext& ctx, const std::string& Key, double Value);
-
-// Reads Key from the settings file into Value; a key missing from the file reads as "0". Returns
-// the number of characters read. A key with an empty value (or a number that does not fit the
-// parameter) returns 0 after the message "Failure to read <Key> in INI file.", and Value is then 0.
-std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, bool& Value);
-std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, std::int16_t& Value);
-std::int32_t ReadIniValue(ProgramContext& ctx, const std::string& Key, double& Value);
-
 // Keys read from the settings file as it stood when the reader was made: the file is read once,
-// however many keys are read. Each read behaves as ReadIniValue.
+// however many keys are read. A key missing from the file reads as "0". Each read returns the
+// number of characters read; a key with an empty value (or a number that does not fit the
+// parameter) returns 0 after the message "Failure to read <Key> in INI file.", and Value is then 0.
 class IniReader {
  public:
   explicit IniReader(ProgramContext& ctx);
@@ -69,9 +58,6 @@ class IniWriter {
   std::string firstKey_;
   bool failed_ = false;
 };
-
-// True when the settings file has a section named exactly Name (case counts).
-bool IniSectionExists(ProgramContext& ctx, const std::string& Name);
 
 // What keeps the run parameters from being read from the settings file, as the message that
 // tells the user; empty when nothing does. A file that cannot be read says why ("Parameters for

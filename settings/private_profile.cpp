@@ -224,16 +224,6 @@ bool ProfileFile::WriteString(const std::string& Section, const std::string& Key
   return true;
 }
 
-std::vector<std::string> ProfileFile::SectionNames() const {
-  std::vector<std::string> names;
-  for (const auto& line : lines_) {
-    if (line.kind == ProfileLine::Kind::Section) {
-      names.emplace_back(Name(line));
-    }
-  }
-  return names;
-}
-
 bool ProfileFile::HasSectionNamed(std::string_view Name) const {
   return std::any_of(lines_.begin(), lines_.end(), [&](const ProfileLine& line) {
     return line.kind == ProfileLine::Kind::Section && this->Name(line) == Name;
@@ -260,25 +250,6 @@ FileOutcome ProfileFile::Save(const std::string& Path) const {
                                   " MiB, more than a settings file may hold"};
   }
   return ReplaceFileWhole(Path, text);
-}
-
-ProfileText ReadProfileString(const std::string& Path, const std::string& Section,
-                              const std::string& Key, const std::string& Default,
-                              std::int32_t BufferSize) {
-  return ProfileFile::Load(Path).ReadString(Section, Key, Default, BufferSize);
-}
-
-bool WriteProfileString(const std::string& Path, const std::string& Section, const std::string& Key,
-                        const std::string& Value) {
-  if (Path.empty()) {
-    return false;
-  }
-  ProfileFile profile = ProfileFile::Load(Path);
-  return profile.WriteString(Section, Key, Value) && profile.Save(Path).ok;
-}
-
-std::vector<std::string> ProfileSectionNames(const std::string& Path) {
-  return ProfileFile::Load(Path).SectionNames();
 }
 
 }  // namespace grovix

@@ -57,10 +57,8 @@ class ProfileFile {
   // goes after the last line of its section, a new section goes to the end of the file. False
   // for a blank section or key name.
   bool WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
-  // The names of all sections, in file order, exactly as they stand (blanks around them
-  // removed); none when the file is missing or cannot be read.
-  std::vector<std::string> SectionNames() const;
-  // One of the section names is exactly Name (case counts).
+  // One of the section names, as it stands without the blanks around it, is exactly Name (case
+  // counts); none is when the file is missing or cannot be read.
   bool HasSectionNamed(std::string_view Name) const;
   // Why the file was not read: NotRead::Read when it was, NotRead::Missing when it is not there;
   // NotReadError() is the system's error of an unreadable one, NotReadReason() the words for a
@@ -110,18 +108,5 @@ class ProfileFile {
   std::vector<std::string> owned_;  // the texts of the lines set since the file was read
   mutable std::optional<SectionIndex> index_;
 };
-
-// One lookup in the file at Path (the file is read for it).
-ProfileText ReadProfileString(const std::string& Path, const std::string& Section,
-                              const std::string& Key, const std::string& Default,
-                              std::int32_t BufferSize);
-
-// Sets one key in the file at Path and replaces the file whole. False when the file cannot be
-// read or written.
-bool WriteProfileString(const std::string& Path, const std::string& Section, const std::string& Key,
-                        const std::string& Value);
-
-// The section names of the file at Path.
-std::vector<std::string> ProfileSectionNames(const std::string& Path);
 
 }  // namespace grovix

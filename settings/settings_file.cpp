@@ -15,16 +15,6 @@ void Inform(ProgramContext& ctx, const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> SettingKeyNames() {
-  RunParameters scratch;
-  std::vector<std::string> keys;
-  ForEachSetting(scratch, [&](const std::string& key, auto&) {
-    keys.push_back(key);
-    return true;
-  });
-  return keys;
-}
-
 void SaveOptions(ProgramContext& ctx) {
   // The keys are set on the file's current content in memory and the file is replaced once, so
   // an interrupted save leaves the old file or the whole new one.

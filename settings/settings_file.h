@@ -2,7 +2,6 @@
 
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "engine/run/program_context.h"
 
@@ -11,7 +10,8 @@
 namespace grovix {
 
 // Calls visit(key, parameter) for the 55 saved run parameters in file order while it returns
-// true; false when a visit stopped the walk.
+// true; false when a visit stopped the walk. Key 6, the basal area, is " BA" with its leading
+// blank.
 template <typename Visit>
 bool ForEachSetting(RunParameters& p, Visit visit) {
   const auto numbered = [&](const std::string& stem, auto& array) {
@@ -34,10 +34,6 @@ bool ForEachSetting(RunParameters& p, Visit visit) {
          visit("SPB.SPB.MS", p.SPB.MS) && visit("SPB.SPB.TX", p.SPB.TX) &&
          visit("SPB.SPB.landform", p.SPB.landform);
 }
-
-// The 55 keys in the order they are written and read (key 6, the basal area, is " BA" with its
-// leading blank).
-std::vector<std::string> SettingKeyNames();
 
 // Writes the 55 keys in order into the file's section, other sections and keys kept (none when
 // the user agreed to overwrite the file: ParameterFileReplaced), replacing the file once; when it

@@ -15,21 +15,22 @@
 
 namespace {
 
-void WriteCell(std::FILE* out, std::uint8_t sheet, const grovix::sheet::Cell& cell, int row,
-               int column) {
+void WriteCell(std::FILE* out, std::uint8_t sheet, const grovix::sheet::CellStore& store,
+               const grovix::sheet::StoredCell& cell, int row) {
+  const grovix::sheet::CellValue value = store.ValueOf(cell);
   std::uint8_t kind = 0;
   std::string text;
-  double number = cell.value.Number();
-  if (!cell.formula.empty()) {
+  double number = value.Number();
+  if (cell.HasFormula()) {
     kind = 2;
-    text = "=" + cell.formula;
-  } else if (cell.value.IsText()) {
+    text = "=" + store.FormulaOf(cell);
+  } else if (value.IsText()) {
     kind = 1;
-    text = cell.value.Text();
-  } else if (!cell.value.IsNumber()) {
+    text = value.Text();
+  } else if (!value.IsNumber()) {
     return;  // a cell with a style only
   }
-  const std::uint16_t col = static_cast<std::uint16_t>(column - 1);
+  const std::uint16_t col = static_cast<std::uint16_t>(cell.column - 1);
   const std::uint32_t r = static_cast<std::uint32_t>(row - 1);
   const std::uint32_t length = static_cast<std::uint32_t>(text.size());
   std::fwrite(&sheet, 1, 1, out);
@@ -59,9 +60,11 @@ int main(int argc, char** argv) {
     }
     const char* names[2] = {"Full Tables", "Summary Tables"};
     for (std::uint8_t sheet = 0; sheet < 2; ++sheet) {
-      for (const auto& [key, cell] : book.Worksheets(names[sheet]).AllCells()) {
-        WriteCell(out, sheet, cell, grovix::sheet::Worksheet::KeyRow(key),
-                  grovix::sheet::Worksheet::KeyColumn(key));
+      const grovix::sheet::CellStore& store = book.Worksheets(names[sheet]).Store();
+      for (const grovix::sheet::CellRow& row : store.Rows()) {
+        for (const grovix::sheet::StoredCell& cell : row.cells) {
+          WriteCell(out, sheet, store, cell, row.row);
+        }
       }
     }
     return std::fclose(out) == 0 ? 0 : 1;

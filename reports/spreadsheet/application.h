@@ -1,24 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "reports/spreadsheet/cell_range.h"
 #include "reports/spreadsheet/sheet_workbook.h"
 
 namespace grovix::sheet {
 
-// The spreadsheet application: its workbooks.
+// The spreadsheet application: its workbooks. It has no window, so it has nothing to show, no
+// status bar and no screen to update.
 class Application {
  public:
   Application() : books_(*this) {}
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
-
-  // The application has no window: showing it, its status-bar text ("" clears it) and its screen
-  // updating change nothing in a workbook and are not kept.
-  void SetVisible(bool /*visible*/) {}
-  void SetStatusBar(const std::string& /*text*/) {}
-  void SetScreenUpdating(bool /*updating*/) {}
 
   ::grovix::sheet::Workbooks& Workbooks() { return books_; }
   // The workbook last added, opened or activated; when that one is closed, the open workbook

@@ -17,9 +17,6 @@ struct Area {
   int lastRow = 1;
   int lastColumn = 1;
 
-  bool Contains(int row, int column) const {
-    return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
-  }
   bool Overlaps(const Area& other) const;
   bool operator==(const Area&) const = default;
 };

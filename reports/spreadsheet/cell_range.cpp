@@ -27,13 +27,6 @@ void ForEachCell(Worksheet& sheet, std::span<const Area> areas, Change change) {
   }
 }
 
-// The style of the top-left cell; an unformatted one while the cell was never set.
-CellStyle TopLeftStyle(const CellRange& range) {
-  const CellStore& store = range.Parent().Store();
-  const StoredCell* cell = store.Find(range.Row(), range.Column());
-  return cell ? store.StyleOf(cell->style) : CellStyle{};
-}
-
 }  // namespace
 
 CellRange::CellRange(Worksheet& sheet, std::vector<Area> areas) : sheet_(&sheet) {
@@ -44,14 +37,6 @@ CellRange::CellRange(Worksheet& sheet, std::vector<Area> areas) : sheet_(&sheet)
   if (areas.size() > 1) {
     more_ = std::move(areas);
   }
-}
-
-std::string CellRange::Address() const {
-  std::string address;
-  for (const Area& area : Areas()) {
-    address += (address.empty() ? "" : ",") + AreaAddress(area);
-  }
-  return address;
 }
 
 void CellRange::SetValue(const CellValue& value) {
@@ -104,32 +89,10 @@ void CellRange::SetValue(const CellValue& value) {
   });
 }
 
-CellValue CellRange::Value() const {
-  return sheet_->ValueAt(Row(), Column());
-}
-
-std::string CellRange::Formula() const {
-  const CellStore& store = sheet_->Store();
-  const StoredCell* cell = store.Find(Row(), Column());
-  if (!cell) {
-    return "";
-  }
-  return cell->HasFormula() ? "=" + store.FormulaOf(*cell) : store.ValueOf(*cell).ToText();
-}
-
-bool CellRange::HasFormula() const {
-  const StoredCell* cell = sheet_->Store().Find(Row(), Column());
-  return cell && cell->HasFormula();
-}
-
 void CellRange::SetNumberFormat(const std::string& format) {
   std::uint16_t code =
       sheet_->Store().FormatNumber(NormalizeNumberFormat(format.empty() ? "General" : format));
   ForEachCell(*sheet_, Areas(), [&](StoredCell& cell) { cell.style.numberFormat = code; });
-}
-
-std::string CellRange::NumberFormat() const {
-  return TopLeftStyle(*this).numberFormat;
 }
 
 void CellRange::SetHorizontalAlignment(std::int16_t alignment) {
@@ -141,17 +104,9 @@ void CellRange::SetHorizontalAlignment(std::int16_t alignment) {
               [&](StoredCell& cell) { cell.style.horizontalAlignment = alignment; });
 }
 
-std::int16_t CellRange::HorizontalAlignment() const {
-  return TopLeftStyle(*this).horizontalAlignment;
-}
-
 void CellRange::SetWrapText(bool wrap) {
   ForEachCell(*sheet_, Areas(),
               [&](StoredCell& cell) { cell.style.Set(PackedStyle::kWrapText, wrap); });
-}
-
-bool CellRange::WrapText() const {
-  return TopLeftStyle(*this).wrapText;
 }
 
 RangeFont CellRange::Font() const {
@@ -175,22 +130,6 @@ void CellRange::SetColumnWidth(double width) {
       sheet_->SetColumnWidthAt(column, width);
     }
   }
-}
-
-double CellRange::ColumnWidth() const {
-  return sheet_->ColumnWidthAt(Column());
-}
-
-void CellRange::SetRowHeight(double points) {
-  for (const Area& area : Areas()) {
-    for (int row = area.firstRow; row <= area.lastRow; ++row) {
-      sheet_->SetRowHeightAt(row, points);
-    }
-  }
-}
-
-double CellRange::RowHeight() const {
-  return sheet_->RowHeightAt(Row());
 }
 
 namespace {
@@ -249,10 +188,6 @@ void CellRange::Merge() {
   }
 }
 
-bool CellRange::MergeCells() const {
-  return !sheet_->MergedAreasOverlapping(Area{Row(), Column(), Row(), Column()}).empty();
-}
-
 void CellRange::Select() {
   sheet_->SetSelection(first_);
 }
@@ -262,17 +197,9 @@ void RangeFont::SetBold(bool bold) {
               [&](StoredCell& cell) { cell.style.Set(PackedStyle::kBold, bold); });
 }
 
-bool RangeFont::Bold() const {
-  return TopLeftStyle(range_).bold;
-}
-
 void RangeFont::SetItalic(bool italic) {
   ForEachCell(range_.Parent(), range_.Areas(),
               [&](StoredCell& cell) { cell.style.Set(PackedStyle::kItalic, italic); });
-}
-
-bool RangeFont::Italic() const {
-  return TopLeftStyle(range_).italic;
 }
 
 void RangeFont::SetSize(double points) {
@@ -282,10 +209,6 @@ void RangeFont::SetSize(double points) {
   std::uint16_t size = range_.Parent().Store().FontSizeNumber(points);
   ForEachCell(range_.Parent(), range_.Areas(),
               [&](StoredCell& cell) { cell.style.fontSize = size; });
-}
-
-double RangeFont::Size() const {
-  return TopLeftStyle(range_).fontSize;
 }
 
 void RangeBorder::SetWeight(std::int16_t weight) {
@@ -310,20 +233,12 @@ void RangeBorder::SetWeight(std::int16_t weight) {
   }
 }
 
-std::int16_t RangeBorder::Weight() const {
-  return TopLeftStyle(range_).borders[static_cast<std::size_t>(edge_ - kEdgeLeft)];
-}
-
 void RangeInterior::SetColorIndex(std::int16_t index) {
   if (index != kColorIndexNone && (index < 1 || index > 56)) {
     Refuse("Unknown colour index " + std::to_string(index));
   }
   ForEachCell(range_.Parent(), range_.Areas(),
               [&](StoredCell& cell) { cell.style.colorIndex = index; });
-}
-
-std::int16_t RangeInterior::ColorIndex() const {
-  return TopLeftStyle(range_).colorIndex;
 }
 
 }  // namespace grovix::sheet

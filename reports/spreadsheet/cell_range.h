@@ -15,8 +15,9 @@ class RangeFont;
 class RangeBorder;
 class RangeInterior;
 
-// A handle on one or more rectangles of cells of a worksheet. It stays valid as long as its
-// worksheet does; the cells themselves live in the worksheet.
+// A handle on one or more rectangles of cells of a worksheet, through which they are written. It
+// stays valid as long as its worksheet does; the cells themselves live in the worksheet, and what
+// they hold is read there.
 class CellRange {
  public:
   // One rectangle, kept inside the handle.
@@ -27,50 +28,27 @@ class CellRange {
   std::span<const Area> Areas() const {
     return more_.empty() ? std::span<const Area>(&first_, 1) : std::span<const Area>(more_);
   }
-  // Row and column of the top-left cell of the first rectangle.
-  int Row() const { return first_.firstRow; }
-  int Column() const { return first_.firstColumn; }
-  // "A1", "C7:C23", rectangles joined by ",".
-  std::string Address() const;
-
   // A number or a text into every cell; a text beginning with "=" is a formula (SUM of cells
   // and areas, a cell, or a number), which the worksheet evaluates, so its result is what the
   // cell shows and what a saved file carries. A formula the component cannot evaluate is refused.
   void SetValue(const CellValue& value);
-  // The top-left cell's value; for a formula its evaluated result.
-  CellValue Value() const;
-  // The top-left cell's formula ("=SUM(C12:C30)", names in capitals) or, without one, its value
-  // as text.
-  std::string Formula() const;
-  bool HasFormula() const;
 
   void SetNumberFormat(const std::string& format);
-  std::string NumberFormat() const;
   // kAlignGeneral, kAlignCenter, kAlignLeft or kAlignRight; anything else is refused.
   void SetHorizontalAlignment(std::int16_t alignment);
-  std::int16_t HorizontalAlignment() const;
   void SetWrapText(bool wrap);
-  bool WrapText() const;
 
   RangeFont Font() const;
   RangeBorder Borders(std::int16_t edge) const;
   RangeInterior Interior() const;
 
-  // Width, in characters, of every column the range touches (0 to 255); reading answers for the
-  // first column.
+  // Width, in characters, of every column the range touches (0 to 255).
   void SetColumnWidth(double width);
-  double ColumnWidth() const;
-  // Height, in points, of every row the range touches (0 to 409); reading answers for the first
-  // row.
-  void SetRowHeight(double points);
-  double RowHeight() const;
 
   // Merges each rectangle into one cell. A rectangle holding one value keeps it: the value, with
   // the format of its cell, moves to the top-left cell; with several values the top-left one
   // stays and the others are cleared. Merged areas that overlap the rectangle join it.
   void Merge();
-  // True when the top-left cell lies in a merged area.
-  bool MergeCells() const;
 
   // Makes the range the worksheet's selection.
   void Select();
@@ -81,16 +59,13 @@ class CellRange {
   std::vector<Area> more_;  // every rectangle when there are several, else none
 };
 
-// Font of a range: setting changes every cell, reading answers for the top-left cell.
+// Font of a range: setting changes every cell.
 class RangeFont {
  public:
   explicit RangeFont(CellRange range) : range_(std::move(range)) {}
   void SetBold(bool bold);
-  bool Bold() const;
   void SetItalic(bool italic);
-  bool Italic() const;
   void SetSize(double points);
-  double Size() const;
 
  private:
   CellRange range_;
@@ -102,8 +77,6 @@ class RangeBorder {
   RangeBorder(CellRange range, std::int16_t edge) : range_(std::move(range)), edge_(edge) {}
   // kWeightHairline, kWeightThin, kWeightMedium or kWeightThick; anything else is refused.
   void SetWeight(std::int16_t weight);
-  // The weight of the top-left cell's edge; kWeightNone when it has no line.
-  std::int16_t Weight() const;
 
  private:
   CellRange range_;
@@ -116,7 +89,6 @@ class RangeInterior {
   explicit RangeInterior(CellRange range) : range_(std::move(range)) {}
   // 1 to 56, or kColorIndexNone to clear; anything else is refused.
   void SetColorIndex(std::int16_t index);
-  std::int16_t ColorIndex() const;
 
  private:
   CellRange range_;

@@ -217,8 +217,4 @@ PackedStyle CellStore::Pack(const CellStyle& style) {
   return packed;
 }
 
-Cell CellStore::CellOf(const StoredCell& cell) const {
-  return Cell{ValueOf(cell), FormulaOf(cell), StyleOf(cell.style)};
-}
-
 }  // namespace grovix::sheet

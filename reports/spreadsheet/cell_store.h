@@ -102,7 +102,6 @@ class CellStore {
   const std::string& FormulaOf(const StoredCell& cell) const;
   CellStyle StyleOf(const PackedStyle& style) const;
   PackedStyle Pack(const CellStyle& style);
-  Cell CellOf(const StoredCell& cell) const;
 
  private:
   CellRow& RowAt(int row);

@@ -1,7 +1,5 @@
 #include "reports/spreadsheet/cell_value.h"
 
-#include "reports/spreadsheet/number_text.h"
-
 namespace grovix::sheet {
 
 double CellValue::Number() const {
@@ -13,13 +11,6 @@ const std::string& CellValue::Text() const {
   static const std::string kNoText;
   const std::string* text = std::get_if<std::string>(&value_);
   return text ? *text : kNoText;
-}
-
-std::string CellValue::ToText() const {
-  if (IsNumber()) {
-    return NumberText(Number());
-  }
-  return Text();
 }
 
 }  // namespace grovix::sheet

@@ -22,8 +22,6 @@ class CellValue {
   double Number() const;
   // The text, or "" for an empty cell or a number.
   const std::string& Text() const;
-  // The value as a cell shows it without a number format: numbers in their shortest exact form.
-  std::string ToText() const;
 
   bool operator==(const CellValue&) const = default;
 

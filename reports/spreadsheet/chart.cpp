@@ -139,7 +139,6 @@ void Chart::SetChartType(int type) {
   if (type != kChartXYScatterLines) {
     Refuse("Only scatter charts with lines and markers (type 74) are drawn");
   }
-  chartType_ = type;
 }
 
 void Chart::SetSourceData(const CellRange& source, int plotBy) {

@@ -91,7 +91,6 @@ class SeriesBorder {
   long Color() const { return color_; }
   // kWeightHairline 1, kWeightThin 2, 3, kWeightThick 4 or kWeightMedium; others are refused.
   void SetWeight(int weight);
-  int Weight() const { return weight_; }
   // The line width the weight stands for, in points.
   double WidthPoints() const;
 
@@ -157,7 +156,6 @@ class Chart : public Sheet {
 
   // Only kChartXYScatterLines is drawn; any other type is refused.
   void SetChartType(int type);
-  int ChartType() const { return chartType_; }
   void SetHasLegend(bool hasLegend) { hasLegend_ = hasLegend; }
   bool HasLegend() const { return hasLegend_; }
 
@@ -190,7 +188,6 @@ class Chart : public Sheet {
   const ChartShapes& Shapes() const { return shapes_; }
 
  private:
-  int chartType_ = kChartXYScatterLines;
   bool hasLegend_ = true;
   bool hasTitle_ = false;
   Title title_;

@@ -84,24 +84,11 @@ Shape& ChartShapes::Add(std::vector<ChartPoint> nodes) {
   return shape;
 }
 
-Shape& ChartShapes::Item(int index) {
-  return const_cast<Shape&>(static_cast<const ChartShapes&>(*this).Item(index));
-}
-
 const Shape& ChartShapes::Item(int index) const {
   if (index < 1 || index > Count()) {
     Refuse("The chart has no shape " + std::to_string(index));
   }
   return *shapes_[static_cast<std::size_t>(index - 1)];
-}
-
-Shape& ChartShapes::Item(const std::string& name) {
-  for (auto& shape : shapes_) {
-    if (shape->Name() == name) {
-      return *shape;
-    }
-  }
-  Refuse("The chart has no shape named " + name);
 }
 
 }  // namespace grovix::sheet

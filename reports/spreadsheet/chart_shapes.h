@@ -104,9 +104,7 @@ class ChartShapes {
   // Starts a freeform at (x, y); an editing type other than 0 is refused.
   FreeformBuilder BuildFreeform(int editingType, double x, double y);
   int Count() const { return static_cast<int>(shapes_.size()); }
-  // By position from 1, or by name; an unknown one is refused.
-  Shape& Item(int index);
-  Shape& Item(const std::string& name);
+  // By position from 1; an unknown one is refused.
   const Shape& Item(int index) const;
 
   Shape& Add(std::vector<ChartPoint> nodes);

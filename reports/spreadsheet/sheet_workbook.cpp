@@ -75,22 +75,6 @@ Worksheet& Workbook::Worksheets(const std::string& name) {
   return sheet.AsWorksheet();
 }
 
-int Workbook::WorksheetCount() const {
-  int count = 0;
-  for (const auto& sheet : sheets_) {
-    count += sheet->SheetKind() == Sheet::Kind::Worksheet ? 1 : 0;
-  }
-  return count;
-}
-
-Sheet& Workbook::ActiveSheet() {
-  RequireOpen();
-  if (sheets_.empty()) {
-    Refuse("The workbook has no sheets");
-  }
-  return *sheets_[static_cast<std::size_t>(activeIndex_)];
-}
-
 int Workbook::IndexOf(const Sheet& sheet) const {
   for (std::size_t i = 0; i < sheets_.size(); ++i) {
     if (sheets_[i].get() == &sheet) {
@@ -168,14 +152,6 @@ Workbook* Workbooks::LastOpen() const {
     }
   }
   return nullptr;
-}
-
-int Workbooks::Count() const {
-  int count = 0;
-  for (const auto& book : books_) {
-    count += book->IsOpen() ? 1 : 0;
-  }
-  return count;
 }
 
 }  // namespace grovix::sheet

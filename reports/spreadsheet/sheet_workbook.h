@@ -20,8 +20,6 @@ class Workbook {
   Workbook(const Workbook&) = delete;
   Workbook& operator=(const Workbook&) = delete;
 
-  Application& Parent() const { return *app_; }
-
   // Saves under a path and makes it the workbook's file. The file is written completely or not
   // at all (a temporary file in the same folder, then renamed over the path); a path that cannot
   // be written is refused and leaves any file already there as it was.
@@ -33,8 +31,6 @@ class Workbook {
   void Close(bool saveChanges);
   void Close();
   bool IsOpen() const { return open_; }
-  // The path of the workbook's file, "" while it was never saved.
-  const std::string& FullName() const { return path_; }
 
   // Sheets by position from 1 (tab order) or by name (any letter case); unknown ones are refused
   // with kErrUnknownSheet.
@@ -44,9 +40,8 @@ class Workbook {
   // Worksheets only: by position among the worksheets, or by name.
   Worksheet& Worksheets(int index);
   Worksheet& Worksheets(const std::string& name);
-  int WorksheetCount() const;
 
-  Sheet& ActiveSheet();
+  // The active sheet's position from 1.
   int ActiveSheetIndex() const { return activeIndex_ + 1; }
   void ActivateSheet(const Sheet& sheet);
 
@@ -82,8 +77,6 @@ class Workbooks {
   Workbook& Add();
   // Reads a workbook file written by the component; a file that cannot be read is refused.
   Workbook& Open(const std::string& path);
-  // The open workbooks.
-  int Count() const;
   // The open workbook added or opened last; nullptr when none is open.
   Workbook* LastOpen() const;
 

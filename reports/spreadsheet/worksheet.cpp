@@ -57,24 +57,6 @@ CellRange Worksheet::Range(const CellRange& corner1, const CellRange& corner2) {
                         std::max(a.lastRow, b.lastRow), std::max(a.lastColumn, b.lastColumn)});
 }
 
-std::optional<Cell> Worksheet::FindCell(int row, int column) const {
-  const StoredCell* cell = cells_.Find(row, column);
-  if (!cell) {
-    return std::nullopt;
-  }
-  return cells_.CellOf(*cell);
-}
-
-std::map<std::uint64_t, Cell> Worksheet::AllCells() const {
-  std::map<std::uint64_t, Cell> all;
-  for (const CellRow& row : cells_.Rows()) {
-    for (const StoredCell& cell : row.cells) {
-      all.emplace(CellKey(row.row, cell.column), cells_.CellOf(cell));
-    }
-  }
-  return all;
-}
-
 StoredCell& Worksheet::CellAt(int row, int column) {
   RequireCell(row, column);
   return cells_.At(row, column);

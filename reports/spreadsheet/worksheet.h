@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,8 @@ class Worksheet : public Sheet {
   CellRange Range(const CellRange& corner1, const CellRange& corner2);
 
   // Reading side, for the file writer and for anyone inspecting the sheet.
-  // The cell at (row, column), or nothing while nothing was ever set there.
-  std::optional<Cell> FindCell(int row, int column) const;
   // The value a cell shows: a formula's result is evaluated afresh.
   CellValue ValueAt(int row, int column) const;
-  // A copy of every cell that was ever set, in row-major order, keyed by CellKey(row, column).
-  std::map<std::uint64_t, Cell> AllCells() const;
   // The cells as the worksheet keeps them.
   const CellStore& Store() const { return cells_; }
   const std::vector<Area>& MergedAreas() const { return merges_; }
@@ -48,12 +43,6 @@ class Worksheet : public Sheet {
   const std::map<int, double>& RowHeights() const { return rowHeights_; }
   double RowHeightAt(int row) const;
   const Area& Selection() const { return selection_; }
-
-  static std::uint64_t CellKey(int row, int column) {
-    return (static_cast<std::uint64_t>(row) << 16) | static_cast<std::uint64_t>(column);
-  }
-  static int KeyRow(std::uint64_t key) { return static_cast<int>(key >> 16); }
-  static int KeyColumn(std::uint64_t key) { return static_cast<int>(key & 0xFFFF); }
 
   // Writing side, used by ranges and by the file reader.
   // The cell (row, column), added when new; the reference holds until the next cell is added.

@@ -125,7 +125,6 @@ void ParseChart(Chart& chart, Workbook& book, const std::string& content, const 
   if (!scatter) {
     RefuseFile(path, "the chart " + chart.Name() + " is no scatter chart");
   }
-  chart.SetChartType(kChartXYScatterLines);
   for (pugi::xml_node ser : scatter.children("c:ser")) {
     ParseSeries(chart, book, ser, path);
   }

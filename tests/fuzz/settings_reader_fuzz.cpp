@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static FuzzContext first;
   first.Start(path);
-  grovix::IniSectionExists(first.ctx, grovix::kSettingsSection);
+  grovix::SettingsNotReadable(first.ctx);
   grovix::RetrieveOptions(first.ctx);
   Check(first.dialogs.shown == 0 || first.dialogs.shown == 2);
 
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Every parameter reads back as the text it was saved as. (The keys may have gone into a
   // section "[grovix]" already in the file: private-profile sections match in any case,
-  // although IniSectionExists compares the name exactly.)
+  // although the recovery looks for the name "GROVIX" exactly.)
   static FuzzContext second;
   second.Start(path);
   grovix::RetrieveOptions(second.ctx);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "reports/spreadsheet/zip_archive.h"
 #include "reports/workbook_risk_bands.h"
 #include "tests/reports/workbook_fixture.h"
 
@@ -11,7 +12,7 @@ namespace {
 class ChartSheets : public WorkbookFixture {
  protected:
   // Nine unthinned ages with rising hazard scores, then the charts, the legend and the save.
-  sheet::Workbook& Finished() {
+  sheet::Workbook& NineAgesFinished() {
     Start();
     StandArray stands;
     for (std::int16_t i = 0; i <= 8; ++i) {
@@ -21,8 +22,7 @@ class ChartSheets : public WorkbookFixture {
       stands[i].SDI = 100 + 10 * i;
       output.SummaryRow(SummaryRows::BeforeAfter, stands, i);
     }
-    output.Finish();
-    return Reopened();
+    return Finished();
   }
   static std::vector<std::string> SheetNames(sheet::Workbook& book) {
     std::vector<std::string> names;
@@ -35,12 +35,20 @@ class ChartSheets : public WorkbookFixture {
 
 TEST_F(ChartSheets, FourStandChartsBetweenTheTableSheets) {
   ctx().params.SPB.TX = true;  // the Texas model gets no chart
-  sheet::Workbook& book = Finished();
+  sheet::Workbook& book = NineAgesFinished();
   EXPECT_EQ(SheetNames(book),
             (std::vector<std::string>{"Full Tables", "TPA graph", "QMD graph", "BA graph",
                                       "SDI graph", "Summary Tables"}));
+  // Each chart is saved as a scatter chart with lines and markers.
+  int charts = 0;
+  for (const auto& [name, part] : sheet::ReadZipFile(ctx().params.OutputFile)) {
+    if (name.rfind("xl/charts/chart", 0) == 0) {
+      ++charts;
+      EXPECT_NE(part.find("<c:scatterStyle val=\"lineMarker\""), std::string::npos) << name;
+    }
+  }
+  EXPECT_EQ(charts, 4);
   const sheet::Chart& sdi = book.Sheets("SDI graph").AsChart();
-  EXPECT_EQ(sdi.ChartType(), sheet::kChartXYScatterLines);
   EXPECT_FALSE(sdi.HasLegend());
   EXPECT_TRUE(sdi.HasTitle());
   EXPECT_EQ(sdi.ChartTitle().Text(), "Stand Density Index");
@@ -102,14 +110,14 @@ void ExpectBands(const sheet::Chart& chart, RiskChart risk, const std::vector<st
   const sheet::Series& score = chart.SeriesCollection(1);
   EXPECT_EQ(score.Name(), "SPB Risk for this stand");
   EXPECT_EQ(score.Border().Color(), 1);
-  EXPECT_EQ(score.Border().Weight(), 3);
+  EXPECT_DOUBLE_EQ(score.Border().WidthPoints(), 2.25);  // weight 3
   EXPECT_FALSE(chart.PlotArea().Fill().Visible());
   EXPECT_EQ(chart.Axes(sheet::kAxisValue).AxisTitle().Caption(), "Rating");
 }
 
 TEST_F(ChartSheets, HazardChartsCarryTheirRiskBands) {
   SelectModels(ctx().params, true);
-  sheet::Workbook& book = Finished();
+  sheet::Workbook& book = NineAgesFinished();
   EXPECT_EQ(SheetNames(book),
             (std::vector<std::string>{"Full Tables", "MS SPB", "AR SPB", "TPA graph", "QMD graph",
                                       "BA graph", "SDI graph", "Summary Tables"}));

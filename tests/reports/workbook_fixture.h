@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/run/program_context.h"
+#include "engine/services/whole_file.h"
 #include "reports/spreadsheet/spreadsheet.h"
 #include "reports/spreadsheet/xlsx_file.h"
 #include "reports/workbook.h"
 #include "reports/workbook_setup.h"
+#include "tests/reports/spreadsheet/stored_cells.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix::testing {
@@ -45,6 +46,13 @@ class WorkbookTest : public ::testing::Test {
     reader = std::make_unique<sheet::Application>();
     return reader->Workbooks().Open(path);
   }
+  // Whether another run could take the file at OutputFile now: no run holds it.
+  bool OutputFileFree() {
+    FileReplacement next;
+    const bool taken = next.Begin(ctx().params.OutputFile).ok;
+    next.Abandon();
+    return taken;
+  }
 
   TestDesktop desktop;
   TempFolder folder;
@@ -69,8 +77,8 @@ class WorkbookWriterFixture : public WorkbookTest {
   WorkbookCounters counters;
 };
 
-// A run's workbook output, seen as the user would see it: in the spreadsheet application the
-// output starts for the run and in the workbook it saves.
+// A run's workbook output, seen as the user sees it: in the workbook file it saves when it is
+// finished.
 class WorkbookFixture : public WorkbookTest {
  protected:
   // Sets the workbook up; the test fails when the set-up does.
@@ -79,34 +87,24 @@ class WorkbookFixture : public WorkbookTest {
     output.Setup(failed);
     ASSERT_FALSE(failed);
   }
-  // The workbook open in the run's application; the test fails when none is.
-  sheet::Workbook& Open() {
-    sheet::Workbook* book = app != nullptr ? app->ActiveWorkbook() : nullptr;
-    if (book == nullptr) {
-      throw std::logic_error("no workbook is open");
-    }
-    return *book;
+  // Finishes the workbook (the chart sheets, the legend, the column widths; saved and handed to
+  // the desktop to open) and reads its file back.
+  sheet::Workbook& Finished() {
+    output.Finish();
+    return Reopened();
   }
-  sheet::Workbook& Saved() { return SavedCopy(Open()); }
-  sheet::Worksheet& SavedSheet(const std::string& name) { return Saved().Worksheets(name); }
+  sheet::Worksheet& FinishedSheet(const std::string& name) { return Finished().Worksheets(name); }
 
-  // The spreadsheet application of the run last set up.
-  sheet::Application* app = nullptr;
-  WorkbookOutput output{desktop.ctx, [this] {
-                          auto started = std::make_unique<sheet::Application>();
-                          app = started.get();
-                          return started;
-                        }};
+  WorkbookOutput output{desktop.ctx};
 };
 
 // The first rows of the age blocks of a Full Tables sheet, top to bottom: the rows that begin
 // with "Age=".
 inline std::vector<int> BlockRows(const sheet::Worksheet& full) {
   std::vector<int> rows;
-  for (const auto& [key, cell] : full.AllCells()) {
-    if (sheet::Worksheet::KeyColumn(key) == 1 && cell.value.IsText() &&
-        cell.value.Text() == "Age=") {
-      rows.push_back(sheet::Worksheet::KeyRow(key));
+  for (const StoredCellAt& at : StoredCells(full)) {
+    if (at.column == 1 && at.cell.value.IsText() && at.cell.value.Text() == "Age=") {
+      rows.push_back(at.row);
     }
   }
   return rows;
@@ -172,17 +170,6 @@ inline double NumberAt(const sheet::Worksheet& sheet, int row, int column) {
 }
 inline bool EmptyAt(const sheet::Worksheet& sheet, int row, int column) {
   return sheet.ValueAt(row, column).IsEmpty();
-}
-inline sheet::CellStyle StyleAt(const sheet::Worksheet& sheet, int row, int column) {
-  const auto cell = sheet.FindCell(row, column);
-  return cell ? cell->style : sheet::CellStyle{};
-}
-inline std::string FormulaAt(const sheet::Worksheet& sheet, int row, int column) {
-  const auto cell = sheet.FindCell(row, column);
-  return cell ? cell->formula : "";
-}
-inline std::int16_t EdgeAt(const sheet::Worksheet& sheet, int row, int column, std::int16_t edge) {
-  return StyleAt(sheet, row, column).borders[static_cast<std::size_t>(edge - sheet::kEdgeLeft)];
 }
 inline bool Merged(const sheet::Worksheet& sheet, const sheet::Area& area) {
   for (const sheet::Area& merged : sheet.MergedAreas()) {

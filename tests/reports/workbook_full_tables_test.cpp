@@ -11,13 +11,30 @@ using sheet::kWeightMedium;
 
 class FullTables : public WorkbookFixture {
  protected:
-  // Writes one block as the run's table dispatcher does and returns its first row.
-  int WriteBlock(const StandRecord& stand, std::int16_t i) {
+  // Writes one block as the run's table dispatcher does, and the stand's summary row after it as
+  // the run does.
+  void WriteBlock(const StandRecord& stand, std::int16_t i) {
     stands[i] = stand;
     output.WriteAgeTable(stands, i);
-    return BlockRows(Open().Worksheets(kFullSheetName)).back();
+    output.SummaryRow(stand.ThinCode == "C" ? SummaryRows::Removed : SummaryRows::BeforeAfter,
+                      stands, i);
+  }
+  // A run of its own: sets up, writes the block of each stand in turn and finishes. The finished
+  // "Full Tables", whose blocks begin at the rows `blocks` lists, top to bottom; a sheet of an
+  // earlier run is then gone.
+  const sheet::Worksheet& Written(
+      std::initializer_list<std::pair<StandRecord, std::int16_t>> ages) {
+    Start();
+    for (const auto& [stand, i] : ages) {
+      WriteBlock(stand, i);
+    }
+    const sheet::Worksheet& full = FinishedSheet(kFullSheetName);
+    blocks = BlockRows(full);
+    EXPECT_EQ(blocks.size(), ages.size());
+    return full;
   }
   StandArray stands;
+  std::vector<int> blocks;
 };
 
 TEST_F(FullTables, BeforeThinningBlockWithEveryOutputAndModel) {
@@ -25,11 +42,10 @@ TEST_F(FullTables, BeforeThinningBlockWithEveryOutputAndModel) {
   SelectModels(ctx().params, true);
   ctx().params.ThinTrigger[2] = 120;
   ctx().params.ThinTarget[2] = 80;
-  Start();
-  const int r0 = WriteBlock(SampleStand("B", 20, 6, 9), 2);
+  const sheet::Worksheet& full = Written({{SampleStand("B", 20, 6, 9), 2}});
+  const int r0 = blocks.at(0);
   const int T = r0 + 12 + 4;
 
-  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(TextAt(full, r0, 1), "Age=");
   EXPECT_TRUE(StyleAt(full, r0, 1).bold);
   EXPECT_DOUBLE_EQ(NumberAt(full, r0, 3), 20);
@@ -107,15 +123,16 @@ TEST_F(FullTables, BeforeThinningBlockWithEveryOutputAndModel) {
   EXPECT_EQ(StyleAt(full, T + 11, 1).colorIndex, 1);
   EXPECT_EQ(StyleAt(full, T + 11, 36).colorIndex, 1);
   EXPECT_EQ(StyleAt(full, T + 12, 1).colorIndex, sheet::kColorIndexNone);
-  EXPECT_EQ(WriteBlock(SampleStand("N", 25, 6, 9), 3), T + 12);  // the next age follows
+  // The next age follows.
+  Written({{SampleStand("B", 20, 6, 9), 2}, {SampleStand("N", 25, 6, 9), 3}});
+  EXPECT_EQ(blocks.at(1), T + 12);
 }
 
 TEST_F(FullTables, WithoutModelsTheBlockEndsTwoRowsBelowTheTotals) {
   SelectOutputs(ctx().params, true);
-  Start();
-  const int r0 = WriteBlock(SampleStand("N", 15, 5, 7), 1);
+  const sheet::Worksheet& full = Written({{SampleStand("N", 15, 5, 7), 1}});
+  const int r0 = blocks.at(0);
   const int T = r0 + 12 + 3;
-  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(TextAt(full, r0, 6), "No Thinning This Year");
   EXPECT_EQ(TextAt(full, r0 + 1, 3), "No thinning requested");
   EXPECT_TRUE(EmptyAt(full, r0 + 2, 1));
@@ -123,14 +140,15 @@ TEST_F(FullTables, WithoutModelsTheBlockEndsTwoRowsBelowTheTotals) {
   EXPECT_TRUE(EmptyAt(full, T + 2, 2));
   EXPECT_EQ(StyleAt(full, T + 2, 1).colorIndex, 34);  // odd age index
   EXPECT_EQ(StyleAt(full, T + 3, 1).colorIndex, 1);
-  EXPECT_EQ(WriteBlock(SampleStand("N", 20, 5, 7), 2), T + 4);  // the next age follows
+  // The next age follows.
+  Written({{SampleStand("N", 15, 5, 7), 1}, {SampleStand("N", 20, 5, 7), 2}});
+  EXPECT_EQ(blocks.at(1), T + 4);
 }
 
 TEST_F(FullTables, AfterThinningBlockHasNoTriggerRows) {
   SelectModels(ctx().params, true);
-  Start();
-  const int r0 = WriteBlock(SampleStand("A", 25, 5, 6), 3);
-  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
+  const sheet::Worksheet& full = Written({{SampleStand("A", 25, 5, 6), 3}});
+  const int r0 = blocks.at(0);
   EXPECT_EQ(TextAt(full, r0, 6), "After Thinning Information");
   EXPECT_TRUE(EmptyAt(full, r0 + 1, 1));
   EXPECT_EQ(TextAt(full, r0 + 3, 3), "Dominant Height=");
@@ -143,10 +161,11 @@ TEST_F(FullTables, AfterThinningBlockHasNoTriggerRows) {
 
 TEST_F(FullTables, RemovedComponentBlockShowsHeightAndDiameterOnly) {
   SelectModels(ctx().params, true);
-  Start();
-  const int r0 = WriteBlock(SampleStand("C", 25, 5, 6), 3);
+  // The removed component follows the stand before the thinning, as in a run.
+  const sheet::Worksheet& full =
+      Written({{SampleStand("B", 25, 5, 6), 3}, {SampleStand("C", 25, 5, 6), 3}});
+  const int r0 = blocks.at(1);
   const int T = r0 + 9 + 2;
-  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
   EXPECT_EQ(TextAt(full, r0, 6), "Component Removed from Thinning");
   EXPECT_EQ(TextAt(full, r0 + 3, 3), "Dominant Height=");
   EXPECT_EQ(TextAt(full, r0 + 4, 3), "Quadratic Mean DBH=");
@@ -155,13 +174,16 @@ TEST_F(FullTables, RemovedComponentBlockShowsHeightAndDiameterOnly) {
   EXPECT_EQ(TextAt(full, r0 + 6, 2), "DBH Class (inches)");
   EXPECT_EQ(TextAt(full, T, 2), "Total");
   EXPECT_TRUE(EmptyAt(full, T + 2, 2));
-  EXPECT_EQ(WriteBlock(SampleStand("N", 30, 5, 6), 4), T + 4);  // the next age follows
+  // The next age follows.
+  Written({{SampleStand("B", 25, 5, 6), 3},
+           {SampleStand("C", 25, 5, 6), 3},
+           {SampleStand("N", 30, 5, 6), 4}});
+  EXPECT_EQ(blocks.at(2), T + 4);
 }
 
 TEST_F(FullTables, WithoutOutputsTheTableEndsAtColumnFiveAndTheColourAtEleven) {
-  Start();
-  const int r0 = WriteBlock(SampleStand("N", 20, 5, 5), 2);
-  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
+  const sheet::Worksheet& full = Written({{SampleStand("N", 20, 5, 5), 2}});
+  const int r0 = blocks.at(0);
   const int R = r0 + 9;
   EXPECT_EQ(TextAt(full, R, 5), "Average Height (feet)");
   EXPECT_TRUE(EmptyAt(full, R, 6));
@@ -175,10 +197,8 @@ TEST_F(FullTables, WithoutOutputsTheTableEndsAtColumnFiveAndTheColourAtEleven) {
 
 TEST_F(FullTables, AnEmptyClassTableTotalsZero) {
   ctx().params.DoVol[4] = true;
-  Start();
-  const int r0 = WriteBlock(SampleStand("N", 20, 7, 6), 2);
-  const int T = r0 + 12;
-  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
+  const sheet::Worksheet& full = Written({{SampleStand("N", 20, 7, 6), 2}});
+  const int T = blocks.at(0) + 12;
   EXPECT_EQ(TextAt(full, T, 2), "Total");
   for (int column : {3, 4, 6}) {
     EXPECT_TRUE(full.ValueAt(T, column).IsNumber()) << column;
@@ -189,19 +209,19 @@ TEST_F(FullTables, AnEmptyClassTableTotalsZero) {
 TEST_F(FullTables, TexasSentenceFollowsTheLandformWords) {
   ctx().params.SPB.TX = true;
   ctx().params.SPB.LandformText = "n other";
-  Start();
-  const int r0 = WriteBlock(SampleStand("A", 20, 5, 5), 2);
-  const int T = r0 + 11 + 1;
-  EXPECT_EQ(TextAt(SavedSheet(kFullSheetName), T + 4, 2).substr(0, 37),
-            "The TX Hazard for an other site is Hi");
+  const sheet::Worksheet& full = Written({{SampleStand("A", 20, 5, 5), 2}});
+  const int T = blocks.at(0) + 11 + 1;
+  EXPECT_EQ(TextAt(full, T + 4, 2).substr(0, 37), "The TX Hazard for an other site is Hi");
 }
 
 TEST_F(FullTables, AgesShareTheColourOfTheirIndex) {
-  Start();
-  const int first = WriteBlock(SampleStand("N", 10, 5, 5), 0);
-  const int second = WriteBlock(SampleStand("N", 15, 5, 5), 1);
-  const int third = WriteBlock(SampleStand("N", 50, 5, 5), 8);
-  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
+  const sheet::Worksheet& full = Written({{SampleStand("N", 10, 5, 5), 0},
+                                          {SampleStand("N", 15, 5, 5), 1},
+                                          {SampleStand("N", 50, 5, 5), 8}});
+  ASSERT_EQ(blocks.size(), 3u);
+  const int first = blocks[0];
+  const int second = blocks[1];
+  const int third = blocks[2];
   EXPECT_EQ(StyleAt(full, first, 1).colorIndex, 35);
   EXPECT_EQ(StyleAt(full, second, 1).colorIndex, 34);
   EXPECT_EQ(StyleAt(full, third, 1).colorIndex, 35);
@@ -226,9 +246,8 @@ TEST_P(TriggerRows, NameTheTriggerAndTheTargetInTheirUnits) {
   ctx().params.ThinTrigger[4] = c.trigger;
   ctx().params.ThinMethod = c.targetMethod;
   ctx().params.ThinTarget[4] = c.target;
-  Start();
-  const int r0 = WriteBlock(SampleStand("B", 30, 5, 5), 4);
-  const sheet::Worksheet& full = SavedSheet(kFullSheetName);
+  const sheet::Worksheet& full = Written({{SampleStand("B", 30, 5, 5), 4}});
+  const int r0 = blocks.at(0);
   EXPECT_EQ(TextAt(full, r0 + 1, 3), c.triggerText);
   if (c.targetText != nullptr) {
     EXPECT_EQ(TextAt(full, r0 + 2, 3), c.targetText);
@@ -263,11 +282,16 @@ TEST_F(FullTables, AClassOutsideTheRecordIsReportedByTheClassTableWriter) {
   EXPECT_EQ(desktop.dialogs.shown[0].title, "Error 9 in ExcelStandStock at GROVIX");
 }
 
-TEST_F(FullTables, AMissingSheetIsReportedByTheBlockHeadWriter) {
+// The block head is the first step of an age's tables.
+class BlockHeadWriter : public WorkbookWriterFixture {};
+
+TEST_F(BlockHeadWriter, ReportsAMissingSheet) {
   Start();
-  Open().Sheets(kFullSheetName).SetName("Renamed");
+  wb().ExcelBook->Sheets(kFullSheetName).SetName("Renamed");
+  StandArray stands;
   stands[2] = SampleStand("N", 20, 5, 5);
-  EXPECT_THROW(output.WriteAgeTable(stands, 2), ProgramEnded);
+  EXPECT_THROW(NewExcelChart(ctx(), wb(), counters.FullRow, counters.BlockStart, stands, 2),
+               ProgramEnded);
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
   EXPECT_EQ(desktop.dialogs.shown[0].title,
             std::string("Error 9 in NewExcelChart at ") + sheet::kSpreadsheetSource);

@@ -30,7 +30,7 @@ TEST_F(WorkbookRun, ThreeAgesWithoutThinningsWriteThreeBlocksAndThreeSummaryRows
   ASSERT_FALSE(failed);
   ASSERT_EQ(desktop.opener.opened.size(), 1u);
   EXPECT_EQ(desktop.opener.opened[0], ctx().params.OutputFile);
-  EXPECT_EQ(app->Workbooks().Count(), 0);  // saved and closed
+  EXPECT_TRUE(OutputFileFree());  // saved and closed: the next run may write the file
 
   sheet::Workbook& book = Reopened();
   const sheet::Worksheet& full = book.Worksheets(kFullSheetName);
@@ -112,12 +112,12 @@ TEST_F(WorkbookRun, AFailedSecondAgeClosesTheWorkbookAndOpensNothing) {
     EXPECT_EQ(shown[shown.size() - 2].text.rfind("The Weibull solution for C", 0), 0u);
     EXPECT_EQ(shown.back().text, "The run stopped at age 35.  Nothing was written to " +
                                      ctx().params.OutputFile + ".");
-    EXPECT_EQ(app->Workbooks().Count(), 0);
     EXPECT_EQ(FolderEntries(folder.path()),
               old ? std::vector<std::string>{"stand.xlsx"} : std::vector<std::string>{});
     if (old) {
       EXPECT_EQ(ReadFile(ctx().params.OutputFile), "an older workbook");
     }
+    EXPECT_TRUE(OutputFileFree());  // closed: the next run may write the file
   }
 }
 
@@ -201,12 +201,10 @@ TEST_F(FullModelRun, HeadingRowsAreSavedTallEnoughForTheirWrappedLines) {
     EXPECT_EQ(sheet.RowHeights().count(R - 1), 0u);
     EXPECT_EQ(sheet.RowHeights().count(R + 3), 0u);
 
-    for (const auto& [key, cell] : sheet.AllCells()) {
+    for (const auto& [row, column, cell] : StoredCells(sheet)) {
       if (!cell.style.wrapText || !cell.value.IsText()) {
         continue;
       }
-      const int row = sheet::Worksheet::KeyRow(key);
-      const int column = sheet::Worksheet::KeyColumn(key);
       sheet::Area area{row, column, row, column};
       for (const sheet::Area& merged : sheet.MergedAreasOverlapping(area)) {
         area = merged;

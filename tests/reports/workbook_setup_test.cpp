@@ -7,6 +7,7 @@
 #include "engine/run/progress_log.h"
 #include "grovix_version.h"
 #include "tests/reports/workbook_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace grovix::testing {
 namespace {
@@ -179,22 +180,32 @@ TEST_F(WorkbookSetup, AnUnwritablePathFailsTheSetUpWithItsOwnMessage) {
   EXPECT_EQ(desktop.ending.ended, 0);
 }
 
-TEST_F(WorkbookSetup, AnApplicationThatCannotStartFailsBeforeAnyFile) {
-  WorkbookOutput failing(ctx(), []() -> std::unique_ptr<sheet::Application> {
-    throw RuntimeError(429, "Grovix", "ActiveX component can't create object");
-  });
+// A run whose set-up failed closes what the set-up opened and leaves no file; closing once more
+// finds nothing open. The next run sets up.
+TEST_F(WorkbookSetup, AFailedSetUpLeavesNothingOpenAndNoFile) {
+  ctx().params.OutputFile = folder.File("missing/stand.xlsx");
+  WorkbookOutput output(ctx());
   bool failed = false;
-  failing.Setup(failed);
+  output.Setup(failed);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(LogMessages(),
-            (std::vector<std::string>{"GROVIX execution begins.", "ExcelSetup begun.",
-                                      "Error in creating Excel Spreadsheet:  429"}));
+  EXPECT_EQ(LogMessages().back(),
+            "Error in creating Excel Spreadsheet:  " + std::to_string(sheet::kErrFileAccess));
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
-  EXPECT_EQ(desktop.dialogs.shown[0].text,
-            "ExcelSetup  ActiveX component can't create object.  429");
-  failing.CloseAfterFailure();  // nothing open: nothing to close
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path()) ||
-              !std::filesystem::exists(ctx().params.OutputFile));
+  const std::string& text = desktop.dialogs.shown[0].text;
+  const std::string opening =
+      "ExcelSetup  The workbook file " + ctx().params.OutputFile + " cannot be used: ";
+  const std::string closing = ".  " + std::to_string(sheet::kErrFileAccess);
+  EXPECT_EQ(text.rfind(opening, 0), 0u) << text;
+  EXPECT_EQ(text.substr(text.size() - closing.size()), closing);
+  output.CloseAfterFailure();
+  output.CloseAfterFailure();  // nothing open: nothing to close
+  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{kLogFileName});
+
+  ctx().params.OutputFile = folder.File("stand.xlsx");
+  failed = true;
+  output.Setup(failed);
+  EXPECT_FALSE(failed);
+  output.CloseAfterFailure();
 }
 
 TEST_F(WorkbookSetup, FinishingWritesTheLegendSizesTheColumnsSavesAndCloses) {
@@ -219,7 +230,7 @@ TEST_F(WorkbookSetup, FinishingWritesTheLegendSizesTheColumnsSavesAndCloses) {
   EXPECT_DOUBLE_EQ(summary.ColumnWidthAt(100), 10);
   EXPECT_DOUBLE_EQ(full.ColumnWidthAt(100), 10);
   EXPECT_DOUBLE_EQ(full.ColumnWidthAt(101), sheet::kDefaultColumnWidth);
-  EXPECT_EQ(book.ActiveSheet().Name(), kFullSheetName);
+  EXPECT_EQ(book.Sheets(book.ActiveSheetIndex()).Name(), kFullSheetName);
 }
 
 // The set-up writes nothing to the workbook's file: closing after a failure leaves an older file
@@ -250,17 +261,19 @@ TEST_F(WorkbookSetup, AnXlsNameIsWrittenAsTheSameWorkbookFormat) {
   EXPECT_EQ(Saved().Sheets(1).Name(), kFullSheetName);
 }
 
-TEST_F(WorkbookSetup, TheProgramsOneApplicationServesEveryRun) {
-  sheet::Application app;
-  WorkbookOutput shared(ctx(), app);
+// One workbook output serves run after run: each run holds the file while it writes, and a run
+// closed after a failure lets it go, leaving no file.
+TEST_F(WorkbookSetup, OneOutputServesRunAfterRun) {
+  WorkbookOutput output(ctx());
   for (int run = 0; run < 2; ++run) {
     bool failed = true;
-    shared.Setup(failed);
+    output.Setup(failed);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(app.Workbooks().Count(), 1);  // the run's workbook, in the program's application
-    shared.CloseAfterFailure();
+    EXPECT_FALSE(OutputFileFree());  // the run's workbook holds its file
+    output.CloseAfterFailure();
+    EXPECT_TRUE(OutputFileFree());
   }
-  EXPECT_EQ(app.Workbooks().Count(), 0);
+  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{kLogFileName});
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(SummaryTables, EveryOutputAndModel) {
   Start();
   Row(SampleStand("B", 20, 5, 6), 2);
 
-  const sheet::Worksheet& summary = SavedSheet(kSummarySheetName);
+  const sheet::Worksheet& summary = FinishedSheet(kSummarySheetName);
   // Headings.
   const char* base[6] = {"Thin Code",
                          "Age (years)",
@@ -103,8 +103,11 @@ TEST_F(SummaryTables, EveryOutputAndModel) {
   EXPECT_FALSE(StyleAt(summary, r, 43).bold);
   EXPECT_DOUBLE_EQ(StyleAt(summary, r, 43).fontSize, sheet::kDefaultFontSize);
 
-  Row(SampleStand("A", 20, 5, 6), 2);  // the next row goes right below
-  EXPECT_EQ(TextAt(SavedSheet(kSummarySheetName), r + 1, 2), "A");
+  // The next row goes right below.
+  Start();
+  Row(SampleStand("B", 20, 5, 6), 2);
+  Row(SampleStand("A", 20, 5, 6), 2);
+  EXPECT_EQ(TextAt(FinishedSheet(kSummarySheetName), r + 1, 2), "A");
 }
 
 struct LayoutCase {
@@ -127,7 +130,7 @@ TEST_P(SummaryLayout, GroupsTakeTheNextFreeColumns) {
   ctx().params.SPB.TX = c.tx;
   Start();
   Row(SampleStand("N", 20, 5, 6), 2);
-  const sheet::Worksheet& summary = SavedSheet(kSummarySheetName);
+  const sheet::Worksheet& summary = FinishedSheet(kSummarySheetName);
   EXPECT_EQ(FilledColumns(summary, kFirstRow), c.rowColumns);
   std::vector<int> headed;  // group headings right of the base columns
   for (int column : FilledColumns(summary, R)) {
@@ -160,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SummaryTables, BaseHeadingsFillColumnsTwoToSeven) {
   Start();
-  const sheet::Worksheet& summary = SavedSheet(kSummarySheetName);
+  const sheet::Worksheet& summary = FinishedSheet(kSummarySheetName);
   EXPECT_EQ(FilledColumns(summary, R), Span(2, 7));
 }
 
@@ -169,7 +172,7 @@ TEST_F(SummaryTables, FourInchCordsTakeTheirOwnColumn) {
   ctx().params.DoVol[17] = true;
   Start();
   Row(SampleStand("N", 20, 5, 6), 2);
-  const sheet::Worksheet& summary = SavedSheet(kSummarySheetName);
+  const sheet::Worksheet& summary = FinishedSheet(kSummarySheetName);
   EXPECT_TRUE(Merged(summary, {R, 8, R, 9}));
   EXPECT_TRUE(Merged(summary, {R, 10, R + 1, 10}));
   EXPECT_EQ(TextAt(summary, R + 2, 10), "To an O.B. top diameter\nof 4 inches");
@@ -182,7 +185,7 @@ TEST_F(SummaryTables, TexasSpotsStandInTheMiddleColumn) {
   ctx().params.SPB.TX = true;
   Start();
   Row(SampleStand("N", 20, 5, 6), 2);
-  EXPECT_DOUBLE_EQ(NumberAt(SavedSheet(kSummarySheetName), kFirstRow, 9), 0.007);
+  EXPECT_DOUBLE_EQ(NumberAt(FinishedSheet(kSummarySheetName), kFirstRow, 9), 0.007);
 }
 
 TEST_F(SummaryTables, ARemovedRowLeavesDensityIndexAndHazardsEmpty) {
@@ -191,13 +194,12 @@ TEST_F(SummaryTables, ARemovedRowLeavesDensityIndexAndHazardsEmpty) {
   Start();
   Row(SampleStand("B", 25, 5, 6), 3);
   Row(SampleStand("C", 25, 5, 6), 3, SummaryRows::Removed);
-  const sheet::Worksheet& summary = SavedSheet(kSummarySheetName);
+  sheet::Workbook& book = Finished();
+  const sheet::Worksheet& summary = book.Worksheets(kSummarySheetName);
   EXPECT_EQ(FilledColumns(summary, 27), (std::vector<int>{2, 3, 4, 5, 6, 8}));
   EXPECT_EQ(TextAt(summary, 27, 2), "C");
   EXPECT_DOUBLE_EQ(NumberAt(summary, 27, 8), 1013);
   // The hazard charts still show the scores where the row before the removed one put them.
-  output.Finish();
-  sheet::Workbook& book = Reopened();
   EXPECT_EQ(book.Sheets("AR SPB").AsChart().SeriesCollection(1).YValues().firstColumn, 9);
   EXPECT_EQ(book.Sheets("MS SPB").AsChart().SeriesCollection(1).YValues().firstColumn, 11);
 }
@@ -210,7 +212,7 @@ TEST_F(SummaryTables, NineThinnedAgesFillTheRowsAboveTheRemovedBlock) {
     Row(SampleStand("A", age, 5, 6), i);
     Row(SampleStand("C", age, 5, 6), i, SummaryRows::Removed);
   }
-  const sheet::Worksheet& summary = SavedSheet(kSummarySheetName);
+  const sheet::Worksheet& summary = FinishedSheet(kSummarySheetName);
   EXPECT_EQ(TextAt(summary, 9, 2), "B");
   EXPECT_EQ(TextAt(summary, 26, 2), "A");
   EXPECT_DOUBLE_EQ(NumberAt(summary, 26, 3), 50);
@@ -221,10 +223,14 @@ TEST_F(SummaryTables, NineThinnedAgesFillTheRowsAboveTheRemovedBlock) {
   EXPECT_TRUE(EmptyAt(summary, 36, 2));
 }
 
-TEST_F(SummaryTables, AMissingSummarySheetIsReportedByTheRowWriter) {
+class SummaryRowWriter : public WorkbookWriterFixture {};
+
+TEST_F(SummaryRowWriter, ReportsAMissingSummarySheet) {
   Start();
-  Open().Sheets(kSummarySheetName).SetName("Renamed");
-  EXPECT_THROW(Row(SampleStand("N", 20, 5, 6), 2), ProgramEnded);
+  wb().ExcelBook->Sheets(kSummarySheetName).SetName("Renamed");
+  StandArray stands;
+  stands[2] = SampleStand("N", 20, 5, 6);
+  EXPECT_THROW(ExcelSummaryChart(ctx(), wb(), counters.SummaryRow, stands, 2), ProgramEnded);
   ASSERT_EQ(desktop.dialogs.shown.size(), 1u);
   EXPECT_EQ(desktop.dialogs.shown[0].title,
             std::string("Error 9 in ExcelSummaryChart at ") + sheet::kSpreadsheetSource);

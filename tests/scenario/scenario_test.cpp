@@ -19,6 +19,7 @@
 #include "reports/spreadsheet/worksheet.h"
 #include "reports/spreadsheet/xlsx_file.h"
 #include "settings/settings_file.h"
+#include "tests/reports/spreadsheet/stored_cells.h"
 #include "tests/scenario/text_report_reader.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/test_desktop.h"
@@ -27,6 +28,8 @@ namespace grovix::scenario {
 namespace {
 
 using testing::ReadFile;
+using testing::StoredCellAt;
+using testing::StoredCells;
 using testing::TempFolder;
 using testing::TestDesktop;
 
@@ -400,10 +403,10 @@ TEST_F(Scenario, WorkbookWhenTheExtensionAsksForOne) {
   for (int at = 2; at < book.SheetCount(); ++at) {
     EXPECT_EQ(book.Sheets(at).SheetKind(), sheet::Sheet::Kind::Chart) << book.Sheets(at).Name();
   }
-  const auto& cells = book.Worksheets("Summary Tables").AllCells();
+  const std::vector<StoredCellAt> cells = StoredCells(book.Worksheets("Summary Tables"));
   for (const auto& row : BeforeRows(text.report)) {
-    const bool found = std::any_of(cells.begin(), cells.end(), [&](const auto& cell) {
-      return cell.second.value.IsNumber() && std::abs(cell.second.value.Number() - row.ba) < 0.051;
+    const bool found = std::any_of(cells.begin(), cells.end(), [&](const StoredCellAt& at) {
+      return at.cell.value.IsNumber() && std::abs(at.cell.value.Number() - row.ba) < 0.051;
     });
     EXPECT_TRUE(found) << "basal area " << row.ba << " at age " << row.age;
   }

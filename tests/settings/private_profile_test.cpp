@@ -23,14 +23,27 @@ void WriteRaw(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// One lookup in the file at path, read for it.
+ProfileText ReadKey(const std::string& path, const std::string& section, const std::string& key,
+                    const std::string& fallback) {
+  return ProfileFile::Load(path).ReadString(section, key, fallback, 255);
+}
+
+// One key set in the file at path, which is then replaced whole; false when it cannot be.
+bool WriteKey(const std::string& path, const std::string& section, const std::string& key,
+              const std::string& value) {
+  ProfileFile profile = ProfileFile::Load(path);
+  return profile.WriteString(section, key, value) && profile.Save(path).ok;
+}
+
 TEST(PrivateProfile, NewFileGetsSectionAndKeysInWriteOrder) {
   TempFolder dir;
   const std::string path = dir.File("new.ini");
-  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "StartAge", "15"));
-  ASSERT_TRUE(WriteProfileString(path, "GROVIX", " BA", "12.5"));
-  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "StartAge", "20"));
+  ASSERT_TRUE(WriteKey(path, "GROVIX", "StartAge", "15"));
+  ASSERT_TRUE(WriteKey(path, "GROVIX", " BA", "12.5"));
+  ASSERT_TRUE(WriteKey(path, "GROVIX", "StartAge", "20"));
   EXPECT_EQ(ReadFile(path), "[GROVIX]\r\nStartAge=20\r\nBA=12.5\r\n");
-  EXPECT_EQ(ReadProfileString(path, "GROVIX", " BA", "0", 255).text, "12.5");
+  EXPECT_EQ(ReadKey(path, "GROVIX", " BA", "0").text, "12.5");
   // Only the file itself is left in the folder: no temporary files.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -39,9 +52,9 @@ TEST(PrivateProfile, KeepsOtherSectionsAndAppendsKeyToItsSection) {
   TempFolder dir;
   const std::string path = dir.File("mixed.ini");
   WriteRaw(path, "; saved by hand\n[Other]\nHD=1\n\n[grovix]\nHD=5\n\n[Last]\nx=y\n");
-  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "SI", "70"));
-  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "hd", "60"));
-  ASSERT_TRUE(WriteProfileString(path, "New", "k", "v"));
+  ASSERT_TRUE(WriteKey(path, "GROVIX", "SI", "70"));
+  ASSERT_TRUE(WriteKey(path, "GROVIX", "hd", "60"));
+  ASSERT_TRUE(WriteKey(path, "New", "k", "v"));
   EXPECT_EQ(ReadFile(path),
             "; saved by hand\r\n[Other]\r\nHD=1\r\n\r\n[grovix]\r\nHD=60\r\nSI=70\r\n\r\n"
             "[Last]\r\nx=y\r\n[New]\r\nk=v\r\n");
@@ -68,12 +81,12 @@ TEST(PrivateProfile, ReadingFollowsTheProfileRules) {
       {"Long", 254, std::string(254, 'x')},
   };
   for (const auto& c : cases) {
-    const ProfileText read = ReadProfileString(path, "grovix", c.key, "0", 255);
+    const ProfileText read = ReadKey(path, "grovix", c.key, "0");
     EXPECT_EQ(read.count, c.count) << c.key;
     EXPECT_EQ(read.text, c.text) << c.key;
   }
-  EXPECT_EQ(ReadProfileString(path, "Missing", "SI", "0", 255).text, "0");
-  EXPECT_EQ(ReadProfileString(dir.File("none.ini"), "GROVIX", "SI", "0", 255).count, 1);
+  EXPECT_EQ(ReadKey(path, "Missing", "SI", "0").text, "0");
+  EXPECT_EQ(ReadKey(dir.File("none.ini"), "GROVIX", "SI", "0").count, 1);
 }
 
 // Many keys, some repeated in another letter case: each name finds the first of its lines, also
@@ -196,32 +209,39 @@ TEST(PrivateProfile, EditorByteOrderMarkIsNotPartOfTheFirstSection) {
   TempFolder dir;
   const std::string path = dir.File("bom.ini");
   WriteRaw(path, "\xEF\xBB\xBF[GROVIX]\r\nSI=70\r\n");
-  EXPECT_EQ(ProfileSectionNames(path), std::vector<std::string>{"GROVIX"});
-  EXPECT_EQ(ReadProfileString(path, "GROVIX", "SI", "0", 255).text, "70");
-  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "HD", "0"));
+  EXPECT_TRUE(ProfileFile::Load(path).HasSectionNamed("GROVIX"));
+  EXPECT_EQ(ReadKey(path, "GROVIX", "SI", "0").text, "70");
+  ASSERT_TRUE(WriteKey(path, "GROVIX", "HD", "0"));
   EXPECT_EQ(ReadFile(path), "[GROVIX]\r\nSI=70\r\nHD=0\r\n");
   // Two marks, as when a second editor added its own: what is saved reads back.
   WriteRaw(path, "\xEF\xBB\xBF\xEF\xBB\xBF[GROVIX]\r\nStartAge=15\r\n");
-  EXPECT_EQ(ProfileSectionNames(path), std::vector<std::string>{"GROVIX"});
-  ASSERT_TRUE(WriteProfileString(path, "GROVIX", "StartAge", "10"));
-  EXPECT_EQ(ReadProfileString(path, "GROVIX", "StartAge", "0", 255).text, "10");
+  EXPECT_TRUE(ProfileFile::Load(path).HasSectionNamed("GROVIX"));
+  ASSERT_TRUE(WriteKey(path, "GROVIX", "StartAge", "10"));
+  EXPECT_EQ(ReadKey(path, "GROVIX", "StartAge", "0").text, "10");
   EXPECT_EQ(ReadFile(path), "[GROVIX]\r\nStartAge=10\r\n");
 }
 
+// A section name is compared as it stands, without the blanks around it, case counting.
 TEST(PrivateProfile, SectionNamesAsTheyStand) {
   TempFolder dir;
   const std::string path = dir.File("names.ini");
   WriteRaw(path, "[grovix]\na=1\n[ Two ]\n[GROVIX]\n");
-  EXPECT_EQ(ProfileSectionNames(path), (std::vector<std::string>{"grovix", "Two", "GROVIX"}));
-  EXPECT_TRUE(ProfileSectionNames(dir.File("none.ini")).empty());
-  EXPECT_TRUE(ProfileSectionNames(dir.path()).empty());
+  const ProfileFile profile = ProfileFile::Load(path);
+  for (const char* name : {"grovix", "Two", "GROVIX"}) {
+    EXPECT_TRUE(profile.HasSectionNamed(name)) << name;
+  }
+  for (const char* name : {" Two ", "two", "Grovix", "a", ""}) {
+    EXPECT_FALSE(profile.HasSectionNamed(name)) << name;
+  }
+  EXPECT_FALSE(ProfileFile::Load(dir.File("none.ini")).HasSectionNamed("GROVIX"));
+  EXPECT_FALSE(ProfileFile::Load(dir.path()).HasSectionNamed("GROVIX"));
 }
 
 TEST(PrivateProfile, UnwritablePlacesFailAndLeaveNothing) {
   TempFolder dir;
-  EXPECT_FALSE(WriteProfileString(dir.File("no/such/folder.ini"), "GROVIX", "HD", "1"));
-  EXPECT_FALSE(WriteProfileString(dir.path(), "GROVIX", "HD", "1"));
-  EXPECT_FALSE(WriteProfileString("", "GROVIX", "HD", "1"));
+  EXPECT_FALSE(WriteKey(dir.File("no/such/folder.ini"), "GROVIX", "HD", "1"));
+  EXPECT_FALSE(WriteKey(dir.path(), "GROVIX", "HD", "1"));
+  EXPECT_FALSE(WriteKey("", "GROVIX", "HD", "1"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
 }
 

@@ -106,8 +106,28 @@ std::vector<std::string> FileKeys(const std::string& path) {
   return keys;
 }
 
+// The 55 keys in the order they are written and read.
+std::vector<std::string> FileOrderKeys() {
+  std::vector<std::string> keys = {"StartAge",   "FinalAge", "HD",      "SI",      "TS",
+                                   " BA",        "TP",       "BaseAge", "Thinned", "TimesPrevThin",
+                                   "AgeThinned", "ThinBA",   "ThinTS"};
+  for (int k = 1; k <= 17; ++k) {
+    keys.push_back("DoVol" + std::to_string(k));
+  }
+  keys.insert(keys.end(), {"CuftPerCord", "ThinTriggerMethod"});
+  for (int i = 0; i <= 8; ++i) {
+    keys.push_back("ThinTrigger" + std::to_string(i));
+  }
+  keys.push_back("ThinMethod");
+  for (int i = 0; i <= 8; ++i) {
+    keys.push_back("ThinTarget" + std::to_string(i));
+  }
+  keys.insert(keys.end(), {"SPB.SPB.AR", "SPB.SPB.MS", "SPB.SPB.TX", "SPB.SPB.landform"});
+  return keys;
+}
+
 std::vector<std::string> ExpectedFileKeys() {
-  auto keys = SettingKeyNames();
+  auto keys = FileOrderKeys();
   keys[5] = "BA";  // " BA" stands in the file without its blank
   return keys;
 }
@@ -139,24 +159,14 @@ std::string SavedFileWith(const std::string& key, const std::string& line) {
   return text;
 }
 
-TEST(SettingKeyNames, FiftyFiveKeysInFileOrder) {
-  const auto keys = SettingKeyNames();
-  std::vector<std::string> expected = {
-      "StartAge", "FinalAge",      "HD",         "SI",     "TS",    " BA", "TP", "BaseAge",
-      "Thinned",  "TimesPrevThin", "AgeThinned", "ThinBA", "ThinTS"};
-  for (int k = 1; k <= 17; ++k) {
-    expected.push_back("DoVol" + std::to_string(k));
-  }
-  expected.insert(expected.end(), {"CuftPerCord", "ThinTriggerMethod"});
-  for (int i = 0; i <= 8; ++i) {
-    expected.push_back("ThinTrigger" + std::to_string(i));
-  }
-  expected.push_back("ThinMethod");
-  for (int i = 0; i <= 8; ++i) {
-    expected.push_back("ThinTarget" + std::to_string(i));
-  }
-  expected.insert(expected.end(), {"SPB.SPB.AR", "SPB.SPB.MS", "SPB.SPB.TX", "SPB.SPB.landform"});
-  EXPECT_EQ(keys, expected);
+TEST(ForEachSetting, FiftyFiveKeysInFileOrder) {
+  RunParameters params;
+  std::vector<std::string> keys;
+  ForEachSetting(params, [&](const std::string& key, auto&) {
+    keys.push_back(key);
+    return true;
+  });
+  EXPECT_EQ(keys, FileOrderKeys());
   ASSERT_EQ(keys.size(), 55u);
   EXPECT_EQ(keys[0], "StartAge");
   EXPECT_EQ(keys[5], " BA");
@@ -191,7 +201,7 @@ TEST(SaveOptions, FreshFileHoldsTheKeysInOrderAndReadsBackWhole) {
 
   TestDesktop reader;
   reader.ctx.params.ParameterFile = dir.File("run.ini");
-  EXPECT_TRUE(IniSectionExists(reader.ctx, "GROVIX"));
+  EXPECT_EQ(SettingsNotReadable(reader.ctx), "");
   RetrieveOptions(reader.ctx);
   EXPECT_TRUE(reader.dialogs.shown.empty());
   ExpectSameSaved(reader.ctx.params, saver.ctx.params);
@@ -383,7 +393,10 @@ TEST(RetrieveOptions, OnlyRegularFilesWithinTheSizeLimitAreRead) {
     TestDesktop t;
     t.ctx.params.ParameterFile = path;
     t.ctx.params.StartAge = 30;
-    EXPECT_FALSE(IniSectionExists(t.ctx, "GROVIX")) << path;
+    EXPECT_EQ(SettingsNotReadable(t.ctx).rfind(
+                  "Parameters for GROVIX could not be read from " + path + ": ", 0),
+              0u)
+        << path;
     RetrieveOptions(t.ctx);
     ASSERT_EQ(t.dialogs.shown.size(), 2u) << path;
     EXPECT_EQ(t.dialogs.shown[0].text, "Failure to read StartAge in INI file.");
@@ -537,15 +550,19 @@ TEST(RetrieveOptions, SixteenBitOverflowIsAFailedRead) {
   EXPECT_EQ(t.ctx.params.ThinBA, 9);
 }
 
-TEST(IniSectionExists, ComparesTheNameExactly) {
+// The section "GROVIX" is found by its exact name: a file with only "[grovix]" does not hold the
+// parameters.
+TEST(SettingsNotReadable, ComparesTheSectionNameExactly) {
   TempFolder dir;
   TestDesktop t;
   t.ctx.params.ParameterFile = dir.File("lower.ini");
   WriteRaw(t.ctx.params.ParameterFile, "[grovix]\r\nStartAge=15\r\n");
-  EXPECT_FALSE(IniSectionExists(t.ctx, "GROVIX"));
-  EXPECT_TRUE(IniSectionExists(t.ctx, "grovix"));
+  EXPECT_EQ(SettingsNotReadable(t.ctx),
+            "Parameters for GROVIX are not stored in " + t.ctx.params.ParameterFile);
+  EXPECT_TRUE(ProfileFile::Load(t.ctx.params.ParameterFile).HasSectionNamed("grovix"));
   t.ctx.params.ParameterFile = dir.File("absent.ini");
-  EXPECT_FALSE(IniSectionExists(t.ctx, "GROVIX"));
+  EXPECT_EQ(SettingsNotReadable(t.ctx),
+            "Parameters for GROVIX are not stored in " + t.ctx.params.ParameterFile);
   EXPECT_TRUE(t.dialogs.shown.empty());
 }
 

@@ -37,7 +37,7 @@ class ProgramScreensTest : public ::testing::Test {
     Loader(ScreenId::NewThinnings) = LoadNewThinnings;
     Loader(ScreenId::Wait) = LoadWait;
     screens.HelpFile = DefaultHelpFile().toStdString();
-    InstallHelp(screens, help);
+    InstallHelp(screens, [this]() -> HelpViewer& { return help; });
   }
 
   std::function<QWidget*(Screens&)>& Loader(ScreenId id) {

@@ -341,8 +341,4 @@ void InstallHelp(Screens& screens, std::function<HelpViewer&()> viewer) {
   screens.about = [&screens] { ShowAbout(screens.ctx); };
 }
 
-void InstallHelp(Screens& screens, HelpViewer& viewer) {
-  InstallHelp(screens, [&viewer]() -> HelpViewer& { return viewer; });
-}
-
 }  // namespace grovix

@@ -90,6 +90,5 @@ class HelpViewer : public QWidget {
 // the screens name in HelpFile (the viewer's own default while that is empty). The viewer is
 // asked for at the first help command, so a program can make it on first use.
 void InstallHelp(Screens& screens, std::function<HelpViewer&()> viewer);
-void InstallHelp(Screens& screens, HelpViewer& viewer);
 
 }  // namespace grovix

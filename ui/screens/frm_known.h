@@ -36,9 +36,6 @@ class frmKnown : public InputScreen {
   void NumericEntry(std::int16_t& KeyAscii);
   void Continue(bool& Cancel);
 
-  // Window events that no window system event starts.
-  void Form_Terminate();
-
  protected:
   void Form_Activate() override;
   void Form_Resize() override;

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 
 #include "engine/model/site_index.h"
-#include "engine/run/error_reporter.h"
 #include "engine/run/progress_log.h"
 #include "ui/layout/relayout.h"
 #include "ui/layout/twips.h"
@@ -68,15 +67,6 @@ void frmKnown::Form_Resize() {
 
 void frmKnown::Form_QueryUnload(bool& Cancel, int /*UnloadMode*/) {
   Cancel = QueryUnloadQuit(screens_.ctx, "frmKnown Query unload");
-}
-
-void frmKnown::Form_Terminate() {
-  Message question;
-  question.text = "Are you sure that you want to quit?";
-  question.buttons = MsgButtons::YesNo;
-  if (screens_.ctx.desktop.dialogs->ShowMessage(question) == MsgAnswer::Yes) {
-    QuitProgram(screens_.ctx, "frmKnown terminated");
-  }
 }
 
 void frmKnown::UpdateCordControls() {

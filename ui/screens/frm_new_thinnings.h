@@ -39,9 +39,6 @@ class frmNewThinnings : public InputScreen, public ThinningRowBoxes {
   void ShowRecoveredSchedule(const RunParameters& p);
   void ShowRecoveredTargetKind(const RunParameters& p);
 
-  // Window events that no window system event starts.
-  void Form_Terminate();
-
  protected:
   void Form_Activate() override;
   void Form_Resize() override;

@@ -10,7 +10,6 @@
 #include "engine/model/stand_record.h"
 #include "engine/run/box_value.h"
 #include "engine/run/desktop.h"
-#include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "engine/run/screen_recovery.h"
@@ -275,10 +274,6 @@ void frmNewThinnings::cmdSave_Click() {
 
 void frmNewThinnings::Form_QueryUnload(bool& Cancel, int /*UnloadMode*/) {
   Cancel = QueryUnloadQuit(screens_.ctx, "frmNewThinnings Query unload");
-}
-
-void frmNewThinnings::Form_Terminate() {
-  QuitProgram(screens_.ctx, "Form new thinnings terminate");
 }
 
 }  // namespace grovix

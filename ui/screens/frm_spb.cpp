@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/run/error_reporter.h"
 #include "engine/run/program_context.h"
 #include "engine/run/progress_log.h"
 #include "engine/run/screen_storing.h"
@@ -141,10 +140,6 @@ void frmSPB::ShowRecoveredOptions(const HazardOptions& options) {
 
 void frmSPB::Form_QueryUnload(bool& Cancel, int /*UnloadMode*/) {
   Cancel = QueryUnloadQuit(screens_.ctx, "Form SPB query unload");
-}
-
-void frmSPB::Form_Terminate() {
-  QuitProgram(screens_.ctx, "Form SPB terminate");
 }
 
 }  // namespace grovix

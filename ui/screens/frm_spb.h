@@ -28,9 +28,6 @@ class frmSPB : public InputScreen {
   // Shows recovered hazard options: the models checked and the landform selected.
   void ShowRecoveredOptions(const HazardOptions& options);
 
-  // Window events that no window system event starts.
-  void Form_Terminate();
-
  protected:
   void Form_Resize() override;
   void Form_QueryUnload(bool& Cancel, int UnloadMode) override;

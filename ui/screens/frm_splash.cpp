@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "engine/run/error_reporter.h"
 #include "engine/run/progress_log.h"
 #include "grovix_version.h"
 #include "ui/help/help_viewer.h"
@@ -160,10 +159,6 @@ void frmSplash::Unload() {
 
 void frmSplash::Form_Unload() {
   screens_.Show(ScreenId::Known);
-}
-
-void frmSplash::Form_Terminate() {
-  EndProgram(screens_.ctx);
 }
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event) {

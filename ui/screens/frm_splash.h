@@ -30,7 +30,6 @@ class frmSplash : public QWidget {
   void Form_Click();
   void Form_KeyPress();
   void Form_Unload();
-  void Form_Terminate();
 
   // Unloads the screen: the timer stops and the stand description screen is shown.
   void Unload();

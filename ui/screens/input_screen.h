@@ -25,12 +25,12 @@ class InputScreen : public QMainWindow {
   explicit InputScreen(Screens& screens);
   ~InputScreen() override;
 
+ protected:
+  // The screen's width and height in twips at load; the re-layout scales from them.
   std::int16_t OldWidth = 0;
   std::int16_t OldHeight = 0;
-  ControlLayoutArray ControlLayout;
   LaidOutSize LaidOut;  // the size of the last re-layout, the load size at first
 
- protected:
   // The screen's inner area, where its controls lie, below the menu bar.
   QWidget* Inner() const { return inner_; }
 
@@ -100,6 +100,7 @@ class InputScreen : public QMainWindow {
 
   QWidget* inner_;
   ControlCollection controls_;
+  ControlLayoutArray ControlLayout;  // the controls' places, sizes and fonts at load
   bool loaded_ = false;
   static InputScreen* lastActivated_;
   bool activating_ = false;  // Form_Activate is running

@@ -97,7 +97,6 @@ struct Screens {
   frmKnown* Known() { return (Window(ScreenId::Known), known); }
   frmSPB* SPB() { return (Window(ScreenId::SPB), spb); }
   frmNewThinnings* NewThinnings() { return (Window(ScreenId::NewThinnings), newThinnings); }
-  frmWait* Wait() { return (Window(ScreenId::Wait), wait); }
 
   // The help file that the help menus open: the help document in the program's folder.
   std::string HelpFile;

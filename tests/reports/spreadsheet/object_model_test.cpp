@@ -5,9 +5,15 @@
 
 #include "engine/services/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
+#include "tests/reports/spreadsheet/stored_cells.h"
 
 namespace grovix::sheet {
 namespace {
+
+using grovix::testing::EdgeAt;
+using grovix::testing::FormulaAt;
+using grovix::testing::RangeAddress;
+using grovix::testing::StyleAt;
 
 // Expects a refusal of the spreadsheet component with the given error number.
 template <typename Action>
@@ -74,15 +80,15 @@ TEST_F(ObjectModelTest, UnknownSheetsAndBadNamesAreRefused) {
                      std::numeric_limits<double>::quiet_NaN()}) {
     ExpectRefused([&] { sheet.Cells(2, 1).SetValue(bad); }, kErrRefused);
   }
-  EXPECT_EQ(sheet.Cells(2, 1).Value(), CellValue(3.0));
+  EXPECT_EQ(sheet.ValueAt(2, 1), CellValue(3.0));
 }
 
 TEST_F(ObjectModelTest, RangesByAddressAndByCornersCoverTheSameCells) {
-  EXPECT_EQ(sheet.Range("c7:c23").Address(), "C7:C23");
-  EXPECT_EQ(sheet.Range(sheet.Cells(23, 3), sheet.Cells(7, 3)).Address(), "C7:C23");
-  EXPECT_EQ(sheet.Range("a1").Address(), "A1");
-  EXPECT_EQ(sheet.Cells(1, 27).Address(), "AA1");
-  EXPECT_EQ(app.Union(sheet.Range("C7:C23"), sheet.Range("G7:G23")).Address(), "C7:C23,G7:G23");
+  EXPECT_EQ(RangeAddress(sheet.Range("c7:c23")), "C7:C23");
+  EXPECT_EQ(RangeAddress(sheet.Range(sheet.Cells(23, 3), sheet.Cells(7, 3))), "C7:C23");
+  EXPECT_EQ(RangeAddress(sheet.Range("a1")), "A1");
+  EXPECT_EQ(RangeAddress(sheet.Cells(1, 27)), "AA1");
+  EXPECT_EQ(RangeAddress(app.Union(sheet.Range("C7:C23"), sheet.Range("G7:G23"))), "C7:C23,G7:G23");
 }
 
 TEST_F(ObjectModelTest, SumFormulasCarryTheirResultAndFollowLaterChanges) {
@@ -90,18 +96,17 @@ TEST_F(ObjectModelTest, SumFormulasCarryTheirResultAndFollowLaterChanges) {
   sheet.Cells(13, 3).SetValue(2);
   sheet.Cells(14, 3).SetValue("text counts nothing");
   sheet.Cells(31, 3).SetValue("=sum(C12:C30)");
-  EXPECT_EQ(sheet.Cells(31, 3).Formula(), "=SUM(C12:C30)");
-  EXPECT_TRUE(sheet.Cells(31, 3).HasFormula());
-  EXPECT_DOUBLE_EQ(sheet.Cells(31, 3).Value().Number(), 3.5);
+  EXPECT_EQ(FormulaAt(sheet, 31, 3), "SUM(C12:C30)");
+  EXPECT_DOUBLE_EQ(sheet.ValueAt(31, 3).Number(), 3.5);
   sheet.Cells(30, 3).SetValue(10);
-  EXPECT_DOUBLE_EQ(sheet.Cells(31, 3).Value().Number(), 13.5);
+  EXPECT_DOUBLE_EQ(sheet.ValueAt(31, 3).Number(), 13.5);
   // A sum over an empty column is 0, and over column AA the letters are read as one column.
   sheet.Cells(40, 27).SetValue("=sum(AA12:AA30)");
-  EXPECT_EQ(sheet.Cells(40, 27).Value(), CellValue(0.0));
+  EXPECT_EQ(sheet.ValueAt(40, 27), CellValue(0.0));
   sheet.Cells(50, 1).SetValue(4);
   ExpectRefused([&] { sheet.Cells(50, 1).SetValue("=sum(A50:A51)"); }, kErrRefused);
-  EXPECT_EQ(sheet.Cells(50, 1).Value(), CellValue(4));
-  EXPECT_FALSE(sheet.Cells(50, 1).HasFormula());
+  EXPECT_EQ(sheet.ValueAt(50, 1), CellValue(4));
+  EXPECT_EQ(FormulaAt(sheet, 50, 1), "");
 }
 
 TEST_F(ObjectModelTest, FormatsApplyToEveryCellAndAnEmptyFormatLeavesItAlone) {
@@ -110,18 +115,18 @@ TEST_F(ObjectModelTest, FormatsApplyToEveryCellAndAnEmptyFormatLeavesItAlone) {
   block.Font().SetBold(true);
   block.Font().SetSize(12);
   block.SetHorizontalAlignment(kAlignRight);
-  EXPECT_EQ(sheet.Cells(3, 3).NumberFormat(), "0.00");
-  EXPECT_TRUE(sheet.Cells(3, 3).Font().Bold());
-  EXPECT_EQ(sheet.Cells(3, 3).Font().Size(), 12);
-  EXPECT_EQ(sheet.Cells(3, 3).HorizontalAlignment(), kAlignRight);
-  EXPECT_EQ(sheet.Cells(9, 9).NumberFormat(), "General");
-  EXPECT_EQ(sheet.Cells(9, 9).Font().Size(), kDefaultFontSize);
-  EXPECT_EQ(sheet.Cells(9, 9).Interior().ColorIndex(), kColorIndexNone);
+  EXPECT_EQ(StyleAt(sheet, 3, 3).numberFormat, "0.00");
+  EXPECT_TRUE(StyleAt(sheet, 3, 3).bold);
+  EXPECT_EQ(StyleAt(sheet, 3, 3).fontSize, 12);
+  EXPECT_EQ(StyleAt(sheet, 3, 3).horizontalAlignment, kAlignRight);
+  EXPECT_EQ(StyleAt(sheet, 9, 9).numberFormat, "General");
+  EXPECT_EQ(StyleAt(sheet, 9, 9).fontSize, kDefaultFontSize);
+  EXPECT_EQ(StyleAt(sheet, 9, 9).colorIndex, kColorIndexNone);
 }
 
 TEST_F(ObjectModelTest, DigitsOfANumberFormatArePlaceholders) {
   sheet.Cells(1, 1).SetNumberFormat("0.0001");
-  EXPECT_EQ(sheet.Cells(1, 1).NumberFormat(), "0.0000");
+  EXPECT_EQ(StyleAt(sheet, 1, 1).numberFormat, "0.0000");
   EXPECT_EQ(NormalizeNumberFormat("000"), "000");
   EXPECT_EQ(NormalizeNumberFormat("0.0 \"in 1\""), "0.0 \"in 1\"");
 }
@@ -130,10 +135,10 @@ TEST_F(ObjectModelTest, BordersFollowTheOutlineOfTheRange) {
   CellRange block = sheet.Range("B5:C7");
   block.Borders(kEdgeLeft).SetWeight(kWeightMedium);
   block.Borders(kEdgeBottom).SetWeight(kWeightMedium);
-  EXPECT_EQ(sheet.Cells(6, 2).Borders(kEdgeLeft).Weight(), kWeightMedium);
-  EXPECT_EQ(sheet.Cells(6, 3).Borders(kEdgeLeft).Weight(), kWeightNone);
-  EXPECT_EQ(sheet.Cells(7, 3).Borders(kEdgeBottom).Weight(), kWeightMedium);
-  EXPECT_EQ(sheet.Cells(6, 3).Borders(kEdgeBottom).Weight(), kWeightNone);
+  EXPECT_EQ(EdgeAt(sheet, 6, 2, kEdgeLeft), kWeightMedium);
+  EXPECT_EQ(EdgeAt(sheet, 6, 3, kEdgeLeft), kWeightNone);
+  EXPECT_EQ(EdgeAt(sheet, 7, 3, kEdgeBottom), kWeightMedium);
+  EXPECT_EQ(EdgeAt(sheet, 6, 3, kEdgeBottom), kWeightNone);
 }
 
 TEST_F(ObjectModelTest, MergingABlockWithOneValueKeepsItAndItsFormat) {
@@ -144,11 +149,11 @@ TEST_F(ObjectModelTest, MergingABlockWithOneValueKeepsItAndItsFormat) {
   CellRange block = sheet.Range(sheet.Cells(5, 2), sheet.Cells(7, 2));
   block.Borders(kEdgeTop).SetWeight(kWeightMedium);
   block.Merge();
-  EXPECT_TRUE(sheet.Cells(6, 2).MergeCells());
-  EXPECT_EQ(sheet.Cells(5, 2).Value(), CellValue("Thin\nCode"));
-  EXPECT_TRUE(sheet.Cells(5, 2).Font().Italic());
-  EXPECT_EQ(sheet.Cells(5, 2).Borders(kEdgeTop).Weight(), kWeightMedium);
-  EXPECT_TRUE(sheet.Cells(7, 2).Value().IsEmpty());
+  EXPECT_EQ(sheet.MergedAreasOverlapping(Area{6, 2, 6, 2}).size(), 1u);
+  EXPECT_EQ(sheet.ValueAt(5, 2), CellValue("Thin\nCode"));
+  EXPECT_TRUE(StyleAt(sheet, 5, 2).italic);
+  EXPECT_EQ(EdgeAt(sheet, 5, 2, kEdgeTop), kWeightMedium);
+  EXPECT_TRUE(sheet.ValueAt(7, 2).IsEmpty());
   ASSERT_EQ(sheet.MergedAreas().size(), 1u);
   EXPECT_EQ(AreaAddress(sheet.MergedAreas().front()), "B5:B7");
 }
@@ -167,7 +172,7 @@ TEST_F(ObjectModelTest, ChartSheetsGoInFrontOfTheActiveSheetAndBecomeActive) {
   book.Sheets(2).SetName("SDI graph");
   Chart& second = app.AddChart();
   EXPECT_EQ(&book.Sheets(2), &second);
-  EXPECT_EQ(&book.ActiveSheet(), &second);
+  EXPECT_EQ(&book.Sheets(book.ActiveSheetIndex()), &second);
   book.Sheets(2).SetName("BA graph");
   EXPECT_EQ(book.Sheets(3).Name(), "SDI graph");
   EXPECT_EQ(book.Sheets(4).Name(), "Sheet2");

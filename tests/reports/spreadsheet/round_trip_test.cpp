@@ -4,17 +4,23 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "engine/services/errors.h"
 #include "reports/spreadsheet/spreadsheet.h"
 #include "reports/spreadsheet/zip_archive.h"
 #include "sample_workbook.h"
+#include "tests/reports/spreadsheet/stored_cells.h"
 #include "tests/support/machine_packages.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix::sheet {
 namespace {
 
+using grovix::testing::EdgeAt;
+using grovix::testing::FormulaAt;
+using grovix::testing::StyleAt;
 using grovix::testing::TempFolder;
 
 // Expects a refusal naming the spreadsheet component.
@@ -27,6 +33,16 @@ void ExpectFileRefused(Action action) {
     EXPECT_EQ(error.Source(), kSpreadsheetSource);
     EXPECT_EQ(error.Number(), kErrFileAccess);
   }
+}
+
+// The chart's shape of that name; the test fails when there is none.
+const Shape& ShapeNamed(const Chart& chart, const std::string& name) {
+  for (int n = 1; n <= chart.Shapes().Count(); ++n) {
+    if (chart.Shapes().Item(n).Name() == name) {
+      return chart.Shapes().Item(n);
+    }
+  }
+  throw std::logic_error("the chart has no shape " + name);
 }
 
 class RoundTripTest : public ::testing::Test {
@@ -52,20 +68,23 @@ TEST_F(RoundTripTest, SheetsComeBackInTabOrderWithTheActiveOne) {
     EXPECT_EQ(book.Sheets(i).Name(), names[i - 1]);
   }
   EXPECT_EQ(book.Sheets(2).SheetKind(), Sheet::Kind::Chart);
-  EXPECT_EQ(book.ActiveSheet().Name(), "AR SPB");
-  EXPECT_EQ(book.FullName(), path);
+  EXPECT_EQ(book.Sheets(book.ActiveSheetIndex()).Name(), "AR SPB");
+  // The workbook opened is the file's: saving it writes there.
+  book.Worksheets(1).Cells(40, 1).SetValue("saved again");
+  book.Save();
+  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).ValueAt(40, 1), CellValue("saved again"));
 }
 
 TEST_F(RoundTripTest, ValuesTextsAndFormulasComeBack) {
   Worksheet& full = SavedAndReopened().Worksheets("Full Tables");
-  EXPECT_EQ(full.Cells(1, 1).Value(), CellValue("Grovix  Version 1.0.11"));
-  EXPECT_EQ(full.Cells(16, 2).Value(), CellValue("   Low"));
-  EXPECT_EQ(full.Cells(9, 2).Value(), CellValue("DBH Class\n(inches)"));
-  EXPECT_EQ(full.Cells(13, 3).Value(), CellValue(20.5));
-  EXPECT_EQ(full.Cells(15, 3).Formula(), "=SUM(C12:C14)");
-  EXPECT_DOUBLE_EQ(full.Cells(15, 3).Value().Number(), 61.5);
-  EXPECT_EQ(full.Cells(15, 27).Formula(), "=SUM(AA12:AA14)");
-  EXPECT_DOUBLE_EQ(full.Cells(15, 27).Value().Number(), 39);
+  EXPECT_EQ(full.ValueAt(1, 1), CellValue("Grovix  Version 1.0.11"));
+  EXPECT_EQ(full.ValueAt(16, 2), CellValue("   Low"));
+  EXPECT_EQ(full.ValueAt(9, 2), CellValue("DBH Class\n(inches)"));
+  EXPECT_EQ(full.ValueAt(13, 3), CellValue(20.5));
+  EXPECT_EQ(FormulaAt(full, 15, 3), "SUM(C12:C14)");
+  EXPECT_DOUBLE_EQ(full.ValueAt(15, 3).Number(), 61.5);
+  EXPECT_EQ(FormulaAt(full, 15, 27), "SUM(AA12:AA14)");
+  EXPECT_DOUBLE_EQ(full.ValueAt(15, 27).Number(), 39);
 }
 
 TEST_F(RoundTripTest, SavedFormulasCarryTheirComputedResult) {
@@ -80,35 +99,42 @@ TEST_F(RoundTripTest, SavedFormulasCarryTheirComputedResult) {
 TEST_F(RoundTripTest, FormatsBordersFillsMergesAndWidthsComeBack) {
   Workbook& book = SavedAndReopened();
   Worksheet& full = book.Worksheets("Full Tables");
-  EXPECT_TRUE(full.Cells(1, 1).Font().Bold());
-  EXPECT_EQ(full.Cells(1, 1).Font().Size(), 12);
-  EXPECT_EQ(full.Cells(4, 26).Interior().ColorIndex(), 44);
-  EXPECT_EQ(full.Cells(5, 1).Interior().ColorIndex(), kColorIndexNone);
-  EXPECT_EQ(full.Cells(18, 11).Interior().ColorIndex(), 1);
-  CellRange heading = full.Cells(9, 2);
-  EXPECT_TRUE(heading.MergeCells());
-  EXPECT_TRUE(heading.WrapText());
-  EXPECT_TRUE(heading.Font().Italic());
-  EXPECT_EQ(heading.HorizontalAlignment(), kAlignCenter);
-  EXPECT_EQ(heading.Borders(kEdgeTop).Weight(), kWeightMedium);
-  EXPECT_EQ(full.Cells(11, 2).Borders(kEdgeBottom).Weight(), kWeightMedium);
-  EXPECT_EQ(full.Cells(10, 2).Borders(kEdgeBottom).Weight(), kWeightNone);
+  EXPECT_TRUE(StyleAt(full, 1, 1).bold);
+  EXPECT_EQ(StyleAt(full, 1, 1).fontSize, 12);
+  EXPECT_EQ(StyleAt(full, 4, 26).colorIndex, 44);
+  EXPECT_EQ(StyleAt(full, 5, 1).colorIndex, kColorIndexNone);
+  EXPECT_EQ(StyleAt(full, 18, 11).colorIndex, 1);
+  const CellStyle heading = StyleAt(full, 9, 2);
+  EXPECT_EQ(full.MergedAreasOverlapping(Area{9, 2, 9, 2}).size(), 1u);
+  EXPECT_TRUE(heading.wrapText);
+  EXPECT_TRUE(heading.italic);
+  EXPECT_EQ(heading.horizontalAlignment, kAlignCenter);
+  EXPECT_EQ(EdgeAt(full, 9, 2, kEdgeTop), kWeightMedium);
+  EXPECT_EQ(EdgeAt(full, 11, 2, kEdgeBottom), kWeightMedium);
+  EXPECT_EQ(EdgeAt(full, 10, 2, kEdgeBottom), kWeightNone);
   ASSERT_EQ(full.MergedAreas().size(), 1u);
   EXPECT_EQ(AreaAddress(full.MergedAreas().front()), "B9:B11");
-  EXPECT_EQ(full.Cells(12, 3).NumberFormat(), "0.0");
-  EXPECT_DOUBLE_EQ(full.Cells(1, 100).ColumnWidth(), 10);
-  EXPECT_DOUBLE_EQ(full.Cells(1, 101).ColumnWidth(), kDefaultColumnWidth);
+  EXPECT_EQ(StyleAt(full, 12, 3).numberFormat, "0.0");
+  EXPECT_DOUBLE_EQ(full.ColumnWidthAt(100), 10);
+  EXPECT_DOUBLE_EQ(full.ColumnWidthAt(101), kDefaultColumnWidth);
   Worksheet& summary = book.Worksheets("Summary Tables");
-  EXPECT_EQ(summary.Cells(9, 7).NumberFormat(), "0.000");
-  EXPECT_EQ(summary.Cells(9, 10).NumberFormat(), "0.0000");
-  EXPECT_EQ(summary.Cells(9, 10).Value(), CellValue(0.007));
-  EXPECT_EQ(summary.Cells(9, 2).HorizontalAlignment(), kAlignCenter);
+  EXPECT_EQ(StyleAt(summary, 9, 7).numberFormat, "0.000");
+  EXPECT_EQ(StyleAt(summary, 9, 10).numberFormat, "0.0000");
+  EXPECT_EQ(summary.ValueAt(9, 10), CellValue(0.007));
+  EXPECT_EQ(StyleAt(summary, 9, 2).horizontalAlignment, kAlignCenter);
 }
 
 TEST_F(RoundTripTest, ChartsComeBackWithTheirScaleSeriesAndBands) {
   Workbook& book = SavedAndReopened();
   Chart& ar = book.Sheets("AR SPB").AsChart();
-  EXPECT_EQ(ar.ChartType(), kChartXYScatterLines);
+  int charts = 0;  // each saved as a scatter chart with lines and markers
+  for (const auto& [name, part] : ReadZipFile(path)) {
+    if (name.rfind("xl/charts/chart", 0) == 0) {
+      ++charts;
+      EXPECT_NE(part.find("<c:scatterStyle val=\"lineMarker\""), std::string::npos) << name;
+    }
+  }
+  EXPECT_EQ(charts, 2);
   EXPECT_FALSE(ar.HasLegend());
   EXPECT_EQ(ar.ChartTitle().Text(), "Arkansas SPB Rating");
   EXPECT_FALSE(ar.PlotArea().Fill().Visible());
@@ -123,13 +149,13 @@ TEST_F(RoundTripTest, ChartsComeBackWithTheirScaleSeriesAndBands) {
   const Series& series = ar.SeriesCollection(1);
   EXPECT_EQ(series.Name(), "SPB Risk for this stand");
   EXPECT_EQ(series.Border().Color(), 1);
-  EXPECT_EQ(series.Border().Weight(), 3);
+  EXPECT_DOUBLE_EQ(series.Border().WidthPoints(), 2.25);  // weight 3
   EXPECT_EQ(AreaAddress(series.YValues()), "H9:H13");
   EXPECT_EQ(series.SourceSheet()->Name(), "Summary Tables");
   ASSERT_EQ(series.Points().size(), 5u);
 
   ASSERT_EQ(ar.Shapes().Count(), 3);
-  const Shape& low = ar.Shapes().Item("Low Risk");
+  const Shape& low = ShapeNamed(ar, "Low Risk");
   EXPECT_NEAR(low.Fill().Transparency(), 0.85, 1e-12);
   EXPECT_EQ(low.Fill().ForeColor().SchemeColor(), 3);
   EXPECT_EQ(low.Line().ForeColor().SchemeColor(), 3);
@@ -171,11 +197,15 @@ TEST_F(RoundTripTest, SaveAndCloseWithSaveChangesKeepLaterChanges) {
   reopened.Worksheets(1).Cells(2, 2).SetValue(3.45);
   reopened.Close(true);
   Workbook& again = app.Workbooks().Open(path);
-  EXPECT_EQ(again.Worksheets(1).Cells(2, 2).Value(), CellValue(3.45));
+  EXPECT_EQ(again.Worksheets(1).ValueAt(2, 2), CellValue(3.45));
   again.Worksheets(1).Cells(2, 2).SetValue(7);
   again.Close();
-  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).Cells(2, 2).Value(), CellValue(3.45));
-  EXPECT_EQ(app.Workbooks().Count(), 1);
+  Workbook& last = app.Workbooks().Open(path);
+  EXPECT_EQ(last.Worksheets(1).ValueAt(2, 2), CellValue(3.45));
+  for (const Workbook* closed : {&book, &reopened, &again}) {
+    EXPECT_FALSE(closed->IsOpen());  // only the last one opened is open
+  }
+  EXPECT_EQ(app.ActiveWorkbook(), &last);
 }
 
 TEST_F(RoundTripTest, ABandReachingBelowTheChartIsCutAtTheChartsEdgeWhenSaved) {
@@ -187,7 +217,7 @@ TEST_F(RoundTripTest, ABandReachingBelowTheChartIsCutAtTheChartsEdgeWhenSaved) {
   book.SaveAs(path);
   book.Close();
   Chart& reopened = app.Workbooks().Open(path).Sheets("AR SPB").AsChart();
-  const Shape& cut = reopened.Shapes().Item("Below");
+  const Shape& cut = ShapeNamed(reopened, "Below");
   EXPECT_NEAR(cut.Top(), ar.PlotArea().InsideTop() + ar.PlotArea().InsideHeight(), 1e-3);
   EXPECT_NEAR(cut.Top() + cut.Height(), kChartHeight, 1e-9);
   EXPECT_EQ(cut.Fill().ForeColor().SchemeColor(), 4);
@@ -241,7 +271,7 @@ TEST_F(RoundTripTest, AFailedSaveLeavesTheEarlierWorkbookIntact) {
   }
   ::setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).Cells(1, 1).Value(), CellValue("first"));
+  EXPECT_EQ(app.Workbooks().Open(path).Worksheets(1).ValueAt(1, 1), CellValue("first"));
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     ++files;
@@ -261,7 +291,7 @@ TEST_F(RoundTripTest, FilesThatAreNoWorkbookAreRefused) {
   ExpectFileRefused([&] { app.Workbooks().Open(folder.File("cut.xlsx")); });
   WriteZipFile({{"readme.txt", "Age"}}, folder.File("other.xlsx"));
   ExpectFileRefused([&] { app.Workbooks().Open(folder.File("other.xlsx")); });
-  EXPECT_EQ(app.Workbooks().Count(), 0);
+  EXPECT_EQ(app.ActiveWorkbook(), nullptr);  // none of them is open
 }
 
 TEST_F(RoundTripTest, NumbersIgnoreADecimalCommaLocale) {
@@ -273,7 +303,7 @@ TEST_F(RoundTripTest, NumbersIgnoreADecimalCommaLocale) {
   book.Worksheets(1).Cells(1, 1).SetValue(3.45);
   book.SaveAs(path);
   Workbook& reopened = app.Workbooks().Open(path);
-  EXPECT_EQ(reopened.Worksheets(1).Cells(1, 1).Value(), CellValue(3.45)) << comma.Name();
+  EXPECT_EQ(reopened.Worksheets(1).ValueAt(1, 1), CellValue(3.45)) << comma.Name();
 }
 
 }  // namespace

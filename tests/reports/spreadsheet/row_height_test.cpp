@@ -55,19 +55,20 @@ class RowHeightTest : public ::testing::Test {
 TEST_F(RowHeightTest, HeightsGivenToRowsAreSavedAndOtherRowsSaveNone) {
   Worksheet& sheet = Sheet();
   sheet.Cells(3, 2).SetValue("three");
-  sheet.Range("A3:C4").SetRowHeight(33.75);
-  sheet.Range("A10").SetRowHeight(0);  // a row without cells, hidden by its height
-  EXPECT_DOUBLE_EQ(sheet.Cells(4, 7).RowHeight(), 33.75);
-  EXPECT_DOUBLE_EQ(sheet.Cells(5, 1).RowHeight(), kDefaultRowHeight);
+  sheet.SetRowHeightAt(3, 33.75);
+  sheet.SetRowHeightAt(4, 33.75);
+  sheet.SetRowHeightAt(10, 0);  // a row without cells, hidden by its height
+  EXPECT_DOUBLE_EQ(sheet.RowHeightAt(4), 33.75);
+  EXPECT_DOUBLE_EQ(sheet.RowHeightAt(5), kDefaultRowHeight);
 
   Worksheet& reopened = SavedAndReopened();
   EXPECT_EQ(reopened.RowHeights(), (std::map<int, double>{{3, 33.75}, {4, 33.75}, {10, 0}}));
-  EXPECT_EQ(reopened.Cells(3, 2).Value(), CellValue("three"));
+  EXPECT_EQ(reopened.ValueAt(3, 2), CellValue("three"));
 }
 
 TEST_F(RowHeightTest, AHeightOutsideZeroTo409PointsIsRefused) {
   for (double points : {-1.0, 409.5}) {
-    EXPECT_THROW(Sheet().Range("A1").SetRowHeight(points), RuntimeError) << points;
+    EXPECT_THROW(Sheet().SetRowHeightAt(1, points), RuntimeError) << points;
   }
   EXPECT_TRUE(Sheet().RowHeights().empty());
 }
@@ -85,7 +86,7 @@ TEST_F(RowHeightTest, RowsOfWrappedTextsGrowToHoldTheirLines) {
   sheet.Cells(6, 1).SetValue(std::string(200, 'x'));
   sheet.Cells(8, 1).SetValue("o.b.");
   sheet.Cells(8, 1).SetWrapText(true);
-  sheet.Range("A8").SetRowHeight(40);
+  sheet.SetRowHeightAt(8, 40);
   sheet.Range("A1:Z1").SetColumnWidth(10);
 
   sheet.FitRowsToWrappedText();

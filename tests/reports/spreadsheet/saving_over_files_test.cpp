@@ -48,7 +48,7 @@ bool SaveTextReport(const std::string& path) {
 
 CellValue FirstCell(Application& app, const std::string& path) {
   Workbook& book = app.Workbooks().Open(path);
-  CellValue value = book.Worksheets(1).Cells(1, 1).Value();
+  CellValue value = book.Worksheets(1).ValueAt(1, 1);
   book.Close();
   return value;
 }

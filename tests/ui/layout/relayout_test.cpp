@@ -6,6 +6,7 @@
 
 #include "tests/support/test_desktop.h"
 #include "tests/ui/known_screen_fixture.h"
+#include "tests/ui/load_layout.h"
 #include "ui/layout/relayout.h"
 #include "ui/layout/twips.h"
 
@@ -138,22 +139,23 @@ TEST_F(SmallScreen, EveryResizeScalesFromTheLoadTimeLayoutBackToItAtTheLoadSize)
 }
 
 TEST_F(KnownScreenTest, DoublingTheWidthDoublesLeftEdgesAndWidthsOnly) {
-  SizeScreen(*known, 2 * known->OldWidth, known->OldHeight);
+  const ScreenAtLoad load = LayoutNow(*known);  // nothing has resized the screen yet
+  SizeScreen(*known, 2 * load.width, load.height);
   QApplication::processEvents();
   int widgets = 0;
-  for (const ControlPosition& load : known->ControlLayout) {
-    if (load.FontSize == 0) {
-      continue;  // a menu item, or no control
+  for (const ControlAtLoad& atLoad : load.controls) {
+    if (atLoad.fontSize == 0) {
+      continue;  // a font not sized in points
     }
-    const auto* control = Named<QWidget>(known, QString::fromStdString(load.Name));
+    const auto* control = Named<QWidget>(known, QString::fromStdString(atLoad.name));
     ++widgets;
     const TwipsRect now = ControlTwips(*control);
-    SCOPED_TRACE(load.Name);
-    EXPECT_EQ(now.Left, 2 * load.Left);
-    EXPECT_EQ(now.Width, 2 * load.Width);
-    EXPECT_EQ(now.Top, load.Top);
-    EXPECT_EQ(now.Height, load.Height);
-    EXPECT_EQ(control->font().pointSizeF(), load.FontSize);
+    SCOPED_TRACE(atLoad.name);
+    EXPECT_EQ(now.Left, 2 * atLoad.twips.Left);
+    EXPECT_EQ(now.Width, 2 * atLoad.twips.Width);
+    EXPECT_EQ(now.Top, atLoad.twips.Top);
+    EXPECT_EQ(now.Height, atLoad.twips.Height);
+    EXPECT_EQ(control->font().pointSizeF(), atLoad.fontSize);
   }
   EXPECT_GT(widgets, 60);
 }
@@ -169,9 +171,10 @@ TEST_F(KnownScreenTest, ResizingTheWindowScalesTheControls) {
 }
 
 TEST_F(KnownScreenTest, MinimizedScreenIsNotScaled) {
+  const ScreenAtLoad load = LayoutNow(*known);
   known->showMinimized();
   const TwipsRect before = ControlTwips(*Button(known, "cmdRun"));
-  SizeScreen(*known, known->OldWidth / 2, known->OldHeight / 2);
+  SizeScreen(*known, load.width / 2, load.height / 2);
   QApplication::processEvents();
   EXPECT_EQ(ControlTwips(*Button(known, "cmdRun")).Left, before.Left);
   EXPECT_EQ(ControlTwips(*Button(known, "cmdRun")).Width, before.Width);

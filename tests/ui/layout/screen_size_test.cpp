@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "tests/ui/load_layout.h"
 #include "tests/ui/program_screens_fixture.h"
 #include "tests/ui/test_displays.h"
 #include "ui/layout/twips.h"
@@ -104,6 +105,15 @@ void ExpectEveryNumberWhole(const QWidget& screen) {
 
 class ScreenSizeTest : public ProgramScreensTest {
  protected:
+  ScreenSizeTest() {
+    for (ScreenId id : kInputScreens) {
+      Loader(id) =
+          KeepingLoadLayout(Loader(id), [this](const QWidget& screen, ScreenAtLoad layout) {
+            atLoad[&screen] = std::move(layout);
+          });
+    }
+  }
+
   InputScreen* Shown(ScreenId id) {
     screens.Show(id);
     QApplication::processEvents();
@@ -128,26 +138,35 @@ class ScreenSizeTest : public ProgramScreensTest {
     }
   }
 
+  // The screen as its load laid it out.
+  const ScreenAtLoad& AtLoad(const QWidget& s) const { return atLoad.at(&s); }
+
   // Every control where the load put it, in twips and font size. The trigger and target boxes
   // of the thinnings screen are sized by the screen itself after load and are left out.
-  static void ExpectLoadLayout(InputScreen& s) {
+  void ExpectLoadLayout(InputScreen& s) const {
     int compared = 0;
-    for (const ControlPosition& load : s.ControlLayout) {
-      if (load.FontSize == 0 || load.Name.rfind("txtTrigger", 0) == 0 ||
-          load.Name.rfind("txtTarget", 0) == 0) {
-        continue;  // a menu item or no control; or a box the screen sizes itself
+    for (const ControlAtLoad& load : AtLoad(s).controls) {
+      if (load.fontSize == 0 || load.name.rfind("txtTrigger", 0) == 0 ||
+          load.name.rfind("txtTarget", 0) == 0) {
+        continue;  // a font not sized in points; or a box the screen sizes itself
       }
-      const auto* control = Named<QWidget>(&s, QString::fromStdString(load.Name));
-      SCOPED_TRACE(load.Name);
+      const auto* control = Named<QWidget>(&s, QString::fromStdString(load.name));
+      SCOPED_TRACE(load.name);
       const TwipsRect now = ControlTwips(*control);
-      EXPECT_EQ(now.Left, load.Left);
-      EXPECT_EQ(now.Top, load.Top);
-      EXPECT_EQ(now.Width, load.Width);
-      EXPECT_EQ(now.Height, load.Height);
-      EXPECT_FLOAT_EQ(static_cast<float>(control->font().pointSizeF()), load.FontSize);
+      EXPECT_EQ(now.Left, load.twips.Left);
+      EXPECT_EQ(now.Top, load.twips.Top);
+      EXPECT_EQ(now.Width, load.twips.Width);
+      EXPECT_EQ(now.Height, load.twips.Height);
+      EXPECT_FLOAT_EQ(static_cast<float>(control->font().pointSizeF()),
+                      static_cast<float>(load.fontSize));
       ++compared;
     }
     EXPECT_GT(compared, 10);
+  }
+
+  // The height ratio of the screen's last re-layout: its height now against its height at load.
+  double LaidOutRatio(const QWidget& s) const {
+    return LayoutRatio(ScreenHeightTwips(s), AtLoad(s).height);
   }
 
   // Every button of the window lies wholly inside it, where the user can reach it.
@@ -167,20 +186,20 @@ class ScreenSizeTest : public ProgramScreensTest {
 
   // Every caption's text fits its box, measured with the font metrics of the caption's own font,
   // at a font size no larger than the re-layout's scaled one.
-  static void ExpectCaptionsFit(InputScreen& s, const char* when) {
+  void ExpectCaptionsFit(InputScreen& s, const char* when) const {
     SCOPED_TRACE(when);
-    const double yr = LayoutRatio(s.LaidOut.Height, s.OldHeight);
+    const double yr = LaidOutRatio(s);
     int captions = 0;
-    for (const ControlPosition& load : s.ControlLayout) {
-      if (load.FontSize == 0) {
-        continue;  // a menu item, or no control
+    for (const ControlAtLoad& load : AtLoad(s).controls) {
+      if (load.fontSize == 0) {
+        continue;  // a font not sized in points
       }
-      const QWidget* control = Named<QWidget>(&s, QString::fromStdString(load.Name));
+      const QWidget* control = Named<QWidget>(&s, QString::fromStdString(load.name));
       if (!HasCaption(*control)) {
         continue;
       }
       ++captions;
-      SCOPED_TRACE(load.Name);
+      SCOPED_TRACE(load.name);
       const QSize text = control->fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic,
                                                      CaptionText(*control));
       const QSize room = CaptionRoom(*control);
@@ -189,7 +208,7 @@ class ScreenSizeTest : public ProgramScreensTest {
       if (const auto* label = qobject_cast<const QLabel*>(control)) {
         EXPECT_LE(text.width(), label->contentsRect().width());
       }
-      EXPECT_LE(control->font().pointSizeF(), load.FontSize * yr + 1e-9);
+      EXPECT_LE(control->font().pointSizeF(), load.fontSize * yr + 1e-9);
     }
     EXPECT_GT(captions, 5);
   }
@@ -201,6 +220,8 @@ class ScreenSizeTest : public ProgramScreensTest {
         << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on "
         << area.width() << "x" << area.height();
   }
+
+  std::map<const QWidget*, ScreenAtLoad> atLoad;  // each input screen as its load laid it out
 };
 
 TEST_F(ScreenSizeTest, RestoringAMaximizedScreenLaysItOutAsLoaded) {
@@ -314,7 +335,7 @@ TEST_F(ScreenSizeTest, EveryNumberBoxShowsEveryNumberItTakesWhole) {
 // Displays at scale factor 2: 1600 by 1000 pixels ("Small", 800 by 500) and 800 by 600 ("Tiny",
 // 400 by 300). Each screen is fitted to the display and laid out for it.
 TEST_F(ScreenSizeTest, EveryCaptionFitsItsBoxOnAScaledDisplay) {
-  OnEachDisplay({"Small", "Tiny"}, [](InputScreen& s, const std::string& name) {
+  OnEachDisplay({"Small", "Tiny"}, [this](InputScreen& s, const std::string& name) {
     ExpectCaptionsFit(s, name.c_str());
   });
 }
@@ -323,21 +344,21 @@ TEST_F(ScreenSizeTest, EveryCaptionFitsItsBoxOnAScaledDisplay) {
 // caption is drawn at three quarters or more of the size the re-layout gives it, check boxes and
 // options show their whole indicator, and the captions of one group share one size.
 TEST_F(ScreenSizeTest, EveryCaptionIsReadableAndWholeOnASmallScaledDisplay) {
-  OnEachDisplay({"Tiny", "Medium"}, [](InputScreen& screen, const std::string&) {
+  OnEachDisplay({"Tiny", "Medium"}, [this](InputScreen& screen, const std::string&) {
     InputScreen* s = &screen;
-    const double yr = LayoutRatio(s->LaidOut.Height, s->OldHeight);
+    const double yr = LaidOutRatio(*s);
     ASSERT_LT(yr, 1.0);
     std::map<std::pair<const QWidget*, std::string>, std::set<double>> groups;
-    for (const ControlPosition& load : s->ControlLayout) {
-      if (load.FontSize == 0) {
+    for (const ControlAtLoad& load : AtLoad(*s).controls) {
+      if (load.fontSize == 0) {
         continue;
       }
-      const QWidget* control = Named<QWidget>(s, QString::fromStdString(load.Name));
+      const QWidget* control = Named<QWidget>(s, QString::fromStdString(load.name));
       if (!HasCaption(*control)) {
         continue;
       }
-      SCOPED_TRACE(load.Name);
-      EXPECT_GE(control->font().pointSizeF(), 0.75 * load.FontSize * yr);
+      SCOPED_TRACE(load.name);
+      EXPECT_GE(control->font().pointSizeF(), 0.75 * load.fontSize * yr);
       groups[{control->parentWidget(), control->metaObject()->className()}].insert(
           control->font().pointSizeF());
       if (const auto* button = qobject_cast<const QAbstractButton*>(control);
@@ -428,19 +449,20 @@ TEST_F(ScreenSizeTest, ControlsThatStandApartAtLoadStandApartInAnyLayout) {
                    std::to_string(size.height()));
       s->resize(size);
       QApplication::processEvents();
-      std::map<std::string, QRect> atLoad;
-      for (const ControlPosition& entry : s->ControlLayout) {
-        atLoad[entry.Name] = QRect(entry.Left, entry.Top, entry.Width, entry.Height);
+      std::map<std::string, QRect> placed;
+      for (const ControlAtLoad& entry : AtLoad(*s).controls) {
+        placed[entry.name] =
+            QRect(entry.twips.Left, entry.twips.Top, entry.twips.Width, entry.twips.Height);
       }
       for (const QWidget* a : s->findChildren<QWidget*>()) {
-        const auto found = atLoad.find(a->objectName().toStdString());
-        if (found == atLoad.end() || found->second.isEmpty() || !a->isVisibleTo(s)) {
+        const auto found = placed.find(a->objectName().toStdString());
+        if (found == placed.end() || found->second.isEmpty() || !a->isVisibleTo(s)) {
           continue;
         }
         for (const QWidget* b :
              a->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-          const auto other = atLoad.find(b->objectName().toStdString());
-          if (b <= a || other == atLoad.end() || !b->isVisibleTo(s) ||
+          const auto other = placed.find(b->objectName().toStdString());
+          if (b <= a || other == placed.end() || !b->isVisibleTo(s) ||
               found->second.intersects(other->second)) {
             continue;
           }
@@ -491,7 +513,7 @@ TEST_F(ScreenSizeTest, TheStandScreenIsFittedToASmallDisplayAndLaidOutForIt) {
   known->setScreen(small);
   InputScreen* s = Shown(ScreenId::Known);
   ExpectWithin(*s, *small);
-  EXPECT_LT(s->width(), TwipsToPixelsX(*s, s->OldWidth));
+  EXPECT_LT(s->width(), TwipsToPixelsX(*s, AtLoad(*s).width));
   ExpectButtonsInside(*s);
 }
 

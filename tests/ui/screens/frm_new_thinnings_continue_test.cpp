@@ -231,7 +231,7 @@ TEST_F(RunStartTest, AStandScreenTheUserRestoredComesBackOnViewFromTheHazardScre
 // The notice has no caption: it shows no title bar at all, so no title (the window system would
 // put the application title in an empty one) stands above its line.
 TEST_F(RunStartTest, TheWaitNoticeShowsNoTitle) {
-  frmWait* wait = screens.Wait();
+  const QWidget* wait = screens.Window(ScreenId::Wait);
   EXPECT_TRUE(wait->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(wait->windowTitle().isEmpty());
 }

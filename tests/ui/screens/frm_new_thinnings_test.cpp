@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "tests/ui/load_layout.h"
 #include "tests/ui/program_screens_fixture.h"
 #include "ui/layout/twips.h"
 #include "ui/widgets/box_text.h"
@@ -334,6 +335,9 @@ TEST_F(ThinningsScreenTest, TriggerBoxesNarrowBesideTheHazardLists) {
 }
 
 TEST_F(ThinningsScreenTest, TargetKindSetsLimitsAndWidthsByTheWidthRatio) {
+  ScreenAtLoad load;
+  Loader(ScreenId::NewThinnings) = KeepingLoadLayout(
+      LoadNewThinnings, [&load](const QWidget&, ScreenAtLoad layout) { load = std::move(layout); });
   frmNewThinnings* s = ShowFor(10, 50);
   Option(s, "optThinType(1)")->setChecked(true);
   EXPECT_EQ(t.ctx.params.ThinMethod, 1);
@@ -344,7 +348,7 @@ TEST_F(ThinningsScreenTest, TargetKindSetsLimitsAndWidthsByTheWidthRatio) {
   EXPECT_EQ(Box(s, "txtTarget(4)")->maxLength(), 4);
   EXPECT_EQ(ControlTwips(*Box(s, "txtTarget(4)")).Width, 420);
 
-  SizeScreen(*s, s->OldWidth * 2, s->OldHeight);
+  SizeScreen(*s, load.width * 2, load.height);
   Option(s, "optThinType(2)")->setChecked(true);
   EXPECT_EQ(Label(s, "lblTarget")->text(), "Stand Density Index");
   EXPECT_EQ(ControlTwips(*Box(s, "txtTarget(4)")).Width, 840);

@@ -77,15 +77,6 @@ TEST_F(ScreenMenusTest, QuitMenusQuitAtOnce) {
   }
 }
 
-TEST_F(ScreenMenusTest, TerminatingAScreenQuitsWithoutAsking) {
-  EXPECT_THROW(screens.SPB()->Form_Terminate(), ProgramEnded);
-  EXPECT_EQ(LastLines(2)[0], "Quit called from Form SPB terminate");
-  WriteLog(t.ctx, "GROVIX execution begins.", true);
-  EXPECT_THROW(screens.NewThinnings()->Form_Terminate(), ProgramEnded);
-  EXPECT_EQ(LastLines(2)[0], "Quit called from Form new thinnings terminate");
-  EXPECT_TRUE(Shown().empty());
-}
-
 TEST_F(ScreenMenusTest, HelpWithThisScreenOpensItsTopic) {
   MenuItem(screens.Known(), "menu_help_screen")->trigger();
   EXPECT_EQ(TopicShown(), "ctx30");
