@@ -127,12 +127,11 @@ void TextReportOutput::TextFileSetup(bool& Failed) {
   } catch (const ProgramEndUnwind&) {
     throw;
   } catch (const std::exception& error) {
-    Message box;
-    box.text = "Cannot create text file " + p.OutputFile + ": " +
-               (report_.Good() ? std::string(error.what()) : report_.Outcome().reason) + ".";
-    box.title = "No Textfile";
-    box.icon = MsgIcon::Critical;
-    ctx_.desktop.dialogs->ShowMessage(box);
+    ctx_.desktop.dialogs->ShowMessage(
+        {.text = "Cannot create text file " + p.OutputFile + ": " +
+                 (report_.Good() ? std::string(error.what()) : report_.Outcome().reason) + ".",
+         .title = "No Textfile",
+         .icon = MsgIcon::Critical});
     Failed = true;
   }
 }

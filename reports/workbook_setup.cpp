@@ -25,9 +25,8 @@ constexpr double kColumnWidth = 10;
 void FailSetup(ProgramContext& ctx, bool& Failed) {
   const RuntimeError error = CurrentError();
   WriteLog(ctx, "Error in creating Excel Spreadsheet:  " + std::to_string(error.Number()));
-  Message box;
-  box.text = "ExcelSetup  " + error.Description() + ".  " + std::to_string(error.Number());
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage(
+      {.text = "ExcelSetup  " + error.Description() + ".  " + std::to_string(error.Number())});
   Failed = true;
 }
 

@@ -16,11 +16,8 @@ constexpr const char* kIniErrorTitle = "Error in INI file";
 constexpr const char* kMissingKeyText = "0";
 
 void ShowIniError(ProgramContext& ctx, const std::string& text) {
-  Message message;
-  message.text = text;
-  message.title = kIniErrorTitle;
-  message.icon = MsgIcon::Critical;
-  ctx.desktop.dialogs->ShowMessage(message);
+  ctx.desktop.dialogs->ShowMessage(
+      {.text = text, .title = kIniErrorTitle, .icon = MsgIcon::Critical});
 }
 
 // Why a settings file cannot be read, in the user's words; empty when it can be.

@@ -7,10 +7,7 @@ namespace grovix {
 namespace {
 
 void Inform(ProgramContext& ctx, const std::string& text) {
-  Message message;
-  message.text = text;
-  message.icon = MsgIcon::Information;
-  ctx.desktop.dialogs->ShowMessage(message);
+  ctx.desktop.dialogs->ShowMessage({.text = text, .icon = MsgIcon::Information});
 }
 
 }  // namespace

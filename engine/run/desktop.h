@@ -11,10 +11,11 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgAnswer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-// One modal message box. An empty title means the application title "GROVIX".
+// One modal message box. An empty title means the application title "GROVIX". Every field has
+// its default, so a message names only the fields it sets ({.text = ..., .icon = ...}).
 struct Message {
-  std::string text;
-  std::string title;
+  std::string text{};
+  std::string title{};
   MsgIcon icon = MsgIcon::None;
   MsgButtons buttons = MsgButtons::OK;
   int defaultButton = 1;    // 1 first, 2 second, 3 third button

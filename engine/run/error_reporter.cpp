@@ -22,31 +22,23 @@ void EndProgram(const ProgramContext& ctx) {
 
 void ReportError(const ProgramContext& ctx, const std::string& ProcName,
                  const RuntimeError& error) {
-  Message box;
-  box.text = error.Description();
-  box.title =
-      "Error " + std::to_string(error.Number()) + " in " + ProcName + " at " + error.Source();
-  box.icon = MsgIcon::Exclamation;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage({.text = error.Description(),
+                                    .title = "Error " + std::to_string(error.Number()) + " in " +
+                                             ProcName + " at " + error.Source(),
+                                    .icon = MsgIcon::Exclamation});
   EndFor(ctx, ProgramEndReason::Error);
 }
 
 void ReportUnhandledError(const ProgramContext& ctx, const RuntimeError& error) {
-  Message box;
-  box.text =
-      "Run-time error '" + std::to_string(error.Number()) + "':\r\n\r\n" + error.Description();
-  box.icon = MsgIcon::Critical;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage({.text = "Run-time error '" + std::to_string(error.Number()) +
+                                            "':\r\n\r\n" + error.Description(),
+                                    .icon = MsgIcon::Critical});
   EndFor(ctx, ProgramEndReason::Error);
 }
 
 void ReportUnopenedOutput(const ProgramContext& ctx, const std::string& text,
                           const std::string& title) {
-  Message box;
-  box.text = text;
-  box.title = title;
-  box.icon = MsgIcon::Critical;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage({.text = text, .title = title, .icon = MsgIcon::Critical});
   EndFor(ctx, ProgramEndReason::Error);
 }
 

@@ -63,9 +63,8 @@ void WriteLog(ProgramContext& ctx, const std::string& message, bool OpenLog, boo
       log.Create(kLogFileName);  // a refusal by the system is silent
     } catch (...) {
       log.Close();
-      Message box;
-      box.text = "An error log file could not be created so progress will not be logged.";
-      ctx.desktop.dialogs->ShowMessage(box);
+      ctx.desktop.dialogs->ShowMessage(
+          {.text = "An error log file could not be created so progress will not be logged."});
       return;
     }
   }

@@ -36,14 +36,12 @@ RunOutput& ChosenOutput(const ProgramContext& ctx) {
 }
 
 void ShowNegativeDiameter(const ProgramContext& ctx) {
-  Message box;
-  box.text = "A negative minimum diameter was calculated.";
-  box.title = "Error";
-  box.icon = MsgIcon::Critical;
-  box.helpButton = true;
-  box.helpContext = kNegativeDiameterHelp;
-  box.systemModal = true;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage({.text = "A negative minimum diameter was calculated.",
+                                    .title = "Error",
+                                    .icon = MsgIcon::Critical,
+                                    .helpButton = true,
+                                    .helpContext = kNegativeDiameterHelp,
+                                    .systemModal = true});
 }
 
 bool AnyHazardModel(const RunParameters& p) {
@@ -63,10 +61,7 @@ void TellStopped(ProgramContext& ctx, std::optional<double> age) {
   const std::string where = StoppedAt(ctx.params, age);
   WriteLog(ctx, where);
   if (age) {
-    Message box;
-    box.text = where;
-    box.icon = MsgIcon::Information;
-    ctx.desktop.dialogs->ShowMessage(box);
+    ctx.desktop.dialogs->ShowMessage({.text = where, .icon = MsgIcon::Information});
   }
 }
 

@@ -18,31 +18,28 @@ void RunNotes::Step(const char* line) {
 }
 
 void RunNotes::MinimumDiameterSetToZero() {
-  Message message;
-  message.text =
-      "A minimum diameter after thinning could not be calculated.\r\nIt was set to zero.";
-  message.icon = MsgIcon::Critical;
-  message.buttons = MsgButtons::OK;
-  message.systemModal = true;
-  ctx_.desktop.dialogs->ShowMessage(message);
+  ctx_.desktop.dialogs->ShowMessage(
+      {.text = "A minimum diameter after thinning could not be calculated.\r\nIt was set to zero.",
+       .icon = MsgIcon::Critical,
+       .buttons = MsgButtons::OK,
+       .systemModal = true});
 }
 
 void RunNotes::NoWeibullShape(double Dmin, double D93, double QMD) {
-  Message message;
-  message.text = "The Weibull solution for C is not between " +
-                 FormatMask(kShapeScanStart, "#0.##") + " and " + FormatMask(kShapeScanEnd, "##") +
-                 "\r\nMinimum dbh = " + FormatMask(Dmin, "####.####") +
-                 "\r\nQuadratic Mean dbh = " + FormatMask(QMD, "####.####") +
-                 "\r\n93rd percentile = " + FormatMask(D93, "####.####") +
-                 "\r\n\r\nIf you are sure that your input values are correct then contact the "
-                 "developer.";
-  message.title = "Error";
-  message.icon = MsgIcon::Critical;
-  message.buttons = MsgButtons::OK;
-  message.helpButton = true;
-  message.helpContext = kWeibullHelpContext;
-  message.systemModal = true;
-  ctx_.desktop.dialogs->ShowMessage(message);
+  ctx_.desktop.dialogs->ShowMessage(
+      {.text = "The Weibull solution for C is not between " + FormatMask(kShapeScanStart, "#0.##") +
+               " and " + FormatMask(kShapeScanEnd, "##") +
+               "\r\nMinimum dbh = " + FormatMask(Dmin, "####.####") +
+               "\r\nQuadratic Mean dbh = " + FormatMask(QMD, "####.####") +
+               "\r\n93rd percentile = " + FormatMask(D93, "####.####") +
+               "\r\n\r\nIf you are sure that your input values are correct then contact the "
+               "developer.",
+       .title = "Error",
+       .icon = MsgIcon::Critical,
+       .buttons = MsgButtons::OK,
+       .helpButton = true,
+       .helpContext = kWeibullHelpContext,
+       .systemModal = true});
 }
 
 }  // namespace grovix

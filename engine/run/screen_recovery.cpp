@@ -45,11 +45,10 @@ void KeepKindsInRange(ProgramContext& ctx) {
   for (std::size_t n = 1; n < replaced.size(); ++n) {
     list += (n + 1 == replaced.size() ? " and " : ", ") + replaced[n];
   }
-  Message box;
-  box.text = "Some settings in " + p.ParameterFile +
-             " are outside the choices of the screens; they are shown as " + list + ".";
-  box.icon = MsgIcon::Information;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage(
+      {.text = "Some settings in " + p.ParameterFile +
+               " are outside the choices of the screens; they are shown as " + list + ".",
+       .icon = MsgIcon::Information});
 }
 
 bool BaseAge25Selected(double BaseAge) {

@@ -76,13 +76,11 @@ double HazardClassOfWord(std::string_view word) {
 }
 
 Message NoTargetMessage() {
-  Message box;
-  box.text =
-      "If you are setting a thinning trigger then you must set"
-      " a thinning target greater than zero.  If you intend to clearcut, "
-      "just end the simulation at this age since there is no regeneration "
-      "component.";
-  return box;
+  return {.text =
+              "If you are setting a thinning trigger then you must set"
+              " a thinning target greater than zero.  If you intend to clearcut, "
+              "just end the simulation at this age since there is no regeneration "
+              "component."};
 }
 
 std::vector<std::int16_t> StoreSchedule(ProgramContext& ctx, const ScheduleEntries& entries) {

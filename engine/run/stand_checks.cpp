@@ -267,15 +267,13 @@ Message MessageOf(StandCheck check) {
     return {};
   }
   const CheckWords& words = Checks()[n].message;
-  Message box;
-  box.text = words.text;
-  box.title = words.title;
-  if (words.question) {
-    box.text += kRangeQuestionEnd;
-    box.buttons = MsgButtons::YesNo;
-    box.defaultButton = 1;
+  if (!words.question) {
+    return {.text = words.text, .title = words.title};
   }
-  return box;
+  return {.text = words.text + kRangeQuestionEnd,
+          .title = words.title,
+          .buttons = MsgButtons::YesNo,
+          .defaultButton = 1};
 }
 
 bool IsRangeQuestion(StandCheck check) {

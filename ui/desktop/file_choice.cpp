@@ -18,10 +18,7 @@ std::string Sentence(std::string reason) {
 }
 
 void ChooseAnother(ProgramContext& ctx) {
-  Message box;
-  box.text = "Choose another file.";
-  box.icon = MsgIcon::Information;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage({.text = "Choose another file.", .icon = MsgIcon::Information});
 }
 }  // namespace
 
@@ -36,10 +33,9 @@ bool FileExists(const std::string& path) {
 
 ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path) {
   Dialogs& dialogs = *ctx.desktop.dialogs;
-  Message overwrite;
-  overwrite.text = "Are you sure you want to overwrite " + FileNameOnly(path);
-  overwrite.title = "Overwrite?";
-  overwrite.buttons = MsgButtons::YesNo;
+  const Message overwrite{.text = "Are you sure you want to overwrite " + FileNameOnly(path),
+                          .title = "Overwrite?",
+                          .buttons = MsgButtons::YesNo};
   if (dialogs.ShowMessage(overwrite) != MsgAnswer::Yes) {
     ChooseAnother(ctx);
     return ReplaceAnswer::ChooseAgain;
@@ -47,20 +43,18 @@ ReplaceAnswer ReplaceExistingFile(ProgramContext& ctx, const std::string& path) 
   for (FileOutcome check = CheckReplaceable(path); !check; check = CheckReplaceable(path)) {
     if (check.lasting) {
       // No second try can mend this name.
-      Message refused;
-      refused.text = "The file " + path + " could not be deleted.  " + Sentence(check.reason) +
-                     "  Choose another file.";
-      refused.icon = MsgIcon::Information;
-      dialogs.ShowMessage(refused);
+      dialogs.ShowMessage({.text = "The file " + path + " could not be deleted.  " +
+                                   Sentence(check.reason) + "  Choose another file.",
+                           .icon = MsgIcon::Information});
       return ReplaceAnswer::ChooseAgain;
     }
-    Message retry;
-    retry.text = "The file " + path +
-                 " could not be deleted.  It is probably open or could be write-protected.  "
-                 "Please correct these problems .  If you want to try to delete it again click "
-                 "yes.\n\n" +
-                 Sentence(check.reason);
-    retry.buttons = MsgButtons::YesNo;
+    const Message retry{
+        .text = "The file " + path +
+                " could not be deleted.  It is probably open or could be write-protected.  "
+                "Please correct these problems .  If you want to try to delete it again click "
+                "yes.\n\n" +
+                Sentence(check.reason),
+        .buttons = MsgButtons::YesNo};
     if (dialogs.ShowMessage(retry) != MsgAnswer::Yes) {
       ChooseAnother(ctx);
       return ReplaceAnswer::ChooseAgain;

@@ -13,10 +13,8 @@ namespace grovix {
 
 namespace {
 void MustSpecify(ProgramContext& ctx) {
-  Message box;
-  box.text = "You must specify an output file to continue.";
-  box.icon = MsgIcon::Critical;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage(
+      {.text = "You must specify an output file to continue.", .icon = MsgIcon::Critical});
 }
 
 // The extension of file type `index` of a dialog filter ("Text Files (*.txt)|*.txt|..."): ".txt"

@@ -12,10 +12,7 @@ namespace grovix {
 
 namespace {
 void Tell(ProgramContext& ctx, const char* text) {
-  Message box;
-  box.text = text;
-  box.icon = MsgIcon::Critical;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage({.text = text, .icon = MsgIcon::Critical});
 }
 
 FileDialogRequest SettingsRequest(FileDialogRequest::Kind kind, const char* title) {

@@ -130,10 +130,9 @@ bool HelpViewer::Load() {
   }
   QFile file(helpFile_);
   if (!file.open(QIODevice::ReadOnly)) {
-    Message box;
-    box.text = "The help file " + helpFile_.toStdString() + " could not be found.";
-    box.icon = MsgIcon::Exclamation;
-    ctx_.desktop.dialogs->ShowMessage(box);
+    ctx_.desktop.dialogs->ShowMessage(
+        {.text = "The help file " + helpFile_.toStdString() + " could not be found.",
+         .icon = MsgIcon::Exclamation});
     return false;
   }
   const QString html = QString::fromUtf8(file.readAll());

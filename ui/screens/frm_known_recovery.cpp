@@ -24,10 +24,7 @@ namespace grovix {
 namespace {
 // The settings file cannot be read, or lacks the section "GROVIX": the message says which.
 void NotStored(ProgramContext& ctx, const std::string& text) {
-  Message box;
-  box.text = text;
-  box.icon = MsgIcon::Critical;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage({.text = text, .icon = MsgIcon::Critical});
 }
 
 }  // namespace

@@ -36,12 +36,8 @@ void RunWithOutputs(ProgramContext& ctx, bool& Failed) {
 }
 
 void AllDone(ProgramContext& ctx) {
-  Message box;
-  box.text = "All Done";
-  box.title = "Done";
-  box.icon = MsgIcon::Information;
-  box.systemModal = true;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage(
+      {.text = "All Done", .title = "Done", .icon = MsgIcon::Information, .systemModal = true});
 }
 }  // namespace
 

@@ -64,18 +64,14 @@ void ScreenHelp(Screens& screens, QMainWindow& screen, int command, int data) {
 }
 
 void ShowAbout(ProgramContext& ctx) {
-  Message box;
-  box.text = AboutText();
-  box.title = "About";
-  box.icon = MsgIcon::Information;
-  ctx.desktop.dialogs->ShowMessage(box);
+  ctx.desktop.dialogs->ShowMessage(
+      {.text = AboutText(), .title = "About", .icon = MsgIcon::Information});
 }
 
 bool QueryUnloadQuit(ProgramContext& ctx, const std::string& quitTag) {
-  Message question;
-  question.text = "Are you sure that you want to quit GROVIX?";
-  question.buttons = MsgButtons::YesNo;
-  question.defaultButton = 1;
+  const Message question{.text = "Are you sure that you want to quit GROVIX?",
+                         .buttons = MsgButtons::YesNo,
+                         .defaultButton = 1};
   if (ctx.desktop.dialogs->ShowMessage(question) == MsgAnswer::Yes) {
     QuitProgram(ctx, quitTag);
   }

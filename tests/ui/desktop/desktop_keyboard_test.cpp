@@ -331,11 +331,8 @@ TEST(SystemModalMessageTest, StaysAboveTheReportsEditorAndTakesReturn) {
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", QByteArray::fromStdString(folder.path()) + ":" + path);
 
-  Message done;
-  done.text = "All Done";
-  done.title = "Done";
-  done.icon = MsgIcon::Information;
-  done.systemModal = true;
+  const Message done{
+      .text = "All Done", .title = "Done", .icon = MsgIcon::Information, .systemModal = true};
   QtDialogs dialogs;
   QtDocumentOpener opener;
   bool onTop = false;

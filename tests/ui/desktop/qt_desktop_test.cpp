@@ -69,8 +69,7 @@ MsgAnswer Answer(QtDialogs& dialogs, const Message& message,
 
 TEST(QtDialogsTest, UntitledBoxCarriesTheApplicationTitleAndLineEndsBecomeLines) {
   QtDialogs dialogs;
-  Message m;
-  m.text = "Basal area\r\nClick yes";
+  const Message m{.text = "Basal area\r\nClick yes"};
   std::vector<SeenBox> seen;
   EXPECT_EQ(Answer(dialogs, m, {QMessageBox::Ok}, seen), MsgAnswer::OK);
   ASSERT_EQ(seen.size(), 1u);
@@ -83,11 +82,8 @@ TEST(QtDialogsTest, UntitledBoxCarriesTheApplicationTitleAndLineEndsBecomeLines)
 // "All Done" would see its title "Done" shortened to "...".
 TEST(QtDialogsTest, ABoxIsWideEnoughForItsTitleBesideTheWindowButtons) {
   QtDialogs dialogs;
-  Message m;
-  m.text = "All Done";
-  m.title = "Done";
-  m.icon = MsgIcon::Information;
-  m.systemModal = true;
+  const Message m{
+      .text = "All Done", .title = "Done", .icon = MsgIcon::Information, .systemModal = true};
   std::vector<SeenBox> seen;
   Answer(dialogs, m, {QMessageBox::Ok}, seen);
   ASSERT_EQ(seen.size(), 1u);
@@ -106,10 +102,9 @@ TEST(QtDocumentOpenerTest, TheDesktopLauncherOfFinishedReportsIsInstalled) {
 // Return in a message box presses its default button.
 TEST(QtDialogsTest, ReturnPressesTheDefaultButton) {
   QtDialogs dialogs;
-  Message m;
-  m.text = "Are you sure that you want to quit GROVIX?";
-  m.buttons = MsgButtons::YesNo;
-  m.defaultButton = 2;
+  const Message m{.text = "Are you sure that you want to quit GROVIX?",
+                  .buttons = MsgButtons::YesNo,
+                  .defaultButton = 2};
   std::function<void()> press = [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) {
@@ -124,11 +119,10 @@ TEST(QtDialogsTest, ReturnPressesTheDefaultButton) {
 
 TEST(QtDialogsTest, YesNoWithSecondDefaultAnswersNo) {
   QtDialogs dialogs;
-  Message m;
-  m.text = "Overwrite?";
-  m.title = "Overwrite?";
-  m.buttons = MsgButtons::YesNo;
-  m.defaultButton = 2;
+  const Message m{.text = "Overwrite?",
+                  .title = "Overwrite?",
+                  .buttons = MsgButtons::YesNo,
+                  .defaultButton = 2};
   std::vector<SeenBox> seen;
   EXPECT_EQ(Answer(dialogs, m, {QMessageBox::No}, seen), MsgAnswer::No);
   EXPECT_EQ(seen[0].title, "Overwrite?");
@@ -140,11 +134,10 @@ TEST(QtDialogsTest, HelpButtonOpensTheHelpAndKeepsTheQuestion) {
   QtDialogs dialogs;
   std::vector<int> contexts;
   dialogs.help = [&](int context) { contexts.push_back(context); };
-  Message m;
-  m.text = "No shape parameter fits.";
-  m.buttons = MsgButtons::OK;
-  m.helpButton = true;
-  m.helpContext = 110;
+  const Message m{.text = "No shape parameter fits.",
+                  .buttons = MsgButtons::OK,
+                  .helpButton = true,
+                  .helpContext = 110};
   std::vector<SeenBox> seen;
   EXPECT_EQ(Answer(dialogs, m, {QMessageBox::Help, QMessageBox::Ok}, seen), MsgAnswer::OK);
   EXPECT_EQ(contexts, std::vector<int>{110});
@@ -168,10 +161,7 @@ TEST(QtDialogsTest, ClosingAMessageWhileTheScreensAreHiddenLeavesTheProgramRunni
       QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { lastClosed = true; });
   std::vector<SeenBox> seen;
   const int code = InEventLoop([&] {
-    Message m;
-    m.text = "Stand age must be known";
-    m.title = "Age";
-    Answer(dialogs, m, {QMessageBox::Ok}, seen);
+    Answer(dialogs, {.text = "Stand age must be known", .title = "Age"}, {QMessageBox::Ok}, seen);
   });
   QObject::disconnect(watch);
   EXPECT_EQ(seen.size(), 1u);
@@ -267,12 +257,12 @@ TEST(QtDialogsTest, DialogsFitTheAvailableAreaOfTheirDisplay) {
   const QRect area = tiny->availableGeometry();
   QtDialogs dialogs;
 
-  Message about;
-  about.title = "Error 6 in CalculateStemDetails at StemDetails.CellWrite (a long title)";
-  about.text =
-      "A stand previously thinned must be thinned before the first age of the projection.  If "
-      "it is thinned later then the thinning should be included as a new thinning.";
-  about.buttons = MsgButtons::YesNoCancel;
+  const Message about{
+      .text =
+          "A stand previously thinned must be thinned before the first age of the projection.  If "
+          "it is thinned later then the thinning should be included as a new thinning.",
+      .title = "Error 6 in CalculateStemDetails at StemDetails.CellWrite (a long title)",
+      .buttons = MsgButtons::YesNoCancel};
   const QRect box = DialogPlace([&] { dialogs.ShowMessage(about); });
   EXPECT_TRUE(area.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x"
                                   << box.height();
@@ -297,10 +287,10 @@ TEST(QtDialogsTest, ALongPathInAMessageBreaksAfterItsSeparators) {
   const QPoint pointer = QCursor::pos();
   QCursor::setPos(tiny->geometry().center());
   QtDialogs dialogs;
-  Message m;
-  m.text =
-      "Options saved in /home/forester/a_very_long_directory_name_for_the_stand_files/"
-      "loblolly_plantation_north_block/settings_for_the_thinned_stand.ini";
+  const Message m{
+      .text =
+          "Options saved in /home/forester/a_very_long_directory_name_for_the_stand_files/"
+          "loblolly_plantation_north_block/settings_for_the_thinned_stand.ini"};
   bool whole = false;
   QString shown;
   std::function<void()> look = [&] {
@@ -432,12 +422,10 @@ TEST(QtDialogsTest, EveryLineOfAMessageShowsWholeOnTheDisplay) {
     }
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(size) + ", " + c.name);
-      Message m;
-      m.title = c.title;
-      m.text = c.text;
-      m.buttons = MsgButtons::YesNo;
-      m.icon = MsgIcon::Critical;
-      const SeenMessage seen = ShowOn(display, m);
+      const SeenMessage seen = ShowOn(display, {.text = c.text,
+                                                .title = c.title,
+                                                .icon = MsgIcon::Critical,
+                                                .buttons = MsgButtons::YesNo});
       EXPECT_EQ(seen.text.toStdString(), c.text);
       EXPECT_LE(seen.lines.widest, seen.labelWidth);
       EXPECT_LE(seen.lines.height, seen.labelHeight);
@@ -456,8 +444,8 @@ TEST(QtDialogsTest, EveryLineOfAMessageShowsWholeOnTheDisplay) {
 // The text of a message that the user selects and copies is the message's own: the break
 // opportunities of the box's layout stay out of the clipboard.
 TEST(QtDialogsTest, TextCopiedFromAMessageIsItsOwn) {
-  Message m;
-  m.text = "Cannot create text file /home/forester/" + std::string(150, 'n') + "/stand1.txt";
+  const Message m{.text = "Cannot create text file /home/forester/" + std::string(150, 'n') +
+                          "/stand1.txt"};
   QString copied;
   std::function<void()> copy = [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
