@@ -1,6 +1,7 @@
 #include "reports/workbook_full_tables.h"
 
 #include "tests/reports/workbook_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace grovix::testing {
 namespace {
@@ -229,7 +230,7 @@ TEST_F(FullTables, AgesShareTheColourOfTheirIndex) {
 }
 
 struct TriggerCase {
-  const char* label;
+  const char* name;
   std::int16_t triggerMethod;
   double trigger;
   std::int16_t targetMethod;
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         TriggerCase{"Mississippi", 5, 1, 0, 70, "Mississippi B SPB Hazard Rating at least very low",
                     "Basal Area (sqft/acre) =   70."},
         TriggerCase{"UnknownTargetKind", 0, 100, 7, 70, "Basal Area (sqft/acre) >  100.", nullptr}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testing::CaseName());
 
 TEST_F(FullTables, AClassOutsideTheRecordIsReportedByTheClassTableWriter) {
   Start();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/errors.h"
+#include "tests/support/case_name.h"
 
 namespace grovix {
 namespace {
@@ -27,7 +28,7 @@ struct ExpectedBand {
 };
 
 struct BandCase {
-  const char* label;
+  const char* name;
   RiskChart chart;
   float min;
   float max;
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  50,
                  {{"Low Risk", 50, 11, 3}, {"Very Low Risk", 11, 0, 4}}}),
-    [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.label); });
+    testing::CaseName());
 
 TEST(RiskBandRules, ArkansasBandsMeetWithoutGap) {
   const auto shapes = RiskBandShapes(RiskChart::Arkansas, Plot(0, 150));

@@ -7,6 +7,7 @@
 #include "engine/run/progress_log.h"
 #include "grovix_version.h"
 #include "tests/reports/workbook_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/file_faults.h"
 
 namespace grovix::testing {
@@ -101,7 +102,7 @@ TEST_F(WorkbookSetup, ResidualTreesMoveRightOfTheResidualBasalArea) {
 }
 
 struct CurrentStandCase {
-  const char* label;
+  const char* name;
   double TS, BA, TP;
   std::vector<std::pair<int, std::string>> cells;  // column, text of row 3
 };
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                          600,
                          {{2, "Current basal area:    80."}, {5, "Trees planted:   600"}}},
         CurrentStandCase{"NothingGiven", 0, 0, 0, {}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testing::CaseName());
 
 TEST_F(WorkbookSetup, HeaderShowsTheSiteIndexAsEntered) {
   ctx().params.SI = 0;

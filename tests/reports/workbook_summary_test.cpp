@@ -1,6 +1,7 @@
 #include "reports/workbook_summary.h"
 
 #include "tests/reports/workbook_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace grovix::testing {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(SummaryTables, EveryOutputAndModel) {
 }
 
 struct LayoutCase {
-  const char* label;
+  const char* name;
   std::vector<int> outputs;
   bool ar, ms, tx;
   std::vector<int> rowColumns;
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Span(2, 10),
                    {{8, "Cubic-foot Volume per Acre"}, {10, "Cordwood Volume per Acre"}}},
         LayoutCase{"OnlyTexas", {}, false, false, true, Span(2, 10), {{8, "SPB Hazard Models"}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testing::CaseName());
 
 TEST_F(SummaryTables, BaseHeadingsFillColumnsTwoToSeven) {
   Start();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "reports/spreadsheet/zip_archive.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_desktop.h"
 
 namespace grovix::scenario {
@@ -163,8 +164,7 @@ TEST_P(ExpectedOutput, WorkbookPartsAreByteForByteTheExpectedOnes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ExpectedOutput, ::testing::ValuesIn(kRuns),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, ExpectedOutput, ::testing::ValuesIn(kRuns), testing::CaseName());
 
 }  // namespace
 }  // namespace grovix::scenario

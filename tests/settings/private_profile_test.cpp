@@ -193,7 +193,7 @@ TEST(PrivateProfile, ComparisonsGrowWithTheKeysWhateverTheirNames) {
     const KeyTable table = MakeKeyTable(std::move(lines), nameOf);
     EXPECT_EQ(table.size(), keys.size() - 1) << c.file;
     EXPECT_EQ(FindKey(table, "STARTAGE", nameOf), 0u) << c.file;
-    for (const std::uint32_t line : {std::size_t{1}, keys.size() / 2, keys.size() - 2}) {
+    for (const std::size_t line : {std::size_t{1}, keys.size() / 2, keys.size() - 2}) {
       const std::string& probe = keys[line];
       EXPECT_EQ(FindKey(table, probe, nameOf), line) << c.file << ", " << probe;
       EXPECT_EQ(profile.ReadString("GROVIX", probe, "0", 255).text, probe) << c.file;

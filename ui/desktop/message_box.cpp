@@ -66,9 +66,9 @@ int WidestLine(const QString& text, const QFontMetricsF& metrics) {
 QString BreakableAnywhere(const QString& piece) {
   QString result;
   QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
-  int start = 0;
+  qsizetype start = 0;
   while (characters.toNextBoundary() != -1) {
-    const int end = characters.position();
+    const qsizetype end = characters.position();
     result += piece.mid(start, end - start);
     if (end < piece.size()) {
       result += kBreakOpportunity;
@@ -89,9 +89,9 @@ QString BreakableText(const QString& text, const QFontMetricsF& metrics, int lin
   }
   QString result;
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paths);
-  int start = 0;
+  qsizetype start = 0;
   while (breaks.toNextBoundary() != -1) {
-    const int end = breaks.position();
+    const qsizetype end = breaks.position();
     const QString piece = paths.mid(start, end - start);
     // Blanks and line ends at the end of a line take no room on it.
     const int width = WidthOf(QStringView(piece).trimmed().toString(), metrics);

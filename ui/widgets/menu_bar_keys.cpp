@@ -100,9 +100,11 @@ class KeysBackToTheControl : public QObject {
     if (control == nullptr || control == &bar_) {
       return false;
     }
+    // A key event keeps its repeat count in 15 bits: the count read back fits the 16 bits it is
+    // given in.
     QKeyEvent again(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
                     key.nativeVirtualKey(), key.nativeModifiers(), key.text(), key.isAutoRepeat(),
-                    key.count());
+                    static_cast<quint16>(key.count()));
     QApplication::sendEvent(control, &again);
     return true;
   }

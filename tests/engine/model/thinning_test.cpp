@@ -14,18 +14,22 @@ namespace {
 using testing::RecordingNotes;
 
 // A stand before thinning: 120 square feet per acre, 600 trees, SDI 250, classes Arkansas 3,
-// Texas 2, Mississippi 4; the age's trigger and target.
-struct DueFixture {
+// Texas 2, Mississippi 4.
+StandRecord StandDue() {
   StandRecord before;
+  before.BA = 120;
+  before.TPA = 600;
+  before.SDI = 250;
+  before.ARClass = 3;
+  before.TXClass = 2;
+  before.MSClass = 4;
+  return before;
+}
+
+// The age's trigger and target, and the stand before thinning.
+struct DueFixture {
   double trigger, target;
-  DueFixture(double trigger, double target) : trigger(trigger), target(target) {
-    before.BA = 120;
-    before.TPA = 600;
-    before.SDI = 250;
-    before.ARClass = 3;
-    before.TXClass = 2;
-    before.MSClass = 4;
-  }
+  StandRecord before = StandDue();
   bool Due(std::int16_t trigKind, std::int16_t targKind) const {
     return ThinningDue(before, trigger, target, trigKind, targKind);
   }
@@ -71,7 +75,7 @@ TEST(ThinningDue, TriggersAndTargets) {
        true},
   };
   for (const Case& c : cases) {
-    DueFixture f(c.trigger, c.target);
+    DueFixture f{.trigger = c.trigger, .target = c.target};
     f.before.BA = c.standBA;
     EXPECT_EQ(f.Due(c.trigKind, c.targKind), c.expected) << c.name;
     EXPECT_EQ(f.Due(c.trigKind, c.targKind), c.expected) << c.name << " (asked again)";
@@ -79,7 +83,7 @@ TEST(ThinningDue, TriggersAndTargets) {
 }
 
 TEST(ThinningDue, HazardTriggerOfAModelNotRatedNeverFires) {
-  DueFixture f(2, 80);
+  DueFixture f{.trigger = 2, .target = 80};
   f.before.ARClass = 0;
   f.before.TXClass = 0;
   f.before.MSClass = 0;
@@ -89,24 +93,27 @@ TEST(ThinningDue, HazardTriggerOfAModelNotRatedNeverFires) {
 }
 
 // Stand before thinning: Dmin 3, QMD 6, D93 9 inches, HD 50 feet, 100 square feet, 600 trees per
-// acre and SDI 250; the target of the thinning.
-struct ThinFixture {
-  RecordingNotes notes;
+// acre and SDI 250.
+StandRecord StandToThin() {
   StandRecord before;
-  StandRecord after;
+  before.Dmin = 3;
+  before.QMD = 6;
+  before.D93 = 9;
+  before.HD = 50;
+  before.BA = 100;
+  before.TPA = 600;
+  before.SDI = 250;
+  return before;
+}
+
+// The target of the thinning, whether the stand was thinned before, and the stand before and after.
+struct ThinFixture {
   std::int16_t method;
   double target;
   bool thinned;
-  ThinFixture(std::int16_t method, double target, bool thinned)
-      : method(method), target(target), thinned(thinned) {
-    before.Dmin = 3;
-    before.QMD = 6;
-    before.D93 = 9;
-    before.HD = 50;
-    before.BA = 100;
-    before.TPA = 600;
-    before.SDI = 250;
-  }
+  RecordingNotes notes{};
+  StandRecord before = StandToThin();
+  StandRecord after{};
   double Thin() { return ThinStand(notes, method, target, thinned, before, after); }
 };
 
@@ -132,7 +139,7 @@ TEST(ThinStand, ResidualBasalAreaByTarget) {
        83.01019587557668, 6.400361381358286, 371.5414852358303},
   };
   for (const Case& c : cases) {
-    ThinFixture f(c.method, c.target, c.thinned);
+    ThinFixture f{.method = c.method, .target = c.target, .thinned = c.thinned};
     EXPECT_NEAR(f.Thin(), c.BAres, 1e-10) << c.name;
     if (c.QMD != 0) {
       EXPECT_NEAR(f.after.QMD, c.QMD, 1e-10) << c.name;
@@ -142,8 +149,8 @@ TEST(ThinStand, ResidualBasalAreaByTarget) {
 }
 
 TEST(ThinStand, ThinnedStandUsesTheThinnedResidualEquations) {
-  ThinFixture unthinned(kTargetBasalArea, 70, false);
-  ThinFixture thinned(kTargetBasalArea, 70, true);
+  ThinFixture unthinned{.method = kTargetBasalArea, .target = 70, .thinned = false};
+  ThinFixture thinned{.method = kTargetBasalArea, .target = 70, .thinned = true};
   unthinned.Thin();
   thinned.Thin();
   EXPECT_NEAR(unthinned.after.Dmin, 1.28767 * 3 - 0.410403 * 0.7, 1e-12);
@@ -167,7 +174,9 @@ TEST(ThinStand, TellsTheResidualStandOfEachPass) {
       {kTargetDensityIndex, true, {thinned, thinned}},
   };
   for (const Case& c : cases) {
-    ThinFixture f(c.method, c.method == kTargetBasalArea ? 70 : 180, c.thinned);
+    ThinFixture f{.method = c.method,
+                  .target = c.method == kTargetBasalArea ? 70.0 : 180.0,
+                  .thinned = c.thinned};
     f.Thin();
     EXPECT_EQ(f.notes.told, c.told) << c.method << " " << c.thinned;
   }

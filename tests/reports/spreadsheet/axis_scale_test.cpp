@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/spreadsheet/axis_scale.h"
+#include "tests/support/case_name.h"
 
 namespace grovix::sheet {
 namespace {
@@ -43,15 +44,7 @@ TEST_P(AutomaticScaleTest, GivesRoundLimitsThatIncludeTheValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AutomaticScaleTest, ::testing::ValuesIn(kScaleCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                               ch = '_';
-                             }
-                           }
-                           return name;
-                         });
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace grovix::sheet

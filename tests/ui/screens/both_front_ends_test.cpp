@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/ui/program_screens_fixture.h"
 
 namespace grovix::testing {
@@ -186,8 +187,7 @@ TEST_P(BothFrontEnds, TheSameReportOrTheSameRefusal) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BothFrontEnds, ::testing::ValuesIn(kCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BothFrontEnds, ::testing::ValuesIn(kCases), testing::CaseName());
 
 }  // namespace
 }  // namespace grovix::testing
