@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/services/based_array.h"
 
 namespace grovix {
@@ -27,5 +29,9 @@ enum OutputFlag : int {
   kDoDryMerch8 = 16,
   kDoCords = 17,  // cords of every chosen cubic volume
 };
+
+// The outputs with a row of the output table; the cords (kDoCords) follow the last of them.
+inline constexpr std::int16_t kFirstOutput = kDoCubic0;
+inline constexpr std::int16_t kLastOutput = kDoDryMerch8;
 
 }  // namespace grovix

@@ -96,8 +96,6 @@ constexpr std::array<OutputEntry, 16> kOutputs{{
                  "Dry Weight of Merch. Stem 8-inch top")),
 }};
 
-constexpr std::int16_t kFirstOutput = kDoCubic0;
-constexpr std::int16_t kLastOutput = kDoDryMerch8;
 static_assert(kOutputs.size() == kLastOutput - kFirstOutput + 1);
 
 }  // namespace

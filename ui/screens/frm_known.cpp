@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
+#include "engine/model/output_table.h"
 #include "ui/layout/twips.h"
 #include "ui/screens/screen_menus.h"
 #include "ui/widgets/key_press.h"
@@ -25,6 +27,38 @@ constexpr int kBoxWidth = 900;
 constexpr int kBoxHeight = 315;
 constexpr int kLabelHeight = 255;
 constexpr int kCheckHeight = 285;
+
+// The output frame's columns of check boxes: the volumes (cubic feet and board feet) under
+// "Volume", the green weights under "Green Weights" and the dry weights under "Dry Weights".
+enum CheckColumn : std::size_t { kVolumeColumn, kGreenWeightColumn, kDryWeightColumn, kColumns };
+
+// Where a column stands in the frame, in twips: its left, the top of its first box and the width
+// of its boxes. The boxes of a column stand one below another in the order of their outputs.
+struct ColumnPlace {
+  int left;
+  int top;
+  int width;
+};
+constexpr std::array<ColumnPlace, kColumns> kColumnPlaces{{
+    {120, 580, 6960},    // volumes
+    {120, 3700, 3540},   // green weights
+    {3720, 3700, 3540},  // dry weights
+}};
+constexpr int kCheckPitch = 300;  // twips from the top of one box of a column to the next
+constexpr int kCordsTop = 2440;   // the cords' box, in the volumes' column below the volumes
+
+CheckColumn ColumnOf(OutputGroup group) {
+  switch (group) {
+    case OutputGroup::CubicVolume:
+    case OutputGroup::BoardFeet:
+      return kVolumeColumn;
+    case OutputGroup::GreenWeight:
+      return kGreenWeightColumn;
+    case OutputGroup::DryWeight:
+      return kDryWeightColumn;
+  }
+  return kVolumeColumn;
+}
 
 constexpr const char* kOutputCaptions[17] = {
     "Cubic Ft. Vol to O.B. diam of 0 in.",
@@ -234,20 +268,21 @@ void frmKnown::BuildOutputFrame() {
   PlaceControl(*Label2, 120, 3420, 3480, kLabelHeight);
   Label3 = Caption(Frame1, "Label3", "Dry Weights");
   PlaceControl(*Label3, 3720, 3420, 3480, kLabelHeight);
-  for (int k = 1; k <= 17; ++k) {
+  for (int k = kFirstOutput; k <= kDoCords; ++k) {
     chkOut[k] = Control(new QCheckBox(QString::fromUtf8(kOutputCaptions[k - 1]), Frame1),
                         Indexed("chkOut", k));
-    if (k <= 6) {
-      PlaceControl(*chkOut[k], 120, 580 + (k - 1) * 300, 6960, kCheckHeight);
-    } else if (k <= 11) {
-      PlaceControl(*chkOut[k], 120, 3700 + (k - 7) * 300, 3540, kCheckHeight);
-    } else if (k <= 16) {
-      PlaceControl(*chkOut[k], 3720, 3700 + (k - 12) * 300, 3540, kCheckHeight);
-    } else {
-      PlaceControl(*chkOut[k], 120, 2440, 6960, kCheckHeight);
-    }
   }
-  chkOut[17]->setToolTip(QStringLiteral(
+  std::array<int, kColumns> placed{};  // the boxes placed in each column so far
+  for (int k = kFirstOutput; k <= kLastOutput; ++k) {
+    const CheckColumn column = ColumnOf(OutputOf(k).group);
+    const ColumnPlace& place = kColumnPlaces[column];
+    PlaceControl(*chkOut[k], place.left, place.top + placed[column] * kCheckPitch, place.width,
+                 kCheckHeight);
+    ++placed[column];
+  }
+  const ColumnPlace& volumes = kColumnPlaces[kVolumeColumn];
+  PlaceControl(*chkOut[kDoCords], volumes.left, kCordsTop, volumes.width, kCheckHeight);
+  chkOut[kDoCords]->setToolTip(QStringLiteral(
       "Calculate a cordwood volume for each of your selected cubic-foot outside bark volumes."));
   lblCuft = Caption(Frame1, "lblCuft", "Cubic Feet per Cord");
   PlaceControl(*lblCuft, 480, 2820, 2040, kLabelHeight);
@@ -288,7 +323,7 @@ void frmKnown::BuildMenus() {
 }
 
 void frmKnown::ConnectHandlers() {
-  for (int k = 1; k <= 17; ++k) {
+  for (int k = kFirstOutput; k <= kDoCords; ++k) {
     connect(chkOut[k], &QCheckBox::stateChanged, this,
             [this, k] { Event([&] { chkOut_Click(static_cast<std::int16_t>(k)); }); });
   }

@@ -71,6 +71,8 @@ class frmKnown : public InputScreen {
 
   // What the boxes and options show, as the checks read them.
   StandEntries Entries() const;
+  // The outputs whose boxes are checked, the cords' box included.
+  OutputFlags CheckedOutputs() const;
   // Shows the recovered parameters of the stand and of the outputs.
   void ShowRecoveredStand(const RunParameters& p);
   void ShowRecoveredOutputs(const RunParameters& p);

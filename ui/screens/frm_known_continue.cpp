@@ -25,6 +25,14 @@ double Value(const QLineEdit* box) {
 
 }  // namespace
 
+OutputFlags frmKnown::CheckedOutputs() const {
+  OutputFlags checked{};
+  for (int k = kFirstOutput; k <= kDoCords; ++k) {
+    checked[k] = chkOut[k]->checkState() == Qt::Checked;
+  }
+  return checked;
+}
+
 StandEntries frmKnown::Entries() const {
   StandEntries e;
   e.StartAge = Value(txtStartAge);
@@ -42,9 +50,7 @@ StandEntries frmKnown::Entries() const {
   e.BALast = Value(txtBALast);
   e.TSLast = Value(txtTSLast);
   e.AgeLastThinnedEnabled = OwnEnabled(txtAgeLastThinned);
-  for (int k = 1; k <= 17; ++k) {
-    e.Outputs[k] = chkOut[k]->checkState() == Qt::Checked;
-  }
+  e.Outputs = CheckedOutputs();
   e.Cuft = Value(txtCuft);
   e.CuftEnabled = txtCuft->isEnabled();
   return e;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/model/output_table.h"
 #include "engine/model/site_index.h"
 #include "engine/run/progress_log.h"
 #include "ui/layout/relayout.h"
@@ -70,25 +71,25 @@ void frmKnown::Form_QueryUnload(bool& Cancel, int /*UnloadMode*/) {
 }
 
 void frmKnown::UpdateCordControls() {
-  if (!Checked(chkOut[1]) && !Checked(chkOut[2]) && !Checked(chkOut[3])) {
-    chkOut[17]->setEnabled(false);
+  if (!AnyCubicVolume(CheckedOutputs())) {
+    chkOut[kDoCords]->setEnabled(false);
     lblCuft->setEnabled(false);
     txtCuft->setEnabled(false);
     return;
   }
-  chkOut[17]->setEnabled(true);
-  if (Checked(chkOut[17])) {
+  chkOut[kDoCords]->setEnabled(true);
+  if (Checked(chkOut[kDoCords])) {
     lblCuft->setEnabled(true);
     txtCuft->setEnabled(true);
   }
 }
 
 void frmKnown::chkOut_Click(std::int16_t Index) {
-  if (Index == 17) {
-    const bool cords = Checked(chkOut[17]);
+  if (Index == kDoCords) {
+    const bool cords = Checked(chkOut[kDoCords]);
     lblCuft->setEnabled(cords);
     txtCuft->setEnabled(cords);
-  } else if (Index >= 1 && Index <= 3) {
+  } else if (OutputOf(Index).group == OutputGroup::CubicVolume) {
     UpdateCordControls();
   }
 }
@@ -96,7 +97,7 @@ void frmKnown::chkOut_Click(std::int16_t Index) {
 void frmKnown::cmdCheckAll_Click() {
   WriteLog(screens_.ctx, "All volume types selected or unselected. ");
   const bool check = !AllChecked;
-  for (int k = 1; k <= 17; ++k) {
+  for (int k = kFirstOutput; k <= kDoCords; ++k) {
     chkOut[k]->setChecked(check);
   }
   cmdCheckAll->setText(check ? QStringLiteral("Uncheck All") : QStringLiteral("Check All"));
@@ -108,7 +109,8 @@ void frmKnown::cmdClear_Click() {
   ProgramContext& ctx = screens_.ctx;
   RunParameters& p = ctx.params;
   WriteLog(ctx, "frmKnown cleared.");
-  for (int k = 1; k <= 16; ++k) {
+  // The outputs are cleared; the cords' box keeps its check.
+  for (int k = kFirstOutput; k <= kLastOutput; ++k) {
     chkOut[k]->setChecked(false);
   }
   txtAgeLastThinned->clear();

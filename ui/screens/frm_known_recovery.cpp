@@ -77,7 +77,7 @@ void frmKnown::ShowRecoveredStand(const RunParameters& p) {
 }
 
 void frmKnown::ShowRecoveredOutputs(const RunParameters& p) {
-  for (int k = 1; k <= 17; ++k) {
+  for (int k = kFirstOutput; k <= kDoCords; ++k) {
     chkOut[k]->setChecked(p.DoVol[k]);
   }
   ShowText(*txtCuft, QString::fromStdString(NumberText(p.CuftPerCord)));

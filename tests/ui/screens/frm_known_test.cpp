@@ -75,6 +75,47 @@ TEST_F(KnownScreenTest, CordControlsFollowTheCubicVolumesAndTheCordsBox) {
   EXPECT_TRUE(CheckBox(known, "chkOut(17)")->isChecked());
 }
 
+// Outputs 1 to 3 are the cubic volumes: each offers the cords alone, and no other output does.
+TEST_F(KnownScreenTest, EachCubicVolumeAndNoOtherOutputOffersTheCords) {
+  for (int k = 1; k <= 16; ++k) {
+    QCheckBox* output = CheckBox(known, At("chkOut", k));
+    output->setChecked(true);
+    EXPECT_EQ(CheckBox(known, "chkOut(17)")->isEnabled(), k <= 3) << k;
+    output->setChecked(false);
+    EXPECT_FALSE(CheckBox(known, "chkOut(17)")->isEnabled()) << k;
+  }
+}
+
+// Each output's box stands in the column of its heading, below it, in the order of the outputs:
+// the cubic volumes and log rules, then the cords, under "Volume"; the green and the dry weights
+// side by side under theirs.
+TEST_F(KnownScreenTest, EachOutputBoxStandsUnderItsHeadingInOrder) {
+  struct Column {
+    const char* heading;
+    std::vector<int> outputs;  // top to bottom
+  };
+  const Column columns[] = {
+      {"Label1", {1, 2, 3, 4, 5, 6, 17}},
+      {"Label2", {7, 8, 9, 10, 11}},
+      {"Label3", {12, 13, 14, 15, 16}},
+  };
+  for (const Column& c : columns) {
+    const QRect heading = Label(known, c.heading)->geometry();
+    EXPECT_EQ(Label(known, c.heading)->parentWidget(),
+              CheckBox(known, "chkOut(1)")->parentWidget());
+    int above = heading.bottom();
+    for (int k : c.outputs) {
+      const QRect box = CheckBox(known, At("chkOut", k))->geometry();
+      EXPECT_EQ(box.left(), heading.left()) << c.heading << " " << k;
+      EXPECT_GT(box.top(), above) << c.heading << " " << k;
+      above = box.bottom();
+    }
+  }
+  // The volumes' column ends above the weights' headings.
+  EXPECT_LT(CheckBox(known, "chkOut(17)")->geometry().bottom(),
+            Label(known, "Label2")->geometry().top());
+}
+
 TEST_F(KnownScreenTest, ClearingTheCordsBoxDisablesTheConversion) {
   CheckBox(known, "chkOut(1)")->setChecked(true);
   CheckBox(known, "chkOut(17)")->setChecked(true);
