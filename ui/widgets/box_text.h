@@ -17,7 +17,9 @@ QString WidestNumber(const QLineEdit& box);
 
 // A box's limit holds for typing only: text put into a box by the program is never cut, so a
 // limit is never set below the text the box already holds; the user can type nothing more into
-// such a text, and the limit comes back as the text gets shorter.
+// such a text, and the limit comes back as the text gets shorter. The blank a box shows for 0
+// (ShowNumber) stands for an empty box: it takes no room from the limit, and the user's first edit
+// of the box takes it out.
 void SetTypingLimit(QLineEdit& box, int limit);
 void ShowText(QLineEdit& box, const QString& text);
 

@@ -1,8 +1,10 @@
 // Saved settings read back into all three input screens.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "settings/setting_value.h"
 #include "settings/settings_file.h"
 #include "tests/ui/program_screens_fixture.h"
+#include "ui/widgets/box_text.h"
 
 namespace grovix::testing {
 namespace {
@@ -219,6 +222,50 @@ TEST_F(RecoveryTest, ANumberLongerThanABoxsLimitIsShownWhole) {
   }));
   EXPECT_EQ(Box(known, "txtSiteIndex")->text(), "72.125");
   EXPECT_EQ(Box(Thinnings(), "txtTarget(3)")->text(), "85.25");
+}
+
+// A recovered 0 shows as a blank, which stands for an empty box: what the user types or pastes
+// into it is kept whole, up to the box's own limit, wherever the cursor stood beside the blank.
+TEST_F(RecoveryTest, TheBlankOfARecoveredZeroMakesWayForWhatTheUserEnters) {
+  Recover(SavedFile([](RunParameters& p) {
+    p.StartAge = 15;
+    p.FinalAge = 40;
+    p.SI = 60;
+  }));
+  EXPECT_EQ(Box(Thinnings(), "txtTrigger(3)")->text(), " ");
+  const struct {
+    const char* name;
+    QWidget* screen;
+    const char* box;
+    bool cursorAtStart;
+    bool pasted;
+    const char* entered;
+    const char* after;
+  } cases[] = {
+      {"height typed after the blank", known, "txtHeight", false, false, "72.5", "72.5"},
+      {"height typed before the blank", known, "txtHeight", true, false, "72.5", "72.5"},
+      {"trees planted, still to its limit", known, "txtTreesPlanted", false, false, "123456",
+       "12345"},
+      {"a thinning trigger", Thinnings(), "txtTrigger(3)", false, false, "1234", "1234"},
+      {"a thinning target pasted", Thinnings(), "txtTarget(3)", false, true, "1234", "1234"},
+      {"a paste of which nothing passes", Thinnings(), "txtTarget(4)", false, true, "ab", " "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLineEdit* box = Box(c.screen, c.box);
+    ShowNumber(*box, 0);  // as the recovery showed it
+    box->setCursorPosition(c.cursorAtStart ? 0 : 1);
+    if (c.pasted) {
+      QApplication::clipboard()->setText(c.entered);
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(box, c.entered);
+    }
+    EXPECT_EQ(box->text().toStdString(), c.after);
+  }
+  EXPECT_FALSE(Thinnings()->ReadForm());  // the trigger has its target
+  EXPECT_EQ(t.ctx.params.ThinTrigger[3], 1234);
+  EXPECT_EQ(t.ctx.params.ThinTarget[3], 1234);
 }
 
 // The 55 saved values of the run parameters, in the order of the settings file.
